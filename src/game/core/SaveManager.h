@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/system/Result.h"
+#include "game/core/GameData.h"
+
+namespace forecourt {
+
+/// Keeps the saved game in the preferences.
+class SaveManager {
+public:
+    static Result<> SaveGameData(GameData game);
+    /// A new game when there is none. One that cannot be read is copied aside first.
+    static GameData LoadGameData();
+    /// Forgets every preference and stores a new game.
+    static Result<> RemoveAllData();
+
+    /// Scrambles a text as early versions stored it, or unscrambles it.
+    static std::string LockFile(std::string_view text);
+};
+
+}  // namespace forecourt

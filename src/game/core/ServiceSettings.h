@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace forecourt {
+
+/// Addresses, unit ids and keys, from data/services.json. An empty address is one that is not configured.
+struct ServiceSettings {
+    static const ServiceSettings& Get();
+
+    /// The digits that the save file of early versions is scrambled with.
+    std::string legacySaveKey;
+    std::string communityAddress, privacyAddress;
+    /// The program's identifier is appended to it.
+    std::string storePageAddress;
+
+    void Fields(auto& field) {
+        field("legacySaveKey", legacySaveKey);
+        field("communityAddress", communityAddress);
+        field("privacyAddress", privacyAddress);
+        field("storePageAddress", storePageAddress);
+    }
+};
+
+}  // namespace forecourt

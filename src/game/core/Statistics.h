@@ -1,0 +1,82 @@
+#pragma once
+
+namespace forecourt {
+
+// The names are those that the desktop store knows.
+
+enum class SteamStatsID {
+    dataIsReady,
+    sold_car,
+    bought_car,
+    bargain_count,
+    success_bargain_count,
+    repair_car,
+    tuning_car,
+    wash_car,
+    paint_car,
+    fuel_car,
+    decoration,
+    drift_score,
+    expertise_car,
+    sell_metal,
+    expertise_scam,
+    tow_car,
+    dragRace_totalRace,
+    dragRace_winCount,
+    dragRace_loseCount,
+    dragRace_wonCarCount
+};
+
+enum class SteamAchievementID {
+    sellcar_1,
+    sellcar_10,
+    sellcar_50,
+    sellcar_100,
+    buycar_1,
+    buycar_10,
+    buycar_50,
+    buycar_100,
+    repaircar_1,
+    repaircar_10,
+    repaircar_50,
+    repaircar_100,
+    tuningcar_1,
+    tuningcar_10,
+    tuningcar_50,
+    tuningcar_100,
+    washcar_1,
+    washcar_10,
+    washcar_50,
+    washcar_100,
+    paintcar_1,
+    paintcar_10,
+    paintcar_50,
+    paintcar_100,
+    gascar_1,
+    gascar_10,
+    gascar_50,
+    gascar_100,
+    towcar_1,
+    drinkbeer,
+    bj_1k,
+    bj_50k,
+    bj_100k,
+    buyahouse,
+    decoration_1,
+    driift_start,
+    drift_start2,
+    expertise_1,
+    sellmetal_10,
+    sellmetal_100,
+    changePlateNumber,
+    fraud,
+    officeUG_2,
+    officeUG_3,
+    bargain_1,
+    bargain_10,
+    bargain_50,
+    bargain_100,
+    hireEmployee
+};
+
+}  // namespace forecourt
