@@ -1,0 +1,25 @@
+#include "game/ui/TutorialManager.h"
+
+#include "engine/system/Preferences.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameData.h"
+#include "game/monetization/AdsManager.h"
+
+namespace forecourt {
+
+void TutorialManager::OnEnable() {
+    Provide(EventManager::Get().TutorialManager, [this] { return this; });
+}
+
+void TutorialManager::StartNewGameTut() {
+    isTutorial = false;
+    Preferences::SetInt("isTutorialEnd", 1);
+    AdsManager::isTutorialEnd() = true;
+    EventManager::TimeEvents().LockTime(false);
+}
+
+void TutorialManager::Save(GameData& game) { game.isTutorialDone = 1; }
+
+void TutorialManager::Load(const GameData& game) { isTutorial = game.isTutorialDone == 0; }
+
+}  // namespace forecourt

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "game/core/ISaveable.h"
+
+namespace forecourt {
+
+enum class TutorialID { CollectTrash, UpdateSign, TravelTo, BuyCar, ToSell, OpenOffice, Customer, OnSell, Sleep, END };
+
+/// Whether the player is still on the first day. It has no lessons to give, so it hands a new game over at once.
+class TutorialManager final : public Behaviour, public ISaveable {
+public:
+    bool isTutorial = false;
+
+    /// Releases the clock and the controls of a new game.
+    void StartNewGameTut();
+
+    std::string_view DataID() const override { return "Tutorial"; }
+    void Save(GameData& game) override;
+    void Load(const GameData& game) override;
+
+private:
+    void OnEnable() override;
+};
+
+}  // namespace forecourt
