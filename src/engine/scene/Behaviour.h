@@ -16,7 +16,7 @@ class Node;
 struct Collision;
 
 /// The hooks that are only called on behaviours that override them.
-enum class Hook { Update, LateUpdate, FixedStep, FirstFrame, Moved, TriggerEnter, TriggerStay, TriggerExit, Collision };
+enum class Hook { Update, LateUpdate, FixedStep, FirstFrame, Moved, ChildrenChanged, TriggerEnter, TriggerStay, TriggerExit, Collision };
 
 /// What a node does. Made with `Node::Add`; its constructor cannot see the node yet.
 class Behaviour : public Object {
@@ -71,6 +71,8 @@ public:
     virtual void OnFixedStep() {}
     /// The node's place in the world has changed since it was last read. Only take note here: move nothing.
     virtual void OnMoved() {}
+    /// A child was moved to or from its node, or the children changed their order.
+    virtual void OnChildrenChanged() {}
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
@@ -110,7 +112,7 @@ constexpr unsigned Behaviour::HooksOf() {
         requires std::same_as<decltype(&T::On##name), decltype(&Behaviour::On##name)>; \
     } ? 0 : 1u << static_cast<int>(Hook::name))
     return FORECOURT_HOOK(Update) | FORECOURT_HOOK(LateUpdate) | FORECOURT_HOOK(FixedStep) |
-           FORECOURT_HOOK(FirstFrame) | FORECOURT_HOOK(Moved) | FORECOURT_HOOK(TriggerEnter) |
+           FORECOURT_HOOK(FirstFrame) | FORECOURT_HOOK(Moved) | FORECOURT_HOOK(ChildrenChanged) | FORECOURT_HOOK(TriggerEnter) |
            FORECOURT_HOOK(TriggerStay) | FORECOURT_HOOK(TriggerExit) | FORECOURT_HOOK(Collision);
 #undef FORECOURT_HOOK
 }

@@ -45,7 +45,10 @@ void Node::SetParent(Node& newParent, Keep keep) {
     if (newParent.IsWithin(*this)) Log::Fatal("{} cannot be put under {}", Path(), newParent.Path());
     const Pose pose = GetPose();
     const Vec3 scale = Scale();
+    const Node& oldParent = *parent;
     newParent.Adopt(parent->Release(*this));
+    oldParent.ChildrenChanged();
+    newParent.ChildrenChanged();
     if (keep == Keep::WorldPose) {
         SetPose(pose);
         const Vec3 parentScale = newParent.Scale();
@@ -66,6 +69,11 @@ void Node::SetSiblingIndex(std::size_t index) {
     auto& siblings = parent->children;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
+    parent->ChildrenChanged();
+}
+
+void Node::ChildrenChanged() const {
+    Send(Hook::ChildrenChanged, [](Behaviour& behaviour) { behaviour.OnChildrenChanged(); });
 }
 
 bool Node::IsWithin(const Node& ancestor) const { return this == &ancestor || (parent && parent->IsWithin(ancestor)); }

@@ -148,6 +148,7 @@ private:
     }
     void Place() const;
     void Moved();
+    void ChildrenChanged() const;
 
     Behaviour& Attach(std::unique_ptr<Behaviour> behaviour, unsigned usedHooks);
     std::vector<Behaviour*> AllBehaviours() const;
