@@ -16,7 +16,18 @@ class Node;
 struct Collision;
 
 /// The hooks that are only called on behaviours that override them.
-enum class Hook { Update, LateUpdate, FixedStep, FirstFrame, Moved, ChildrenChanged, TriggerEnter, TriggerStay, TriggerExit, Collision };
+enum class Hook {
+    Update,
+    LateUpdate,
+    FixedStep,
+    FirstFrame,
+    Moved,
+    ChildrenChanged,
+    TriggerEnter,
+    TriggerStay,
+    TriggerExit,
+    Collision
+};
 
 /// What a node does. Made with `Node::Add`; its constructor cannot see the node yet.
 class Behaviour : public Object {
@@ -112,8 +123,9 @@ constexpr unsigned Behaviour::HooksOf() {
         requires std::same_as<decltype(&T::On##name), decltype(&Behaviour::On##name)>; \
     } ? 0 : 1u << static_cast<int>(Hook::name))
     return FORECOURT_HOOK(Update) | FORECOURT_HOOK(LateUpdate) | FORECOURT_HOOK(FixedStep) |
-           FORECOURT_HOOK(FirstFrame) | FORECOURT_HOOK(Moved) | FORECOURT_HOOK(ChildrenChanged) | FORECOURT_HOOK(TriggerEnter) |
-           FORECOURT_HOOK(TriggerStay) | FORECOURT_HOOK(TriggerExit) | FORECOURT_HOOK(Collision);
+           FORECOURT_HOOK(FirstFrame) | FORECOURT_HOOK(Moved) | FORECOURT_HOOK(ChildrenChanged) |
+           FORECOURT_HOOK(TriggerEnter) | FORECOURT_HOOK(TriggerStay) | FORECOURT_HOOK(TriggerExit) |
+           FORECOURT_HOOK(Collision);
 #undef FORECOURT_HOOK
 }
 
