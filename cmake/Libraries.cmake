@@ -8,7 +8,7 @@ find_package(CURL REQUIRED)
 find_package(Fontconfig REQUIRED)
 find_package(Freetype REQUIRED)
 find_package(nlohmann_json REQUIRED)
-pkg_check_modules(Packaged REQUIRED IMPORTED_TARGET bullet raqm harfbuzz icu-uc stb glesv2)
+pkg_check_modules(Packaged REQUIRED IMPORTED_TARGET bullet harfbuzz icu-uc stb glesv2)
 find_path(RecastHeaders Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 
 # What only the engine may see.

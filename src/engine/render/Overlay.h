@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -146,8 +147,48 @@ public:
     /// How many screen pixels one unit covers under the current transform.
     float PixelScale() const;
 
+    /// Whether the transform only moves and evenly scales things on the screen, so that they can lie on whole pixels.
+    bool IsOnPixelGrid() const;
+
+    /// The work that a pixel takes, from the least.
+    enum class Shading { Flat, Sprite, Box, Shadow, Picture, Arc };
+    struct Vertex {
+        Vec2 position;
+        /// From the middle of the shape, before the transform.
+        Vec2 local;
+        Vec2 uv;
+        /// Both with their alpha multiplied in.
+        Pixel color, borderColor;
+        /// Half the width and height, and the border's width; of an arc, its two radii and 1 for round ends.
+        Vec3 extent;
+        Vec4 corners;
+        /// A wedge's middle and half its sweep in radians, and half its gap; of a shadow, its offset and blur.
+        Vec3 detail;
+    };
+    /// Triangles that are drawn at one go.
+    struct Batch {
+        Shading shading = Shading::Flat;
+        std::shared_ptr<Texture> texture;
+        int indexCount = 0;
+    };
+    std::span<const Vertex> Vertices() const { return vertices; }
+    std::span<const std::uint32_t> Indexes() const { return indexes; }
+    std::span<const Batch> Batches() const { return batches; }
+
 private:
-    std::vector<Vec2> vertices;
+    struct Shape;
+    using Quad = std::array<Vec2, 4>;
+
+    Rect Snapped(const Rect& rect, bool keepsProportions) const;
+    /// Wide enough for the pixels that an edge passes through.
+    float Fringe() const;
+    void AddQuad(const Shape& shape, Shading shading, const Quad& quad);
+    /// Covers what lies between two rectangles.
+    void AddFrame(const Shape& shape, Shading shading, const Rect& outer, const Rect& inner);
+
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indexes;
+    std::vector<Batch> batches;
     State state;
 };
 

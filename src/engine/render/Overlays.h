@@ -13,6 +13,8 @@ struct WorldOverlay {
     /// From the overlay's (x, y, 0), y down, to the world.
     Mat4 toWorld;
     bool isDepthTested = true;
+    /// From the camera.
+    float distance = 0;
 };
 
 /// Where the flat things of a drawn frame are handed to the renderer: `PerRun<Overlays>()`.
@@ -36,6 +38,7 @@ public:
     /// For the renderer: empties the lists and raises `collecting`.
     void Collect(const View& seenThrough);
     const View& GetView() const { return view; }
+    /// In the order to draw them in.
     const std::deque<WorldOverlay>& InWorld() const { return inWorld; }
 
 private:
