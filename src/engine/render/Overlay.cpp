@@ -106,7 +106,8 @@ struct Overlay::Shape {
 void Overlay::Clip(const Rect& rect) { state.clip = state.clip.Intersection(BoundsOf(rect, state.transform)); }
 
 bool Overlay::Shows(const Rect& rect) const {
-    return state.alpha > 0 && PixelScale() > 0 && !rect.IsEmpty() && state.clip.Overlaps(BoundsOf(rect, state.transform));
+    return state.alpha > 0 && PixelScale() > 0 && !rect.IsEmpty() &&
+           state.clip.Overlaps(BoundsOf(rect, state.transform));
 }
 
 void Overlay::Box(const Rect& asked, const BoxLook& look) {

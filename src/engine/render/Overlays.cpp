@@ -8,7 +8,8 @@ constexpr float leastPixels = 2;
 
 bool IsOutOfView(const Mat4& toClip, const Rect& extent) {
     glm::bvec3 allBelow(true), allAbove(true);
-    for (const Vec2& corner : {extent.min, extent.max, Vec2(extent.min.x, extent.max.y), Vec2(extent.max.x, extent.min.y)}) {
+    for (const Vec2& corner :
+         {extent.min, extent.max, Vec2(extent.min.x, extent.max.y), Vec2(extent.max.x, extent.min.y)}) {
         const Vec4 clip = toClip * Vec4(corner, 0, 1);
         allBelow = allBelow && glm::lessThan(Vec3(clip), Vec3(-clip.w));
         allAbove = allAbove && glm::greaterThan(Vec3(clip), Vec3(clip.w));
@@ -45,9 +46,8 @@ void Overlays::Collect(const View& seenThrough) {
     screen.Clip({{}, view.size});
     inWorld.clear();
     collecting(*this);
-    std::ranges::sort(inWorld, std::greater(), [](const WorldOverlay& flat) {
-        return std::pair(flat.isDepthTested, flat.distance);
-    });
+    std::ranges::sort(inWorld, std::greater(),
+                      [](const WorldOverlay& flat) { return std::pair(flat.isDepthTested, flat.distance); });
 }
 
 }  // namespace forecourt

@@ -63,9 +63,10 @@ std::string Fonts::Locate(std::string_view name, std::string_view package) {
 
 Face Fonts::FaceFor(char32_t codePoint, FontWeight weight, bool isItalic) {
     const bool isBold = weight == FontWeight::Bold;
-    const auto latin = static_cast<Face>(static_cast<int>(isItalic ? Face::Italic : Face::Regular) + static_cast<int>(weight));
-    for (const Face face : {latin, isBold ? Face::ArabicBold : Face::Arabic,
-                            isBold ? Face::EastAsianBold : Face::EastAsian, Face::Emoji})
+    const auto latin =
+        static_cast<Face>(static_cast<int>(isItalic ? Face::Italic : Face::Regular) + static_cast<int>(weight));
+    for (const Face face :
+         {latin, isBold ? Face::ArabicBold : Face::Arabic, isBold ? Face::EastAsianBold : Face::EastAsian, Face::Emoji})
         if (Has(face, codePoint)) return face;
     return latin;
 }

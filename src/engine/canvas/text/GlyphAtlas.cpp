@@ -40,7 +40,8 @@ Bitmap DrawOutline(FT_Face font, Face face, int glyph, float pixelSize, float sh
         FT_Load_Glyph(font, glyph, FT_LOAD_NO_BITMAP | hinting))
         return {};
     const FT_GlyphSlot slot = font->glyph;
-    if (face == Face::EastAsianBold) FT_Outline_Embolden(&slot->outline, std::lround(pixelSize * thickening * subpixels));
+    if (face == Face::EastAsianBold)
+        FT_Outline_Embolden(&slot->outline, std::lround(pixelSize * thickening * subpixels));
     FT_Outline_Translate(&slot->outline, std::lround(shift * subpixels), 0);
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL)) return {};
 
@@ -74,7 +75,9 @@ Bitmap DrawPicture(FT_Face font, int glyph, float pixelSize) {
 
     const float scale = pixelSize / font->size->metrics.y_ppem;
     const IVec2 size = glm::ceil(Vec2(slot->bitmap.width, slot->bitmap.rows) * scale);
-    const auto pixelAt = [&](int x, int y) { return Mean(slot->bitmap, Rect::At(Vec2(x, y) / scale, Vec2(1 / scale))); };
+    const auto pixelAt = [&](int x, int y) {
+        return Mean(slot->bitmap, Rect::At(Vec2(x, y) / scale, Vec2(1 / scale)));
+    };
     return {WithMargin(size, pixelAt), glm::round(Vec2(slot->bitmap_left, -slot->bitmap_top) * scale) - Vec2(margin)};
 }
 
@@ -91,9 +94,9 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(Face face, int glyph, float pixelSize, 
     const std::uint64_t key = halves << 32 | static_cast<unsigned>(face) << 24 | phase << 16 | glyph;
     if (const auto known = entries.find(key); known != entries.end()) return known->second;
 
-    const auto [image, offset] = face == Face::Emoji ? DrawPicture(Open(face), glyph, pixelSize)
-                                                     : DrawOutline(Open(face), face, glyph, pixelSize,
-                                                                   static_cast<float>(phase) / phases);
+    const auto [image, offset] =
+        face == Face::Emoji ? DrawPicture(Open(face), glyph, pixelSize)
+                            : DrawOutline(Open(face), face, glyph, pixelSize, static_cast<float>(phase) / phases);
     const IVec2 size(image.width, image.height);
     if (image.pixels.empty() || std::max(size.x, size.y) > pageSize) return entries[key];
     const IVec2 corner = Reserve(size);
@@ -127,7 +130,8 @@ void GlyphAtlas::AddPage() {
         std::erase_if(entries, [&](const auto& entry) { return entry.second.page == pages.front(); });
         pages.pop_front();
     }
-    pages.push_back(std::make_shared<Texture>(Image(pageSize, pageSize, clear), Texture::Sampling{.hasMipmaps = false}));
+    pages.push_back(
+        std::make_shared<Texture>(Image(pageSize, pageSize, clear), Texture::Sampling{.hasMipmaps = false}));
     shelves.clear();
 }
 

@@ -16,10 +16,10 @@ constexpr float leastScale = 0.1f, greatestScale = 10;
 
 // The hues are the interface's own, which read on dark and light panels alike.
 constexpr std::pair<std::string_view, std::uint32_t> namedColors[] = {
-    {"black", 0x000000}, {"blue", 0x4F9BE8},   {"brown", 0xA9744F},  {"cyan", 0x59C8D0},    {"gray", 0x9FB0C3},
-    {"green", 0x6FD08C}, {"grey", 0x9FB0C3},   {"lime", 0xA5DC4E},   {"magenta", 0xE06CC8}, {"orange", 0xF0943C},
-    {"red", 0xF0735C},   {"purple", 0xA783E6}, {"silver", 0xC0C0C0}, {"teal", 0x1F7F86},    {"white", 0xFFFFFF},
-    {"yellow", 0xF4BB3C}};
+    {"black", 0x000000},   {"blue", 0x4F9BE8},   {"brown", 0xA9744F}, {"cyan", 0x59C8D0},
+    {"gray", 0x9FB0C3},    {"green", 0x6FD08C},  {"grey", 0x9FB0C3},  {"lime", 0xA5DC4E},
+    {"magenta", 0xE06CC8}, {"orange", 0xF0943C}, {"red", 0xF0735C},   {"purple", 0xA783E6},
+    {"silver", 0xC0C0C0},  {"teal", 0x1F7F86},   {"white", 0xFFFFFF}, {"yellow", 0xF4BB3C}};
 
 std::string LowerAscii(std::string_view text) {
     std::string lower(text);

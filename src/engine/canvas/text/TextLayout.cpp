@@ -50,7 +50,8 @@ void PaintGlyph(Overlay& overlay, const ShapedText::Glyph& glyph, Vec2 pen, floa
     }
     const GlyphAtlas::Entry& entry = PerRun<GlyphAtlas>().Get(glyph.face, glyph.index, drawnSize, phase);
     if (entry.page)
-        overlay.Sprite({pen + entry.bounds.min * stretch, pen + entry.bounds.max * stretch}, entry.page, entry.uv, color);
+        overlay.Sprite({pen + entry.bounds.min * stretch, pen + entry.bounds.max * stretch}, entry.page, entry.uv,
+                       color);
 }
 
 /// How much of the spare room lies before the text.
@@ -59,7 +60,9 @@ float ShareBefore(TextAlign align, bool isRightToLeft) {
     return align == TextAlign::Right || align == (isRightToLeft ? TextAlign::Start : TextAlign::End);
 }
 
-float ShareBefore(VerticalAlign align) { return align == VerticalAlign::Middle ? 0.5f : align == VerticalAlign::Bottom; }
+float ShareBefore(VerticalAlign align) {
+    return align == VerticalAlign::Middle ? 0.5f : align == VerticalAlign::Bottom;
+}
 
 /// Where the caret before `position` stands in its line. Inside a ligature it divides the glyph evenly.
 float CaretInLine(const Line& line, const std::vector<Placed>& glyphs, int position) {
@@ -87,7 +90,8 @@ float CaretInLine(const Line& line, const std::vector<Placed>& glyphs, int posit
 
 /// The text as it stands in its box.
 struct Fitted {
-    Fitted(const ShapedText& shaped, const TextStyle& style, Vec2 box) : size(style.size), text(shaped, style, box / size) {
+    Fitted(const ShapedText& shaped, const TextStyle& style, Vec2 box)
+        : size(style.size), text(shaped, style, box / size) {
         for (const float least = style.minSize; least > 0 && size > least && (text.overflows || text.splitsWord);) {
             constexpr float shrinkStep = 0.96f;
             size = std::max(least, std::floor(size * shrinkStep));

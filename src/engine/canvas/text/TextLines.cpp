@@ -43,7 +43,8 @@ TextLines::TextLines(const ShapedText& text, const TextStyle& style, Vec2 room) 
                 end == paragraphEnd ? std::max(ink, std::min(room.x, text.Width(first, end))) : ink);
 
         const bool isTooMany = style.maxLines > 0 && std::ssize(lines) > style.maxLines;
-        const bool isTooLow = style.hasEllipsis && lines.size() > 1 && lines.back().top + lines.back().height > room.y + slack;
+        const bool isTooLow =
+            style.hasEllipsis && lines.size() > 1 && lines.back().top + lines.back().height > room.y + slack;
         if (isTooMany || isTooLow) {
             lines.pop_back();
             Cut(text, lines.back(), room.x);
