@@ -1,5 +1,6 @@
 #include "engine/App.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
@@ -62,6 +63,7 @@ void App::Frame(float realSeconds, [[maybe_unused]] Draw draw) {
     // Cameras
 
     // Sound
+    Audio::Update();
 
     // Drawing
 

@@ -22,7 +22,8 @@ std::optional<LoopbackServer::Request> ReadRequest(int connection) {
         const std::size_t headEnd = text.find(blankLine), lengthAt = text.find(lengthHeader);
         if (headEnd == text.npos) continue;
         LoopbackServer::Request request{.body = text.substr(headEnd + blankLine.size())};
-        if (lengthAt < headEnd && request.body.size() < std::stoul(text.substr(lengthAt + lengthHeader.size()))) continue;
+        if (lengthAt < headEnd && request.body.size() < std::stoul(text.substr(lengthAt + lengthHeader.size())))
+            continue;
         std::istringstream(text) >> request.method >> request.path;
         return request;
     }

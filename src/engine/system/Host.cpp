@@ -10,7 +10,8 @@ namespace forecourt {
 bool IsWebAddress(std::string_view address) {
     const auto hasScheme = [address](std::string_view scheme) {
         const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-        return address.size() > scheme.size() && std::ranges::equal(address.substr(0, scheme.size()), scheme, {}, lower);
+        return address.size() > scheme.size() &&
+               std::ranges::equal(address.substr(0, scheme.size()), scheme, {}, lower);
     };
     const auto isUnprintable = [](unsigned char byte) { return byte <= ' ' || byte == '\x7F'; };
     return (hasScheme("http://") || hasScheme("https://")) && std::ranges::none_of(address, isUnprintable);

@@ -1,17 +1,19 @@
-#include "engine/system/DesktopHost.h"
-
 #include <cstdlib>
 
 #include <gtest/gtest.h>
 
+#include "engine/system/DesktopHost.h"
 #include "support/Rig.h"
 
 namespace forecourt {
 namespace {
 
 TEST(DesktopHost, NamesTheLanguageInEnglish) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"de_AT.UTF-8", "German"}, {"zh_CN.UTF-8", "Chinese"}, {"nb_NO", "Norwegian"}, {"qq", "Unknown"}, {"C", "Unknown"}};
+    const std::pair<const char*, const char*> cases[] = {{"de_AT.UTF-8", "German"},
+                                                         {"zh_CN.UTF-8", "Chinese"},
+                                                         {"nb_NO", "Norwegian"},
+                                                         {"qq", "Unknown"},
+                                                         {"C", "Unknown"}};
     unsetenv("LANGUAGE");
     for (const auto& [locale, name] : cases) {
         setenv("LANG", locale, /*overwrite=*/1);

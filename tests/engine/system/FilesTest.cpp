@@ -1,7 +1,6 @@
-#include "engine/system/Files.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/system/Files.h"
 #include "engine/system/ImageCodec.h"
 #include "support/FullDisk.h"
 #include "support/TemporaryFolder.h"

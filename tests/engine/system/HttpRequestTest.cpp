@@ -1,8 +1,7 @@
-#include "engine/system/HttpRequest.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/system/Host.h"
+#include "engine/system/HttpRequest.h"
 #include "support/LoopbackServer.h"
 #include "support/Rig.h"
 
@@ -18,7 +17,8 @@ std::string RedirectTo(const std::string& address) { return Server::Answer("", 3
 TEST(HttpRequest, GetFollowsARedirectAndPostEncodesItsForm) {
     Rig rig;
     Server server([](const Server::Request& request) {
-        return request.path == "/old" ? RedirectTo("/new") : Server::Answer(request.method + request.path + request.body);
+        return request.path == "/old" ? RedirectTo("/new")
+                                      : Server::Answer(request.method + request.path + request.body);
     });
     const HttpRequest get = HttpRequest::Get(server.Address("/old"));
     const HttpRequest post = HttpRequest::Post(server.Address("/form"), {{"a b", "1&2=ü"}, {"c", ""}});
@@ -57,7 +57,7 @@ TEST(HttpRequest, ASilentServerHoldsUpNeitherFramesNorTheEnd) {
 
 TEST(WebAddresses, NothingElseIsFetchedOrOpened) {
     Rig rig;
-    const std::string refused[] = {"",        "file:///etc/passwd", "example.org",  "--help", "javascript:alert(1)",
+    const std::string refused[] = {"",        "file:///etc/passwd", "example.org",      "--help", "javascript:alert(1)",
                                    "http://", "http://a b",         {"http://a\0b", 10}};
     for (const std::string& address : refused) {
         EXPECT_FALSE(Host::Current().OpenLink(address)) << address;

@@ -1,10 +1,9 @@
-#include "engine/system/Preferences.h"
-
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/system/Files.h"
+#include "engine/system/Preferences.h"
 #include "support/FullDisk.h"
 #include "support/Rig.h"
 
