@@ -1,6 +1,9 @@
 #include "engine/App.h"
 
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraDirector.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
@@ -55,12 +58,16 @@ void App::Frame(float realSeconds, [[maybe_unused]] Draw draw) {
     PerRun<TweenPlayer>().Advance();
 
     // Animation
+    PerRun<AnimationPlayer>().Advance();
 
     // Whatever was switched on above is set up before it is seen.
     world.RunFirstFrames();
     world.Tick(Hook::LateUpdate);
 
     // Cameras
+    CameraDirector::DirectAll();
+    if (const Camera* camera = Camera::Main(); camera && draw == Draw::Yes)
+        PerRun<AnimationPlayer>().PoseFigures(camera->GetNode().GetPose());
 
     // Sound
     Audio::Update();
