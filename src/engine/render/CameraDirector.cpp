@@ -29,7 +29,7 @@ void CameraDirector::Direct() {
     if (!foremost) return;
 
     liveBlendSeconds = foremost->blendSeconds;
-    const Shot goal = foremost->Film(Time::Delta());
+    const Framing goal = foremost->Film(Time::Delta());
     shown = blend ? BlendTowards(goal) : goal;
     GetNode().SetPose(shown->pose);
     if (!camera) camera = GetNode().Get<Camera>();
@@ -45,14 +45,14 @@ void CameraDirector::SwitchTo(VirtualCamera& next) {
     if (shown && seconds > 0) blend = Blend{outgoing, *shown, seconds};
 }
 
-Shot CameraDirector::BlendTowards(const Shot& goal) {
+Framing CameraDirector::BlendTowards(const Framing& goal) {
     blend->elapsed += Time::RealDelta();
     if (blend->elapsed >= blend->seconds) {
         blend.reset();
         return goal;
     }
     if (blend->outgoing && blend->outgoing->IsLive()) blend->from = blend->outgoing->Film(Time::Delta());
-    const Shot& from = blend->from;
+    const Framing& from = blend->from;
     const float share = Eased(Ease::InOutSine, blend->elapsed / blend->seconds);
     return {{Lerp(from.pose.position, goal.pose.position, share),
              glm::slerp(from.pose.rotation, goal.pose.rotation, share)},

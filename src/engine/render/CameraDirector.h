@@ -30,19 +30,19 @@ private:
     struct Blend {
         /// Followed for as long as it stays on; after that the blend goes on from where it last was.
         Ref<VirtualCamera> outgoing;
-        Shot from;
+        Framing from;
         float seconds, elapsed = 0;
     };
 
     void Direct();
     void SwitchTo(VirtualCamera& next);
-    Shot BlendTowards(const Shot& goal);
+    Framing BlendTowards(const Framing& goal);
 
     Ref<Camera> camera;
     Ref<VirtualCamera> live;
     /// The live camera's own, kept for the blend after it is destroyed.
     std::optional<float> liveBlendSeconds;
-    std::optional<Shot> shown;
+    std::optional<Framing> shown;
     std::optional<Blend> blend;
     bool mustCut = false;
 };

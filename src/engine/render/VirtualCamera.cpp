@@ -45,7 +45,7 @@ void VirtualCamera::OnEnable() { PerRun<EnabledCameras>().oldestFirst.push_back(
 
 void VirtualCamera::OnDisable() { std::erase(PerRun<EnabledCameras>().oldestFirst, this); }
 
-Shot VirtualCamera::Film(float seconds) {
+Framing VirtualCamera::Film(float seconds) {
     Pose pose = GetNode().GetPose();
     if (lookAt) pose.rotation = LookRotation(lookAt->Position() - pose.position);
     noisePhase += seconds * noise.frequency;

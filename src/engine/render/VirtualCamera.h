@@ -9,7 +9,7 @@
 namespace forecourt {
 
 /// What a camera sees.
-struct Shot {
+struct Framing {
     Pose pose;
     float fieldOfView = 60;
 };
@@ -45,7 +45,7 @@ public:
 private:
     friend class CameraDirector;
     /// Moves the noise on and tells what it sees now.
-    Shot Film(float seconds);
+    Framing Film(float seconds);
 
     double noisePhase = 0;
 };
