@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+
+namespace forecourt::sounds {
+
+// What the things of the town sound like.
+
+AudioClipPtr DoorOpen();
+AudioClipPtr DoorClose();
+AudioClipPtr SlidingDoor();
+/// The doors hiss shut and the bus pulls away.
+AudioClipPtr Bus();
+/// A loop.
+AudioClipPtr Alarm();
+/// Something brittle is smashed.
+AudioClipPtr Breaking();
+AudioClipPtr Shutter();
+
+}  // namespace forecourt::sounds
