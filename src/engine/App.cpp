@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/audio/Audio.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraDirector.h"
 #include "engine/scene/Random.h"
@@ -49,7 +50,9 @@ void App::Frame(float realSeconds, [[maybe_unused]] Draw draw) {
     // Simulation
     while (time.NextFixedStep()) {
         world.Tick(Hook::FixedStep);
+        Physics::Step();
     }
+    Physics::Interpolate();
 
     // Rules
     world.RunFirstFrames();

@@ -45,7 +45,7 @@ public:
     std::uint64_t Revision() const;
 
 private:
-    friend class TriggerTracker;
+    friend class RigidBody;
 
     void OnEnable() override;
     void OnMoved() override;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Event.h"
+
+namespace forecourt {
+
+class NavSurface;
+
+/// The run's surfaces that are switched on.
+struct LiveSurfaces {
+    /// The one enabled last comes first.
+    std::vector<NavSurface*> all;
+    /// One has come, gone or been rebuilt.
+    Event<> changed;
+};
+
+}  // namespace forecourt

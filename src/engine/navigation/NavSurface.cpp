@@ -1,0 +1,76 @@
+#include "engine/navigation/NavSurface.h"
+
+#include <unordered_map>
+
+#include "engine/navigation/LiveSurfaces.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Time.h"
+
+namespace forecourt {
+
+NavSurface::NavSurface(const Bounds& bounds, LayerMask layers)
+    : bounds(bounds), layers(layers), bakedFrom(TileGrid(bounds).Count()) {}
+
+NavSurface::~NavSurface() = default;
+
+void NavSurface::Rebuild() {
+    // The frame is fixed beforehand and waits for the bake if it must, so the game never depends on thread timing.
+    constexpr int framesToBake = 2;
+    rebuilds.push_back({Time::Frame() + framesToBake});
+    if (mesh) rebuilds.back().tiles = BakeChangedTiles();
+}
+
+const NavMesh& NavSurface::Mesh() {
+    if (!mesh) {
+        mesh = std::make_unique<NavMesh>(TileGrid(bounds));
+        mesh->Replace(BakeChangedTiles().get());
+    }
+    return *mesh;
+}
+
+std::future<std::vector<NavTile>> NavSurface::BakeChangedTiles() {
+    const TileGrid grid(bounds);
+    std::unordered_map<std::uint64_t, std::shared_ptr<const Facets>> facetsByRevision;
+    std::vector<TileSource> sources;
+    for (int tile = 0; tile < grid.Count(); ++tile) {
+        std::vector<Collider*> colliders = Physics::OverlapBounds(grid.SurroundingsOf(tile), {layers});
+        std::erase_if(colliders, [](const Collider* collider) { return collider->GetBody(); });
+        std::vector<std::uint64_t> revisions;
+        for (const Collider* collider : colliders) revisions.push_back(collider->Revision());
+        if (revisions == bakedFrom[tile]) continue;
+        bakedFrom[tile] = std::move(revisions);
+
+        sources.push_back({tile});
+        for (const Collider* collider : colliders) {
+            auto& facets = facetsByRevision[collider->Revision()];
+            if (!facets) facets = std::make_shared<Facets>(collider->WorldFacets());
+            sources.back().solids.push_back(facets);
+        }
+    }
+    return std::async(std::launch::async, BakeTiles, grid, std::move(sources));
+}
+
+void NavSurface::OnEnable() {
+    auto& [all, changed] = PerRun<LiveSurfaces>();
+    all.insert(all.begin(), this);
+    changed();
+}
+
+void NavSurface::OnUpdate() {
+    while (!rebuilds.empty() && rebuilds.front().dueFrame <= Time::Frame()) {
+        // A rebuild that was asked for before the first bake has nothing to add to it.
+        if (auto& tiles = rebuilds.front().tiles; tiles.valid()) mesh->Replace(tiles.get());
+        rebuilds.pop_front();
+        PerRun<LiveSurfaces>().changed();
+        rebuilt();
+    }
+}
+
+void NavSurface::OnDisable() {
+    auto& [all, changed] = PerRun<LiveSurfaces>();
+    std::erase(all, this);
+    changed();
+}
+
+}  // namespace forecourt
