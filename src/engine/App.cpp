@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraDirector.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
@@ -38,7 +39,7 @@ App::~App() {
     PerRun<World>().FreeDestroyed();
 }
 
-void App::Frame(float realSeconds, [[maybe_unused]] Draw draw) {
+void App::Frame(float realSeconds, Draw draw) {
     Time& time = PerRun<Time>();
     World& world = PerRun<World>();
     Scheduler& scheduler = PerRun<Scheduler>();
@@ -76,6 +77,7 @@ void App::Frame(float realSeconds, [[maybe_unused]] Draw draw) {
     Audio::Update();
 
     // Drawing
+    if (Renderer* renderer = FindPerRun<Renderer>(); renderer && draw == Draw::Yes) renderer->DrawFrame();
 
     scheduler.RunEndOfFrame();
     world.FreeDestroyed();

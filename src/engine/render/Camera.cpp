@@ -1,7 +1,5 @@
 #include "engine/render/Camera.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/system/Screen.h"
 
 namespace forecourt {
@@ -24,10 +22,6 @@ void Camera::OnEnable() {
 }
 
 Mat4 Camera::View() const { return glm::inverse(Compose(GetNode().Position(), GetNode().Rotation())); }
-
-Mat4 Camera::Projection(float aspect) const {
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
-}
 
 Vec2 Camera::HalfExtent() const { return ScreenSize() / ScreenSize().y * std::tan(glm::radians(fieldOfView) / 2); }
 

@@ -35,7 +35,6 @@ public:
     Event<> afterRender;
 
     Mat4 View() const;
-    Mat4 Projection(float aspect) const;
 
     Sightline ScreenPointToRay(Vec2 point) const;
     /// The screen point in x and y, and in z how far the point is in front of the camera: negative when behind.

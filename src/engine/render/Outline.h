@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/render/Staged.h"
+
+namespace forecourt {
+
+/// While enabled, draws a line round every `MeshRenderer` at and below its node. It shows through walls.
+class Outline final : public Staged<Outline> {
+public:
+    Color color = Rgb(0xffd24a);
+};
+
+}  // namespace forecourt
