@@ -6,7 +6,7 @@
 namespace forecourt {
 namespace {
 
-constexpr float finestTexel = .125f, mostTexelsASide = 2048, margin = 2;
+constexpr float finestTexel = .125f, mostTexelsASide = 2048, margin = 2.5f;
 constexpr std::uint8_t plainShade = 244;
 constexpr int mottling = 30;
 

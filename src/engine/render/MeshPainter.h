@@ -37,6 +37,7 @@ public:
     void WarmUpSolid(const SunShadows& shadows, const GroundMap& map);
     void WarmUpSeeThrough() { DrawSpeck({&glossy, &worn, &ghost}); }
     void WarmUpHalos() { DrawSpeck({&halo}); }
+    void WarmUpSilhouettes() { DrawSpeck({&silhouette}); }
 
 private:
     struct Shader {

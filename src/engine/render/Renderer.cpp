@@ -122,6 +122,8 @@ void Renderer::Painters::FollowQuality() {
     meshes->WarmUpHalos();
     sprites.WarmUp();
     BeginSolid();
+    glDisable(GL_DEPTH_TEST);
+    effects.WarmUp(*meshes, gl::Target({{16, 9}}));
 }
 
 void Renderer::Painters::DrawScreen(const Screen& shown) {

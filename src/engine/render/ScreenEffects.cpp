@@ -58,11 +58,23 @@ void ScreenEffects::DrawOutlines(const Shot& shot, MeshPainter& meshes, const gl
     const IVec2 corner = pixels.min, extent = pixels.Size();
     glScissor(corner.x, corner.y, extent.x, extent.y);
     glEnable(GL_SCISSOR_TEST);
+    Trace(mask, picture, width);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void ScreenEffects::Trace(const gl::Target& mask, const gl::Target& picture, float width) const {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     Cover(outline, mask, picture, Vec2(width));
     glDisable(GL_BLEND);
-    glDisable(GL_SCISSOR_TEST);
+}
+
+void ScreenEffects::WarmUp(MeshPainter& meshes, const gl::Target& picture) {
+    const gl::Target& mask = gl::Fit(silhouettes, {picture.Size(), false});
+    mask.Use();
+    meshes.WarmUpSilhouettes();
+    Trace(mask, picture, 1);
+    Blur(picture);
 }
 
 void ScreenEffects::Blur(const gl::Target& picture) {

@@ -8,7 +8,7 @@
 namespace forecourt {
 namespace {
 
-constexpr int trianglesPerFrame = 5000, framesToSettle = 20;
+constexpr int trianglesPerFrame = 5000, allTriangles = std::numeric_limits<int>::max(), framesToSettle = 20;
 constexpr float halfDepth = 130, lowestSun = .2f;
 /// As shares of the radius: how far ahead of the camera the map is centred, and how far that point may stray before a
 /// new map is begun, or is needed at once.
@@ -88,7 +88,7 @@ void SunShadows::Update(const Shot& shot, Vec3 toSun, float radius) {
     const bool isUseless = std::exchange(sceneryKey, scenery) != scenery || strayed > leap || sunMoved > sunLeap ||
                            radius != keptPlan.radius;
     if (isUseless) Begin(wanted, shot);
-    if (nextPlan) Continue(isUseless ? std::numeric_limits<int>::max() : trianglesPerFrame);
+    if (nextPlan) Continue(isUseless ? allTriangles : trianglesPerFrame);
 
     std::vector<Subject> casters = shot.Gather(shot.WorldLayers(), Frustum(keptPlan.worldToClip));
     std::erase_if(casters, [](const Subject& caster) { return !caster.owner || !caster.castsShadow; });
@@ -134,14 +134,20 @@ void SunShadows::Begin(Plan plan, const Shot& shot) {
         caster.owner = nullptr;
     }
     nextPlan = std::move(plan);
+    drawnOfLast = 0;
     next.Clear();
 }
 
 void SunShadows::Continue(int triangleBudget) {
     next.Use();
-    for (; triangleBudget > 0 && !undrawn.empty(); undrawn.pop_back())
-        triangleBudget -= Draw(undrawn.back(), nextPlan->worldToClip);
-    if (!undrawn.empty()) return;
+    while (!undrawn.empty()) {
+        const int drawn = Draw(undrawn.back(), nextPlan->worldToClip, drawnOfLast, triangleBudget);
+        drawnOfLast += drawn;
+        triangleBudget -= drawn;
+        if (triangleBudget == 0) return;
+        undrawn.pop_back();
+        drawnOfLast = 0;
+    }
     std::swap(kept, next);
     keptPlan = *std::exchange(nextPlan, std::nullopt);
     stale = {{IVec2(0), IVec2(size)}};
@@ -156,7 +162,7 @@ void SunShadows::AddMovers(const std::vector<Subject>& casters, const Shot& shot
     for (const Subject& caster : casters) {
         if (!caster.owner->IsDeformed() && keptPlan.standing.contains(KeyOf(caster))) continue;
         if (!shot.frustum.Touches(WithShadow(caster.bounds, keptPlan.toSun))) continue;
-        Draw(caster, keptPlan.worldToClip);
+        Draw(caster, keptPlan.worldToClip, 0, allTriangles);
         stale.push_back(AreaOf(caster.bounds));
     }
 }
@@ -168,9 +174,10 @@ SunShadows::Area SunShadows::AreaOf(const Bounds& bounds) const {
             glm::clamp(IVec2(onMap.max * float{size}) + slack, 0, size)};
 }
 
-int SunShadows::Draw(const Subject& caster, const Mat4& worldToClip) {
+int SunShadows::Draw(const Subject& caster, const Mat4& worldToClip, int first, int atMost) {
     const GpuMesh& mesh = uploads.Get(caster.mesh, caster.owner);
-    const GpuMesh::Part solid = mesh.Before(GpuMesh::Kind::Ground);
+    const int left = mesh.Before(GpuMesh::Kind::Ground).triangles - first;
+    const GpuMesh::Part solid{.firstTriangle = first, .triangles = std::min(left, atMost)};
     const Mat4 matrix = worldToClip * caster.matrix;
     glUniformMatrix4fv(modelToClip, 1, GL_FALSE, &matrix[0].x);
     uploads.Draw(mesh, solid);

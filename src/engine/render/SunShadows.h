@@ -53,7 +53,8 @@ private:
     void Continue(int triangleBudget);
     void AddMovers(const std::vector<Subject>& casters, const Shot& shot);
     Area AreaOf(const Bounds& bounds) const;
-    int Draw(const Subject& caster, const Mat4& worldToClip);
+    /// Draws at most so many of its triangles from `first` on, and says how many that were.
+    int Draw(const Subject& caster, const Mat4& worldToClip, int first, int atMost);
 
     MeshUploads& uploads;
     gl::Program program;
@@ -62,6 +63,8 @@ private:
     Plan keptPlan;
     std::optional<Plan> nextPlan;
     std::vector<Subject> undrawn;
+    /// How many triangles of the last of `undrawn` are in the next map already.
+    int drawnOfLast = 0;
     /// Where `shown` differs from `kept`.
     std::vector<Area> stale;
     std::unordered_map<Key, int> framesStill;
