@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraDirector.h"
@@ -47,6 +48,7 @@ void App::Frame(float realSeconds, Draw draw) {
     time.BeginFrame(realSeconds);
 
     // Input
+    Input::BeginFrame();
 
     // Simulation
     while (time.NextFixedStep()) {

@@ -2,10 +2,10 @@
 
 #include <memory>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "engine/input/InputEvent.h"
+#include "engine/input/Keystroke.h"
 #include "engine/scene/Event.h"
 
 namespace forecourt {
@@ -31,15 +31,6 @@ struct Finger {
     bool wentDown = false, wentUp = false;
 };
 
-/// One thing done to a text field.
-struct Keystroke {
-    enum class Kind { Text, Backspace, Delete, Left, Right, Home, End, Enter, Escape, SelectAll, Copy, Cut, Paste };
-
-    Kind kind = Kind::Text;
-    std::string text;
-    bool withShift = false;
-};
-
 /// What the player's devices are doing in this frame, whichever action map is active. It is kept from events alone,
 /// so it is the same with a window and without. Rules listen to `Actions` and read `Axes` instead.
 class Input {
@@ -59,6 +50,8 @@ public:
 
     /// The mouse pointer, in pixels from the screen's top left corner. It points at nothing while it is captured.
     static Vec2 PointerPosition();
+    /// The counts that the mouse went in this frame, captured or not; right and down are positive.
+    static Vec2 MouseTravel();
     /// The notches that the mouse wheel was turned in this frame.
     static Vec2 Scroll();
     /// The oldest first.
@@ -72,8 +65,7 @@ public:
     static bool WasSubmitted();
     static bool WasCancelled();
 
-    /// Gives the keyboard to a text field: keys other than Escape stop working actions and axes, and the keys that
-    /// edit stop navigating and submitting.
+    /// Gives the keyboard to a text field: keys other than Escape stop working actions, axes and the focus.
     static InputHold TakeKeyboard();
     static bool IsTyping();
     /// What was typed in this frame while the keyboard was taken, in order and with repeats.
@@ -84,6 +76,8 @@ public:
     /// Frees the pointer whatever the game wants, as holding the right button and losing focus do.
     static InputHold FreePointer();
     static bool IsPointerCaptured();
+    /// Whether the game wants the pointer but does not have it. Clicks are then for screens, and work no action.
+    static bool IsPointerLent();
 
     /// Brings every action and axis to rest and keeps it there. Screens can still be worked.
     static InputHold SilenceGameplay();
