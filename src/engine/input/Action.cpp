@@ -1,5 +1,7 @@
 #include "engine/input/Action.h"
 
+#include <utility>
+
 #include "engine/input/ControlPath.h"
 #include "engine/input/Controls.h"
 #include "engine/input/Input.h"
@@ -59,7 +61,8 @@ void Action::Refresh(Deafness deafness, std::span<const std::string_view> justPr
 
 void Action::RefreshButton(Deafness deafness, std::span<const std::string_view> justPressed) {
     const auto findHeard = [&](auto isWanted) {
-        return std::ranges::find_if(bindings, [&](auto& each) { return !deafness.Covers(each) && isWanted(each.Path()); });
+        return std::ranges::find_if(bindings,
+                                    [&](auto& each) { return !deafness.Covers(each) && isWanted(each.Path()); });
     };
     if (value.x == 0) {
         const auto pressed = findHeard([&](auto& path) { return std::ranges::count(justPressed, path) > 0; });

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/input/Action.h"
 
 namespace forecourt {
+
+class Json;
 
 /// What `input-actions.json` declares. Actions are referred to as "Map/Action".
 struct ActionFile {
@@ -27,8 +28,10 @@ struct ActionFile {
     /// The actions that work screens. They listen whichever map is active.
     std::string navigate, submit, cancel;
 
-    /// Throws a `StartupError` when the file is missing or makes no sense.
-    static ActionFile Read(const std::filesystem::path& path);
+    /// Throws a `StartupError` for a file that makes no sense.
+    static ActionFile From(const Json& json);
+    /// The one that ships with the game.
+    static ActionFile Load();
 };
 
 }  // namespace forecourt

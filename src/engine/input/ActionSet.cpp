@@ -2,13 +2,11 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/Rebinding.h"
-#include "engine/system/Folders.h"
 #include "engine/system/Log.h"
-#include "engine/system/PerRun.h"
 
 namespace forecourt {
 
-ActionSet::ActionSet() : ActionSet(ActionFile::Read(PerRun<Folders>().data / "input-actions.json")) {}
+ActionSet::ActionSet() : ActionSet(ActionFile::Load()) {}
 
 ActionSet::ActionSet(ActionFile file)
     : actions(std::move(file.actions)),

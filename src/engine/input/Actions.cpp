@@ -12,7 +12,8 @@ std::span<Action> Actions::All() { return PerRun<ActionSet>().actions; }
 
 void Actions::SwitchMap(std::string_view map) {
     ActionSet& set = PerRun<ActionSet>();
-    if (std::ranges::count(set.actions, map, &Action::Map) == 0) return Log::Error("There is no action map \"{}\"", map);
+    if (std::ranges::count(set.actions, map, &Action::Map) == 0)
+        return Log::Error("There is no action map \"{}\"", map);
     set.activeMap = map;
     set.Settle();
 }

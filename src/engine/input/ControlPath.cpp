@@ -10,9 +10,9 @@ constexpr std::array<std::string_view, 5> deviceNames{"Keyboard", "Mouse", "Game
 
 /// Where spelling the path out would not say what is printed on the control.
 constexpr std::pair<std::string_view, std::string_view> ownNames[] = {
-    {"<Keyboard>/escape", "Esc"},  {"<Mouse>/leftButton", "LMB"},    {"<Mouse>/rightButton", "RMB"},
-    {"<Mouse>/delta", "Mouse"},    {"<Mouse>/middleButton", "MMB"},  {"<Gamepad>/buttonSouth", "A"},
-    {"<Gamepad>/buttonEast", "B"}, {"<Gamepad>/buttonWest", "X"},    {"<Gamepad>/buttonNorth", "Y"},
+    {"<Keyboard>/escape", "Esc"},  {"<Mouse>/leftButton", "LMB"},   {"<Mouse>/rightButton", "RMB"},
+    {"<Mouse>/delta", "Mouse"},    {"<Mouse>/middleButton", "MMB"}, {"<Gamepad>/buttonSouth", "A"},
+    {"<Gamepad>/buttonEast", "B"}, {"<Gamepad>/buttonWest", "X"},   {"<Gamepad>/buttonNorth", "Y"},
 };
 
 /// "leftStick/up" gives "Left Stick Up", and "button4" gives "Button 4".

@@ -1,5 +1,7 @@
 #include "engine/input/Controls.h"
 
+#include <utility>
+
 #include "engine/scene/Time.h"
 
 namespace forecourt {

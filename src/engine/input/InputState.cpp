@@ -1,5 +1,7 @@
 #include "engine/input/InputState.h"
 
+#include <utility>
+
 #include "engine/input/ActionSet.h"
 #include "engine/input/ControlPath.h"
 #include "engine/input/Controls.h"

@@ -8,18 +8,12 @@ std::optional<Keystroke> Keystroke::OfKey(std::string_view path, bool withShift,
         Kind kind;
         bool needsCtrl = false;
     } keys[] = {
-        {"<Keyboard>/backspace", Kind::Backspace},
-        {"<Keyboard>/delete", Kind::Delete},
-        {"<Keyboard>/leftArrow", Kind::Left},
-        {"<Keyboard>/rightArrow", Kind::Right},
-        {"<Keyboard>/home", Kind::Home},
-        {"<Keyboard>/end", Kind::End},
-        {"<Keyboard>/enter", Kind::Enter},
-        {"<Keyboard>/numpadEnter", Kind::Enter},
-        {"<Keyboard>/escape", Kind::Escape},
-        {"<Keyboard>/a", Kind::SelectAll, true},
-        {"<Keyboard>/c", Kind::Copy, true},
-        {"<Keyboard>/x", Kind::Cut, true},
+        {"<Keyboard>/backspace", Kind::Backspace}, {"<Keyboard>/delete", Kind::Delete},
+        {"<Keyboard>/leftArrow", Kind::Left},      {"<Keyboard>/rightArrow", Kind::Right},
+        {"<Keyboard>/home", Kind::Home},           {"<Keyboard>/end", Kind::End},
+        {"<Keyboard>/enter", Kind::Enter},         {"<Keyboard>/numpadEnter", Kind::Enter},
+        {"<Keyboard>/escape", Kind::Escape},       {"<Keyboard>/a", Kind::SelectAll, true},
+        {"<Keyboard>/c", Kind::Copy, true},        {"<Keyboard>/x", Kind::Cut, true},
         {"<Keyboard>/v", Kind::Paste, true},
     };
     for (const auto& key : keys)

@@ -1,5 +1,7 @@
 #include "engine/input/Rebinding.h"
 
+#include <utility>
+
 #include "engine/input/ControlPath.h"
 #include "engine/input/Controls.h"
 #include "engine/scene/Time.h"
