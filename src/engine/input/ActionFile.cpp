@@ -1,5 +1,7 @@
 #include "engine/input/ActionFile.h"
 
+#include <map>
+
 #include <fmt/core.h>
 
 #include "engine/input/ControlPath.h"
