@@ -56,6 +56,7 @@ private:
     Mat4 ToWorld() const;
     /// Takes (x, y, 1) on the canvas to a multiple of (x, y, 1) in pixels.
     Mat3 Projection() const;
+    Mat3 ProjectionThrough(const Mat4& worldToClip, Vec2 pixels) const;
     void LayOut();
     void PaintInto(Overlays& overlays);
     Element* PickAt(Vec2 pixel);

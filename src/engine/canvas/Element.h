@@ -130,7 +130,7 @@ private:
 
     void Paint(Overlay& overlay) const;
     /// The frontmost thing, of it and all inside it, that catches a pointer at that point of its parent's space.
-    Element* Pick(Vec2 inParent, bool isClippedAway);
+    Element* Pick(Vec2 inParent);
     void SetHovered(bool on);
 
     Layout layout;

@@ -54,6 +54,7 @@ private:
     float ContentHeight(float width) override;
     void Arrange(Vec2 size) override;
     void PaintContent(Overlay& overlay) const override;
+    void PaintSelection(Overlay& overlay) const;
 
     void Apply(const Keystroke& keystroke);
     void Submit();

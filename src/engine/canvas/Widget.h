@@ -29,7 +29,7 @@ public:
     /// A screen with its rules: adds a `T` to the node, and makes on the same node what `declare(T&)` describes.
     template <std::derived_from<Behaviour> T>
     static Widget RuledBy(std::function<Widget(T&)> declare) {
-        return Widget("screen", [=](Node& node) -> Element& { return declare(node.Add<T>()).BuildOn(node); });
+        return Widget("", [=](Node& node) -> Element& { return declare(node.Add<T>()).BuildOn(node); });
     }
 
     /// What the robot player and messages call it.
