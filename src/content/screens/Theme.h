@@ -14,7 +14,7 @@ namespace forecourt {
 
 namespace theme {
 
-inline constexpr Color panel = Rgb(0x16202E, 0.91f), well = Rgb(0x222F42), control = Rgb(0x2B3B52);
+inline constexpr Color panel = Rgb(0x16202E, 0.91f), well = Rgb(0x6F93C8, 0.14f), control = Rgb(0x2B3B52);
 inline constexpr Color raised = Rgb(0x51657F), scrim = Rgb(0x0A101A, 0.55f);
 inline constexpr Color text = Rgb(0xF6F1E7), quiet = Rgb(0x9FB0C3), ink = Rgb(0x16202E);
 inline constexpr Color action = Rgb(0xF4BB3C), money = action, video = Rgb(0x1F7F86);
@@ -23,7 +23,7 @@ inline constexpr Color good = Rgb(0x6FD08C), bad = Rgb(0xF0735C);
 inline constexpr Color page = Rgb(0xEEF1F4), paper = Rgb(0xFFFFFF), quietInk = Rgb(0x5C6B7E);
 
 inline constexpr float margin = 40, gap = 16, padding = 28;
-inline constexpr float panelRadius = 20, controlRadius = 16, round = 1000;
+inline constexpr float panelRadius = 20, controlRadius = 16, fullyRound = 1000;
 inline constexpr float buttonHeight = 88, controlHeight = 68, iconSize = 36;
 inline constexpr float titleSize = 44, headingSize = 32, textSize = 28, smallSize = 24;
 
@@ -57,7 +57,7 @@ Widget SidePanel(Anchor side, Widgets children = {});
 Widget ScrollList(Widgets rows = {});
 Widget Divider();
 
-// Buttons: a `Button`, and the `Label` or `Symbol` on it. Those with a text share the width of their row.
+// Buttons: a `Button`, and the `Label` or `Symbol` on it.
 
 /// The one yellow button of a screen. The focus starts on it.
 Widget PrimaryButton(Wording wording, Callback onClick = {});
@@ -72,7 +72,7 @@ Widget IconButton(std::string icon, Callback onClick = {});
 Widget HudButton(std::string icon, Callback onClick = {});
 /// A row of a list that can be clicked.
 Widget ListButton(Widgets children, Callback onClick = {});
-/// Buttons side by side.
+/// Buttons side by side. Those with a text share its width.
 Widget ButtonRow(Widgets buttons);
 
 // Small things to read
