@@ -1,0 +1,88 @@
+#include "engine/canvas/TextField.h"
+
+#include "engine/system/Host.h"
+#include "support/CanvasRig.h"
+
+namespace forecourt {
+namespace {
+
+using enum TextField::Content;
+
+struct Typing : CanvasRig {
+    TextField& MountField(TextField::Content content) {
+        canvas.GetNode().DestroyChildren();
+        const Widget field = Widget::Of<TextField>("field", content).Size(600, 60);
+        Mount(canvas, Column({field, Clickable().Size(600, 60)}).Navigable().OnCancel([this] { ++cancels; }));
+        return Named<TextField>("field");
+    }
+    void Type(std::string text) { Send(input::TextTyped{std::move(text)}); }
+    void Shortcut(const std::string& key) {
+        Set("<Keyboard>/leftCtrl", 1);
+        Key(key);
+        Set("<Keyboard>/leftCtrl", 0);
+    }
+
+    int cancels = 0;
+};
+
+TEST_F(Typing, EditsWholeCharactersAtTheCaret) {
+    TextField& field = MountField(Line);
+    std::string entered;
+    field.submitted.Add([&](const std::string& text) { entered = text; });
+    Click("field");
+    Type("añ日b");
+    for (const char* key : {"leftArrow", "backspace", "space"}) Key(key);
+    Type("<i>");
+    for (const char* key : {"home", "delete", "enter"}) Key(key);
+    EXPECT_EQ(entered, "ñ<i>b");
+    EXPECT_FALSE(field.IsEditing());
+}
+
+TEST_F(Typing, APasteKeepsOnlyWhatTheFieldAllows) {
+    const struct {
+        TextField::Content content;
+        const char *pasted, *kept;
+        std::optional<float> number;
+    } cases[] = {{Line, "żółw\n\tżółw", "żółwżó"}, {Line, "a\xFF", "a\uFFFD"}, {Paragraph, "a\r\nb", "a\nb"},
+                 {WholeNumber, "-12,500 $", "12500", 12500}, {DecimalNumber, "1,2.5", "1.25", 1.25f}, {DecimalNumber, ".", "."}};
+    for (const auto& [content, pasted, kept, number] : cases) {
+        TextField& field = MountField(content);
+        field.maxLength = 6;
+        field.SetText("999");
+        Click("field");
+        Host::Current().SetClipboard(pasted);
+        Shortcut("a");
+        Shortcut("v");
+        EXPECT_EQ(field.GetText(), kept);
+        EXPECT_EQ(field.GetNumber(), number) << kept;
+    }
+}
+
+TEST_F(Typing, APadAloneCanEnterANumber) {
+    TextField& field = MountField(WholeNumber);
+    for (const char* button : {"buttonSouth", "dpad/up", "dpad/right", "dpad/down", "dpad/right", "dpad/right", "dpad/left", "buttonSouth"})
+        Pad(button);
+    EXPECT_EQ(field.GetNumber(), 190);
+    EXPECT_FALSE(field.IsEditing());
+}
+
+TEST_F(Typing, TheGameGetsItsControlsBackHoweverTheEditingEnds) {
+    const std::function<void()> endings[] = {[&] { Key("escape"); },
+                                             [&] { Key("enter"); },
+                                             [&] { Click(Vec2(1900, 1000)); },
+                                             [&] { Named("field").SetInteractable(false); },
+                                             [&] { Named("field").GetNode().Destroy(); },
+                                             [&] { Mount(canvas, Stack().Modal()); }};
+    for (const auto& end : endings) {
+        MountField(Line);
+        Key("enter");
+        ASSERT_TRUE(Input::IsTyping() && Input::IsGameplaySilenced());
+        end();
+        Frame();
+        EXPECT_FALSE(Input::IsTyping() || Input::IsGameplaySilenced()) << "ending " << &end - endings;
+    }
+    EXPECT_EQ(cancels, 0);
+}
+
+}  // namespace
+}  // namespace forecourt
