@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/audio/Audio.h"
+#include "engine/canvas/Canvases.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -49,6 +50,7 @@ void App::Frame(float realSeconds, Draw draw) {
 
     // Input
     Input::BeginFrame();
+    Canvases::HandleInput();
 
     // Simulation
     while (time.NextFixedStep()) {

@@ -39,21 +39,26 @@ Widget Stat(std::string name, std::string value) {
 }
 
 Widget Greeting(std::string language, std::string greeting) {
-    return ListButton({QuietText(Literal(std::move(language))).Width(124).TextAligned(TextAlign::Left), BodyText(Literal(std::move(greeting))).Grow()})
+    return ListButton({QuietText(Literal(std::move(language))).Width(124).TextAligned(TextAlign::Left),
+                       BodyText(Literal(std::move(greeting))).Grow()})
         .MinHeight(62);
 }
 
 Widget CarSheet() {
     return SidePanel(
         anchor::leftSide,
-        {Row({Title(Literal("Hilltop Swift")).Grow(), Stack().Size(44).Background(Rgb(0xD0342C)).Border(3, theme::text).Rounded(22)}),
+        {Row({Title(Literal("Hilltop Swift")).Grow(),
+              Stack().Size(44).Background(Rgb(0xD0342C)).Border(3, theme::text).Rounded(22)}),
          Row({Stat("Year", "2014"), Stat("Mileage", "88,410"), Stat("Gears", "Manual")}).Gap(10),
          Gauge("build", "Damage", theme::bad, 24), Gauge("format_paint", "Paint", theme::action, 12),
          Gauge("local_gas_station", "Fuel", theme::good, 71),
-         WrappingRow({Badge(Literal("ABS")), Badge(Literal("ESP")), Badge(Literal("Turbo")), Badge(Literal("Inspected"), theme::good)}).Gap(10),
+         WrappingRow({Badge(Literal("ABS")), Badge(Literal("ESP")), Badge(Literal("Turbo")),
+                      Badge(Literal("Inspected"), theme::good)})
+             .Gap(10),
          Divider(), Caption(Literal("EVERY SCRIPT")),
          ScrollList({Greeting("Français", "Très belle voiture !"), Greeting("Ελληνικά", "Ωραίο αυτοκίνητο!"),
-                     Greeting("Русский", "Отличная машина!"), Greeting("العربية", "السعر <color=#F4BB3C>9500</color> دولار فقط"),
+                     Greeting("Русский", "Отличная машина!"),
+                     Greeting("العربية", "السعر <color=#F4BB3C>9500</color> دولار فقط"),
                      Greeting("日本語", "いい車ですね。"), Greeting("中文", "这辆车真不错！"),
                      Greeting("Türkçe", "Çok güzel bir araç!"), Greeting("Polski", "Świetny samochód!")})});
 }
@@ -61,12 +66,16 @@ Widget CarSheet() {
 Widget Settings() {
     const auto switchedOn = [](Toggle& toggle) { toggle.SetOn(true); };
     return GlassPanel(
-        {Tabs({Literal("Picture"), Literal("Sound"), Literal("Controls")}),
-         SettingRow(Literal("Quality"), Stepper({Literal("High"), Literal("Low")})),
-         SettingRow(Literal("Language"), DropDown({Literal("English"), Literal("Ελληνικά"), Literal("Русский"), Literal("日本語")})),
-         SettingRow(Literal("Music"), SliderBar().With<Slider>([](Slider& slider) { slider.SetValue(0.7f); })),
-         Row({SettingRow(Literal("Shadows"), Switch().With<Toggle>(switchedOn)).Grow(), SettingRow(Literal("Bloom"), Switch()).Grow()}).Gap(48),
-         SettingRow(Literal("Name"), TextInput().With<TextField>([](TextField& field) { field.SetText("<b>Zoë’s</b> {0} cars"); }))})
+               {Tabs({Literal("Picture"), Literal("Sound"), Literal("Controls")}),
+                SettingRow(Literal("Quality"), Stepper({Literal("High"), Literal("Low")})),
+                SettingRow(Literal("Language"),
+                           DropDown({Literal("English"), Literal("Ελληνικά"), Literal("Русский"), Literal("日本語")})),
+                SettingRow(Literal("Music"), SliderBar().With<Slider>([](Slider& slider) { slider.SetValue(0.7f); })),
+                Row({SettingRow(Literal("Shadows"), Switch().With<Toggle>(switchedOn)).Grow(),
+                     SettingRow(Literal("Bloom"), Switch()).Grow()})
+                    .Gap(48),
+                SettingRow(Literal("Name"), TextInput().With<TextField>(
+                                                [](TextField& field) { field.SetText("<b>Zoë’s</b> {0} cars"); }))})
         .Gap(12);
 }
 
@@ -74,14 +83,18 @@ Widget Advert() {
     const Widget details = Column({WebHeading(Literal("Family estate")), WebText(Literal("<i>One owner</i>, no rust")),
                                    Price(Literal("7,250 $")).Tinted(theme::video)});
     return WebPage("language", Literal("Cars for sale"),
-                   {WebCard({Row({PictureOf(Sunset()).Size(200, 132).Rounded(12), details}).Gap(24)}).Grow().Justify(Align::Centre)})
+                   {WebCard({Row({PictureOf(Sunset()).Size(200, 132).Rounded(12), details}).Gap(24)})
+                        .Grow()
+                        .Justify(Align::Centre)})
         .Shadowed();
 }
 
 Widget Middle() {
-    const Widget prompt = Pill({KeyCap(Literal("E")), BodyText(Literal("Talk"))}).Rounded(theme::controlRadius).Padding({14, 10, 22, 10});
-    return Column({Row({Pill({Glyph("payments", theme::good), Title(Literal("12,480 $")).FontSize(40)}), prompt, Spacer(),
-                        HudButton("pause")}).Gap(12),
+    const Widget prompt =
+        Pill({KeyCap(Literal("E")), BodyText(Literal("Talk"))}).Rounded(theme::controlRadius).Padding({14, 10, 22, 10});
+    return Column({Row({Pill({Glyph("payments", theme::good), Title(Literal("12,480 $")).FontSize(40)}), prompt,
+                        Spacer(), HudButton("pause")})
+                       .Gap(12),
                    Settings(), Advert().Grow()})
         .At(anchor::whole)
         .Margin({664, theme::margin})
@@ -90,10 +103,13 @@ Widget Middle() {
 }
 
 Widget Haggle() {
-    const auto price = [](std::string_view amount) { return "<b><color=#F4BB3C>" + std::string(amount) + " $</color></b>"; };
-    const Widget dials = Row({RingBar(theme::good, 0.72f, 88).Holding({BodyText(Literal("7")).Bold().At(anchor::centre)}),
-                              Column({BodyText(Literal("Level 7")).Bold(), QuietText(Literal("360 of 500 XP"))}).Grow(),
-                              Filled(theme::action, {.amount = 0.65f, .kind = Fill::Kind::Radial}).Size(64).Rounded(32)});
+    const auto price = [](std::string_view amount) {
+        return "<b><color=#F4BB3C>" + std::string(amount) + " $</color></b>";
+    };
+    const Widget dials =
+        Row({RingBar(theme::good, 0.72f, 88).Holding({BodyText(Literal("7")).Bold().At(anchor::centre)}),
+             Column({BodyText(Literal("Level 7")).Bold(), QuietText(Literal("360 of 500 XP"))}).Grow(),
+             Filled(theme::action, {.amount = 0.65f, .kind = Fill::Kind::Radial}).Size(64).Rounded(32)});
     return SidePanel(
         anchor::rightSide,
         {TitleBar(Literal("Seller"), [] {}), Well({Widget(dials).Gap(theme::gap)}),
@@ -104,7 +120,8 @@ Widget Haggle() {
              .Justify(Align::End),
          ButtonRow({NumberInput(Literal("Your offer")).Height(theme::buttonHeight).MinWidth(0).Grow(2),
                     SecondaryButton("gavel", Literal("Offer")).Disabled()}),
-         ButtonRow({SecondaryButton("fact_check", Literal("Inspect")).Holding({QuietText(Literal("1,190 $")).Bold()}), IconButton("visibility")}),
+         ButtonRow({SecondaryButton("fact_check", Literal("Inspect")).Holding({QuietText(Literal("1,190 $")).Bold()}),
+                    IconButton("visibility")}),
          ButtonRow({VideoButton(Literal("Haggle")), PrimaryButton(Literal("Buy 11,900 $")).Named("buy")})});
 }
 

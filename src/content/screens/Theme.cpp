@@ -168,7 +168,8 @@ Widget BodyText(Wording wording) { return Text(std::move(wording), Set(textSize,
 Widget QuietText(Wording wording) { return Text(std::move(wording), Set(smallSize, FontWeight::Medium, quiet)); }
 
 Widget Caption(Wording wording) {
-    return Text(std::move(wording), {.size = smallSize, .weight = FontWeight::Bold, .color = action, .letterSpacing = 0.06f});
+    return Text(std::move(wording),
+                {.size = smallSize, .weight = FontWeight::Bold, .color = action, .letterSpacing = 0.06f});
 }
 
 Widget Price(Wording wording) { return Title(std::move(wording)).Tinted(money).OneLine(smallSize); }
@@ -176,7 +177,13 @@ Widget Price(Wording wording) { return Title(std::move(wording)).Tinted(money).O
 Widget Glyph(std::string icon, Color color) { return Icon(std::move(icon), iconSize).Tinted(color); }
 
 Widget GlassPanel(Widgets children) {
-    return Column(std::move(children)).Named("panel").Padding(padding).Gap(gap).Background(panel).Rounded(panelRadius).Shadowed();
+    return Column(std::move(children))
+        .Named("panel")
+        .Padding(padding)
+        .Gap(gap)
+        .Background(panel)
+        .Rounded(panelRadius)
+        .Shadowed();
 }
 
 Widget Well(Widgets children) {
@@ -232,7 +239,9 @@ Widget ScrollList(Widgets rows) {
 
 Widget Divider() { return Stack().Named("divider").Height(2).Background(quiet.WithAlpha(0.2f)); }
 
-Widget PrimaryButton(Wording wording, Callback onClick) { return PrimaryButton("", std::move(wording), std::move(onClick)); }
+Widget PrimaryButton(Wording wording, Callback onClick) {
+    return PrimaryButton("", std::move(wording), std::move(onClick));
+}
 
 Widget PrimaryButton(std::string icon, Wording wording, Callback onClick) {
     return TextButton(icon, wording, action, ink, std::move(onClick)).FocusedFirst().With<Button>([](Button& button) {
@@ -240,7 +249,9 @@ Widget PrimaryButton(std::string icon, Wording wording, Callback onClick) {
     });
 }
 
-Widget SecondaryButton(Wording wording, Callback onClick) { return SecondaryButton("", std::move(wording), std::move(onClick)); }
+Widget SecondaryButton(Wording wording, Callback onClick) {
+    return SecondaryButton("", std::move(wording), std::move(onClick));
+}
 
 Widget SecondaryButton(std::string icon, Wording wording, Callback onClick) {
     return TextButton(icon, wording, control, text, std::move(onClick));
@@ -276,7 +287,8 @@ Widget ListButton(Widgets children, Callback onClick) {
 Widget ButtonRow(Widgets buttons) {
     return Row(std::move(buttons)).Gap(gap).With([](Node& row) {
         for (const Node* child : row.Children())
-            if (Layout& layout = child->Get<Element>()->EditLayout(); !layout.width && layout.grow == 0) layout.grow = 1;
+            if (Layout& layout = child->Get<Element>()->EditLayout(); !layout.width && layout.grow == 0)
+                layout.grow = 1;
     });
 }
 
@@ -331,7 +343,9 @@ Widget Bar(Color color, float fill) {
 
 Widget RingBar(Color color, float fill, float size) {
     const float width = size / 8;
-    return Stack({Filled(color, {.amount = fill}).With<Picture>([=](Picture& ring) { ring.ringWidth = width; }).PassThrough()})
+    return Stack({Filled(color, {.amount = fill})
+                      .With<Picture>([=](Picture& ring) { ring.ringWidth = width; })
+                      .PassThrough()})
         .Named("ring")
         .Size(size)
         .Border(width, control)
@@ -379,7 +393,8 @@ Widget DropDown(std::vector<Wording> options, std::function<void(int)> onChange)
         ShowChosen(selector);
         selector.clicked.Add([&selector] { OpenOptions(selector); });
     };
-    return SelectorOf("drop-down", {ChosenText(), Glyph("expand_more", quiet)}, std::move(options), std::move(onChange), dress)
+    return SelectorOf("drop-down", {ChosenText(), Glyph("expand_more", quiet)}, std::move(options), std::move(onChange),
+                      dress)
         .Padding({24, 0, gap, 0});
 }
 
@@ -401,7 +416,9 @@ Widget Tabs(std::vector<Wording> options, std::function<void(int)> onChange) {
         selector.optionsChanged.Add([&selector] { MakeTabs(selector); });
         selector.refreshed.Add([&selector] { MarkChosenTab(selector); });
     };
-    return SelectorOf("tabs", {}, std::move(options), std::move(onChange), dress).Padding(6).AlignChildren(Align::Stretch);
+    return SelectorOf("tabs", {}, std::move(options), std::move(onChange), dress)
+        .Padding(6)
+        .AlignChildren(Align::Stretch);
 }
 
 Widget TextInput(Wording placeholder, std::size_t maxLength) {

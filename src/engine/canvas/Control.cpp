@@ -57,11 +57,11 @@ void Control::PaintOverChildren(Overlay& overlay) const {
     const Canvas::FocusRing& ring = GetCanvas()->focusRing;
     const float reach = ring.gap + ring.width;
     const Corners& own = look.corners;
-    overlay.Box(Area().Grown(reach),
-                {.color = ring.color.WithAlpha(0),
-                 .corners = {own.topLeft + reach, own.topRight + reach, own.bottomRight + reach, own.bottomLeft + reach},
-                 .borderWidth = ring.width,
-                 .borderColor = ring.color});
+    overlay.Box(Area().Grown(reach), {.color = ring.color.WithAlpha(0),
+                                      .corners = {own.topLeft + reach, own.topRight + reach, own.bottomRight + reach,
+                                                  own.bottomLeft + reach},
+                                      .borderWidth = ring.width,
+                                      .borderColor = ring.color});
 }
 
 }  // namespace forecourt

@@ -62,7 +62,9 @@ Obstacle ObstacleTo(const Element& element) {
     if (!canvas) return {OffScreen};
     if (const Element* cause = Outermost(element, std::mem_fn(&Element::IsTransparent))) return {Transparent, cause};
     if (!canvas->takesInput) return {Disabled, canvas};
-    const auto isDeaf = [](const Element& one) { return !one.IsInteractable() || one.catches == Element::Catch::Never; };
+    const auto isDeaf = [](const Element& one) {
+        return !one.IsInteractable() || one.catches == Element::Catch::Never;
+    };
     if (const Element* cause = Outermost(element, isDeaf)) return {Disabled, cause};
 
     const Rect rect = element.RectInPixels();
@@ -74,7 +76,8 @@ Obstacle ObstacleTo(const Element& element) {
 
     // A text on a button is pressed through the button around it.
     const Element* hit = Canvases::Pick(middle);
-    const bool isReached = !hit || hit->GetNode().IsWithin(element.GetNode()) || element.GetNode().IsWithin(hit->GetNode());
+    const bool isReached =
+        !hit || hit->GetNode().IsWithin(element.GetNode()) || element.GetNode().IsWithin(hit->GetNode());
     return isReached ? Obstacle{} : Obstacle{Covered, hit};
 }
 
@@ -107,7 +110,8 @@ std::vector<std::string> VisibleTexts() {
 std::vector<const Label*> OverflowingLabels() {
     std::vector<const Label*> labels;
     for (const Element* element : AllVisible())
-        if (const auto* label = dynamic_cast<const Label*>(element); label && label->Overflows()) labels.push_back(label);
+        if (const auto* label = dynamic_cast<const Label*>(element); label && label->Overflows())
+            labels.push_back(label);
     return labels;
 }
 

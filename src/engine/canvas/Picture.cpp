@@ -40,7 +40,8 @@ void Picture::PaintTexture(Overlay& overlay) const {
     BoxLook fitted = look;
     const Vec2 texels = glm::max(Vec2(look.texture->Size()) * look.uv.Size(), 1.f), ratio = rect.Size() / texels;
     if (fit == Fit::Whole) rect = Rect::Around(rect.Centre(), texels * std::min(ratio.x, ratio.y));
-    if (fit == Fit::Crop) fitted.uv = Rect::Around(look.uv.Centre(), look.uv.Size() * ratio / std::max(ratio.x, ratio.y));
+    if (fit == Fit::Crop)
+        fitted.uv = Rect::Around(look.uv.Centre(), look.uv.Size() * ratio / std::max(ratio.x, ratio.y));
     if (shadow) overlay.Shadow(rect, look.corners, *shadow);
     overlay.Box(rect, fitted);
 }

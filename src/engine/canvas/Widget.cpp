@@ -63,183 +63,209 @@ Widget& Widget::Holding(Widgets children) {
 }
 
 Widget& Widget::Width(float width) {
-return Then([=](Element& element) { element.EditLayout().width = width; });
+    return Then([=](Element& element) { element.EditLayout().width = width; });
 }
 
 Widget& Widget::Height(float height) {
-return Then([=](Element& element) { element.EditLayout().height = height; });
+    return Then([=](Element& element) { element.EditLayout().height = height; });
 }
 
 Widget& Widget::MinWidth(float width) {
-return Then([=](Element& element) { element.EditLayout().minSize.x = width; });
+    return Then([=](Element& element) { element.EditLayout().minSize.x = width; });
 }
 
 Widget& Widget::MaxWidth(float width) {
-return Then([=](Element& element) { element.EditLayout().maxSize.x = width; });
+    return Then([=](Element& element) { element.EditLayout().maxSize.x = width; });
 }
 
 Widget& Widget::MinHeight(float height) {
-return Then([=](Element& element) { element.EditLayout().minSize.y = height; });
+    return Then([=](Element& element) { element.EditLayout().minSize.y = height; });
 }
 
 Widget& Widget::MaxHeight(float height) {
-return Then([=](Element& element) { element.EditLayout().maxSize.y = height; });
+    return Then([=](Element& element) { element.EditLayout().maxSize.y = height; });
 }
 
 Widget& Widget::Grow(float share) {
-return Then([=](Element& element) { element.EditLayout().grow = share; });
+    return Then([=](Element& element) { element.EditLayout().grow = share; });
 }
 
 Widget& Widget::AlignSelf(Align align) {
-return Then([=](Element& element) { element.EditLayout().alignSelf = align; });
+    return Then([=](Element& element) { element.EditLayout().alignSelf = align; });
 }
 
 Widget& Widget::Margin(Edges margin) {
-return Then([=](Element& element) { element.EditLayout().margin = margin; });
+    return Then([=](Element& element) { element.EditLayout().margin = margin; });
 }
 
 Widget& Widget::At(Anchor anchor, Vec2 offset) {
-return Then([=](Element& element) { element.EditLayout().anchor = anchor; element.offset = offset; });
+    return Then([=](Element& element) {
+        element.EditLayout().anchor = anchor;
+        element.offset = offset;
+    });
 }
 
 Widget& Widget::Pivot(Vec2 shares) {
-return Then([=](Element& element) { element.EditLayout().pivot = shares; });
+    return Then([=](Element& element) { element.EditLayout().pivot = shares; });
 }
 
 Widget& Widget::Flowing(Flow flow, int columns) {
-return Then([=](Element& element) { element.EditLayout().flow = flow; element.EditLayout().columns = std::max(columns, 1); });
+    return Then([=](Element& element) {
+        element.EditLayout().flow = flow;
+        element.EditLayout().columns = std::max(columns, 1);
+    });
 }
 
 Widget& Widget::Padding(Edges padding) {
-return Then([=](Element& element) { element.EditLayout().padding = padding; });
+    return Then([=](Element& element) { element.EditLayout().padding = padding; });
 }
 
 Widget& Widget::Gap(float gap) {
-return Then([=](Element& element) { element.EditLayout().gap = gap; });
+    return Then([=](Element& element) { element.EditLayout().gap = gap; });
 }
 
 Widget& Widget::Justify(Align justify) {
-return Then([=](Element& element) { element.EditLayout().justify = justify; });
+    return Then([=](Element& element) { element.EditLayout().justify = justify; });
 }
 
 Widget& Widget::AlignChildren(Align align) {
-return Then([=](Element& element) { element.EditLayout().align = align; });
+    return Then([=](Element& element) { element.EditLayout().align = align; });
 }
 
 Widget& Widget::Hidden(bool isHidden) {
-return Then([=](Element& element) { element.SetActive(!isHidden); });
+    return Then([=](Element& element) { element.SetActive(!isHidden); });
 }
 
 Widget& Widget::Alpha(float alpha) {
-return Then([=](Element& element) { element.alpha = alpha; });
+    return Then([=](Element& element) { element.alpha = alpha; });
 }
 
 Widget& Widget::Background(Color color) {
-return Then([=](Element& element) { element.look.color = color; });
+    return Then([=](Element& element) { element.look.color = color; });
 }
 
 Widget& Widget::Gradient(Color from, Color to, Towards towards) {
-return Then([=](Element& element) { element.look.color = from; element.look.endColor = to; element.look.gradient = towards; });
+    return Then([=](Element& element) {
+        element.look.color = from;
+        element.look.endColor = to;
+        element.look.gradient = towards;
+    });
 }
 
 Widget& Widget::Rounded(Corners corners) {
-return Then([=](Element& element) { element.look.corners = corners; });
+    return Then([=](Element& element) { element.look.corners = corners; });
 }
 
 Widget& Widget::Border(float width, Color color) {
-return Then([=](Element& element) { element.look.borderWidth = width; element.look.borderColor = color; });
+    return Then([=](Element& element) {
+        element.look.borderWidth = width;
+        element.look.borderColor = color;
+    });
 }
 
 Widget& Widget::Shadowed(BoxShadow shadow) {
-return Then([=](Element& element) { element.shadow = shadow; });
+    return Then([=](Element& element) { element.shadow = shadow; });
 }
 
 Widget& Widget::Bleeding() {
-return Then([](Element& element) { element.bleeds = true; });
+    return Then([](Element& element) { element.bleeds = true; });
 }
 
 Widget& Widget::Clipped() {
-return Then([](Element& element) { element.clipsChildren = true; });
+    return Then([](Element& element) { element.clipsChildren = true; });
 }
 
 Widget& Widget::Painted(Element::Painter painter) {
-return Then([=](Element& element) { element.painter = painter; });
+    return Then([=](Element& element) { element.painter = painter; });
 }
 
 Widget& Widget::EasingIn(Entrance entrance) {
-return Then([=](Element& element) { element.entrance = entrance; });
+    return Then([=](Element& element) { element.entrance = entrance; });
 }
 
 Widget& Widget::Tinted(Color color) {
-return Then([=](Element& element) { element.SetColor(color); });
+    return Then([=](Element& element) { element.SetColor(color); });
 }
 
 Widget& Widget::Styled(std::function<void(TextStyle&)> change) {
-return With<Label>([=](Label& label) { TextStyle style = label.Style(); change(style); label.SetStyle(style); });
+    return With<Label>([=](Label& label) {
+        TextStyle style = label.Style();
+        change(style);
+        label.SetStyle(style);
+    });
 }
 
 Widget& Widget::FontSize(float size) {
-return Styled([=](TextStyle& style) { style.size = size; });
+    return Styled([=](TextStyle& style) { style.size = size; });
 }
 
 Widget& Widget::Bold() {
-return Styled([](TextStyle& style) { style.weight = FontWeight::Bold; });
+    return Styled([](TextStyle& style) { style.weight = FontWeight::Bold; });
 }
 
 Widget& Widget::TextAligned(TextAlign align) {
-return Styled([=](TextStyle& style) { style.align = align; });
+    return Styled([=](TextStyle& style) { style.align = align; });
 }
 
 Widget& Widget::OneLine(float minSize) {
-return Styled([=](TextStyle& style) { style.wraps = false; style.hasEllipsis = true; style.minSize = minSize; });
+    return Styled([=](TextStyle& style) {
+        style.wraps = false;
+        style.hasEllipsis = true;
+        style.minSize = minSize;
+    });
 }
 
 Widget& Widget::OnClick(Callback call) {
-return call ? With<Button>([=](Button& button) { button.clicked.Add(call); }) : *this;
+    return call ? With<Button>([=](Button& button) { button.clicked.Add(call); }) : *this;
 }
 
 Widget& Widget::OnHold(std::function<void(bool)> call) {
-return With<Button>([=](Button& button) { button.heldChanged.Add(call); });
+    return With<Button>([=](Button& button) { button.heldChanged.Add(call); });
 }
 
 Widget& Widget::OnHover(std::function<void(bool)> call) {
-return Then([=](Element& element) { if (element.catches == Element::Catch::WhenFilled) element.catches = Element::Catch::Always; element.hoverChanged.Add(call); });
+    return Then([=](Element& element) {
+        if (element.catches == Element::Catch::WhenFilled) element.catches = Element::Catch::Always;
+        element.hoverChanged.Add(call);
+    });
 }
 
 Widget& Widget::Disabled(bool isDisabled) {
-return Then([=](Element& element) { element.SetInteractable(!isDisabled); });
+    return Then([=](Element& element) { element.SetInteractable(!isDisabled); });
 }
 
 Widget& Widget::PassThrough() {
-return Then([](Element& element) { element.catches = Element::Catch::Never; });
+    return Then([](Element& element) { element.catches = Element::Catch::Never; });
 }
 
 Widget& Widget::FocusedFirst() {
-return With<Control>([](Control& control) { control.isFocusedFirst = true; });
+    return With<Control>([](Control& control) { control.isFocusedFirst = true; });
 }
 
 Widget& Widget::Unfocusable() {
-return With([](Node& node) { for (Control* control : node.GetAllInChildren<Control>()) control->takesFocus = false; });
+    return With([](Node& node) {
+        for (Control* control : node.GetAllInChildren<Control>()) control->takesFocus = false;
+    });
 }
 
 Widget& Widget::Navigable() {
-return Then([](Element& element) { LayerOn(element, FocusLayer::Kind::Open); });
+    return Then([](Element& element) { LayerOn(element, FocusLayer::Kind::Open); });
 }
 
 Widget& Widget::Modal() {
-return Then([](Element& element) { LayerOn(element, FocusLayer::Kind::Modal); });
+    return Then([](Element& element) { LayerOn(element, FocusLayer::Kind::Modal); });
 }
 
 Widget& Widget::PopUp() {
-return Then([](Element& element) { LayerOn(element, FocusLayer::Kind::PopUp); });
+    return Then([](Element& element) { LayerOn(element, FocusLayer::Kind::PopUp); });
 }
 
 Widget& Widget::OnCancel(Callback call) {
-return Then([=](Element& element) { LayerOn(element, FocusLayer::Kind::Open).cancelled.Add(call); });
+    return Then([=](Element& element) { LayerOn(element, FocusLayer::Kind::Open).cancelled.Add(call); });
 }
 
 Widget& Widget::Reserving(Edges edges) {
-return With([=](Node& node) { node.Add<Inset>(edges); });
+    return With([=](Node& node) { node.Add<Inset>(edges); });
 }
 
 Widget& Widget::Then(std::function<void(Element&)> step) {
@@ -259,7 +285,8 @@ void Widget::FailMissing(const Node& node, const std::type_info& type) {
 }
 
 Element& Mount(Node& parent, const Widget& widget) {
-    if (!parent.Get<Element>()) Log::Error("{} is neither a canvas nor a widget, so nothing shows on it", parent.Path());
+    if (!parent.Get<Element>())
+        Log::Error("{} is neither a canvas nor a widget, so nothing shows on it", parent.Path());
     return *parent.AddChild("", [&](Node& node) { widget.BuildOn(node); }).Get<Element>();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include "engine/input/ActionSet.h"
 #include "engine/input/Controls.h"
 #include "engine/input/InputState.h"
 #include "engine/scene/Time.h"
@@ -31,7 +32,9 @@ bool Input::IsPrimaryHeld() {
 }
 
 IVec2 Input::Navigation() { return State().frame.navigation; }
+void Input::StopNavigationRepeat() { State().StopNavigationRepeat(); }
 bool Input::WasSubmitted() { return State().frame.wasSubmitted; }
+bool Input::IsSubmitHeld() { return PerRun<ActionSet>().submit.Value().x > 0; }
 bool Input::WasCancelled() { return State().frame.wasCancelled; }
 
 InputHold Input::TakeKeyboard() { return State().keyboardTaken.Hold(); }

@@ -62,7 +62,10 @@ public:
     /// The step that arrow keys, sticks or direction pads ask the focus to take in this frame, repeating while they
     /// are held: zero, or one along one axis. Right and down are positive, as on the screen.
     static IVec2 Navigation();
+    /// The direction that is held now repeats no more.
+    static void StopNavigationRepeat();
     static bool WasSubmitted();
+    static bool IsSubmitHeld();
     static bool WasCancelled();
 
     /// Gives the keyboard to a text field: keys other than Escape stop working actions, axes and the focus.

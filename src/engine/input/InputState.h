@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -31,6 +32,7 @@ public:
     };
 
     void BeginFrame();
+    void StopNavigationRepeat() { repeatAt = std::numeric_limits<double>::infinity(); }
 
     std::vector<InputEvent> pushed;
     Frame frame;

@@ -1,7 +1,6 @@
-#include "content/screens/Theme.h"
-
 #include <gmock/gmock.h>
 
+#include "content/screens/Theme.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Selector.h"
 #include "engine/canvas/Toggle.h"
@@ -32,7 +31,8 @@ struct Offer final : Behaviour {
 TEST_F(Theme, AScreensRulesFindTheirWidgetsBoundWhenTheyWake) {
     const auto declare = [](Offer& offer) {
         return Dialog("ui_house", {Price().Bind(offer.priceText),
-                                   ButtonRow({SecondaryButton("ui_back"), PrimaryButton("ui_buy", [&] { offer.GetNode().SetActive(false); })})});
+                                   ButtonRow({SecondaryButton("ui_back"),
+                                              PrimaryButton("ui_buy", [&] { offer.GetNode().SetActive(false); })})});
     };
     Element& screen = Mount(canvas, Widget::RuledBy<Offer>(declare).Hidden());
     EXPECT_EQ(screen.GetNode().name, "ui_house");
@@ -65,7 +65,8 @@ TEST_F(Theme, ADropDownOpensAtItsChoiceAndClosesInEveryWay) {
 TEST_F(Theme, SettingsAnswerThePadAndTheMouseAlike) {
     Mount(canvas, SidePanel(anchor::leftSide, {Tabs(Numbers(3), note), Stepper(Numbers(5), note),
                                                SliderBar({10, 20, 5}, note), SettingRow("ui_shadows", Switch(note))}));
-    for (const char* button : {"dpad/right", "dpad/down", "dpad/right", "dpad/down", "dpad/right", "dpad/down", "buttonSouth"})
+    for (const char* button :
+         {"dpad/right", "dpad/down", "dpad/right", "dpad/down", "dpad/right", "dpad/down", "buttonSouth"})
         Pad(button);
     EXPECT_THAT(std::exchange(chosen, {}), ElementsAre(1, 1, 15, true));
     for (const char* name : {"switch", "tab 2", "previous", "previous"}) Click(name);

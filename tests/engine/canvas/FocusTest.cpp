@@ -17,12 +17,16 @@ struct Focusing : CanvasRig {
 };
 
 TEST_F(Focusing, StepsGoToTheNearestUsableControlThatWay) {
-    const Widgets cells{Logged("a"), Logged("b").FocusedFirst(), Logged("c"), Logged("d"), Logged("e").Disabled(), Logged("f")};
+    const Widgets cells{Logged("a"), Logged("b").FocusedFirst(), Logged("c"),
+                        Logged("d"), Logged("e").Disabled(),     Logged("f")};
     Mount(canvas, Grid(3, cells).Gap(10).At(anchor::centre).Navigable());
     EXPECT_EQ(Focused(), "b");
     EXPECT_FALSE(Focus::IsRingShown());
-    const std::pair<const char*, const char*> steps[] = {{"<Keyboard>/leftArrow", "a"}, {"<Keyboard>/leftArrow", "a"},
-        {"<Gamepad>/dpad/down", "d"}, {"<Gamepad>/leftStick/x", "f"}, {"<Keyboard>/upArrow", "c"}};
+    const std::pair<const char*, const char*> steps[] = {{"<Keyboard>/leftArrow", "a"},
+                                                         {"<Keyboard>/leftArrow", "a"},
+                                                         {"<Gamepad>/dpad/down", "d"},
+                                                         {"<Gamepad>/leftStick/x", "f"},
+                                                         {"<Keyboard>/upArrow", "c"}};
     for (const auto& [path, expected] : steps) {
         Tap(path);
         EXPECT_EQ(Focused(), expected) << path;

@@ -29,7 +29,10 @@ TEST_F(Layouts, PlaceAChildByTheRulesOfTheirFlow) {
         {"hidden takes no gap", Row({Block(9, 9).Hidden(), it}).Gap(10), {0, 0}, {50, 20}},
         {"grow", Row({other, grown(soft)}).Width(400), {100, 10}, {300, 20}},
         {"shares", Row({grown(Soft(10, 20), 3), grown(soft)}).Width(400), {300, 0}, {100, 20}},
-        {"a share is never less than the content", Row({grown(Soft(300, 20)), grown(soft)}).Width(400), {300, 0}, {100, 20}},
+        {"a share is never less than the content",
+         Row({grown(Soft(300, 20)), grown(soft)}).Width(400),
+         {300, 0},
+         {100, 20}},
         {"the widest shrinks first", Row({Soft(900, 20), soft}).Width(400), {350, 0}, {50, 20}},
         {"justify", Row({other, it}).Width(400).Justify(Align::Stretch), {350, 10}, {50, 20}},
         {"column stretches", Column({other, soft}).Gap(10), {0, 50}, {100, 20}},
@@ -51,7 +54,8 @@ TEST_F(Layouts, PlaceAChildByTheRulesOfTheirFlow) {
 
 TEST_F(Layouts, FollowEveryKindOfChange) {
     Ref<Label> label;
-    Element& column = Mount(canvas, Column({Text(Literal("one")).Bind(label), Block(9, 9).Named("it")}).At(anchor::topLeft).Width(200));
+    Element& column = Mount(
+        canvas, Column({Text(Literal("one")).Bind(label), Block(9, 9).Named("it")}).At(anchor::topLeft).Width(200));
     const float line = RectOf("it").min.y;
 
     label->SetText("a text that is far too long for one line");

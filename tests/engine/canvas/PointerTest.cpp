@@ -87,7 +87,8 @@ TEST_F(Pointing, ACapturedPointerPressesNothingUntilAPopUpFreesIt) {
 }
 
 TEST_F(Pointing, FingersHoldButtonsTogetherAndEveryHoldEnds) {
-    Mount(canvas, Row({Logged("gas").OnHold(Note("gas")), Logged("left").OnHold(Note("left")), Logged("horn").OnHold(Note("horn"))}));
+    Mount(canvas, Row({Logged("gas").OnHold(Note("gas")), Logged("left").OnHold(Note("left")),
+                       Logged("horn").OnHold(Note("horn"))}));
     int id = 0;
     for (const char* name : {"gas", "left", "horn"}) Finger(Phase::Down, RectOf(name).Centre(), id++);
     Named("left").SetInteractable(false);
@@ -136,7 +137,8 @@ TEST_F(Pointing, WheelAndBarScrollAListWithinItsContent) {
 }
 
 TEST_F(Pointing, ASliderFollowsADragInStepsAndReportsOnlyThePlayersChanges) {
-    Mount(canvas, Widget::Of<Slider>("slider", Slider::Range{0, 3, 1}).Size(340, 50).Padding({20, 0}).At(anchor::topLeft));
+    Mount(canvas,
+          Widget::Of<Slider>("slider", Slider::Range{0, 3, 1}).Size(340, 50).Padding({20, 0}).At(anchor::topLeft));
     std::vector<float> values;
     Slider& slider = Named<Slider>("slider");
     slider.changed.Add([&](float value) { values.push_back(value); });

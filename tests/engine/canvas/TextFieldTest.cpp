@@ -1,5 +1,4 @@
 #include "engine/canvas/TextField.h"
-
 #include "engine/system/Host.h"
 #include "support/CanvasRig.h"
 
@@ -43,8 +42,9 @@ TEST_F(Typing, APasteKeepsOnlyWhatTheFieldAllows) {
         TextField::Content content;
         const char *pasted, *kept;
         std::optional<float> number;
-    } cases[] = {{Line, "żółw\n\tżółw", "żółwżó"}, {Line, "a\xFF", "a\uFFFD"}, {Paragraph, "a\r\nb", "a\nb"},
-                 {WholeNumber, "-12,500 $", "12500", 12500}, {DecimalNumber, "1,2.5", "1.25", 1.25f}, {DecimalNumber, ".", "."}};
+    } cases[] = {{Line, "żółw\n\tżółw", "żółwżó"},        {Line, "a\xFF", "a\uFFFD"},
+                 {Paragraph, "a\r\nb", "a\nb"},           {WholeNumber, "-12,500 $", "12500", 12500},
+                 {DecimalNumber, "1,2.5", "1.25", 1.25f}, {DecimalNumber, ".", "."}};
     for (const auto& [content, pasted, kept, number] : cases) {
         TextField& field = MountField(content);
         field.maxLength = 6;
@@ -60,7 +60,8 @@ TEST_F(Typing, APasteKeepsOnlyWhatTheFieldAllows) {
 
 TEST_F(Typing, APadAloneCanEnterANumber) {
     TextField& field = MountField(WholeNumber);
-    for (const char* button : {"buttonSouth", "dpad/up", "dpad/right", "dpad/down", "dpad/right", "dpad/right", "dpad/left", "buttonSouth"})
+    for (const char* button :
+         {"buttonSouth", "dpad/up", "dpad/right", "dpad/down", "dpad/right", "dpad/right", "dpad/left", "buttonSouth"})
         Pad(button);
     EXPECT_EQ(field.GetNumber(), 190);
     EXPECT_FALSE(field.IsEditing());
