@@ -1,8 +1,8 @@
 #include "engine/canvas/Canvas.h"
 
 #include "engine/canvas/Canvases.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Overlays.h"
+#include "engine/render/Shot.h"
 #include "engine/system/Screen.h"
 
 namespace forecourt {
@@ -49,7 +49,7 @@ Mat3 Canvas::Projection() const {
     const Vec2 pixels = ScreenSize();
     if (!standing) return {PixelsPerUnit(), 0, 0, 0, PixelsPerUnit(), 0, 0, 0, 1};
     const Camera* camera = Camera::Main();
-    return camera ? ProjectionThrough(camera->Projection(pixels.x / pixels.y) * camera->View(), pixels) : Mat3(0);
+    return camera ? ProjectionThrough(Shot(*camera, pixels, 1).worldToClip, pixels) : Mat3(0);
 }
 
 Mat3 Canvas::ProjectionThrough(const Mat4& worldToClip, Vec2 pixels) const {
