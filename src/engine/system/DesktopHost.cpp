@@ -4,6 +4,7 @@
 #include <random>
 
 #include <SDL.h>
+#include <fmt/chrono.h>
 #include <fmt/core.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -62,6 +63,15 @@ std::string DesktopHost::Language() const {
     if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING) return "Unknown";
     // The first word is the language, and the rest its variety: "Norwegian Bokmål".
     return {name.begin(), std::find(name.begin(), name.begin() + length, u' ')};
+}
+
+std::string DesktopHost::ShortDate(std::chrono::local_days date) const {
+    const std::time_t midnight = std::chrono::seconds(date.time_since_epoch()).count();
+    try {
+        return fmt::format(std::locale(""), "{:%x}", fmt::gmtime(midnight));
+    } catch (const std::runtime_error&) {  // The region that the player named is not installed.
+        return Host::ShortDate(date);
+    }
 }
 
 DeviceFacts DesktopHost::Device() const {

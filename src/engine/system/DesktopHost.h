@@ -10,6 +10,7 @@ public:
     std::string Clipboard() const override;
     void SetClipboard(const std::string& text) override;
     std::string Language() const override;
+    std::string ShortDate(std::chrono::local_days date) const override;
     DeviceFacts Device() const override;
     bool IsOnline() const override;
 

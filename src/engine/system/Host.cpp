@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include <fmt/core.h>
+
 #include "engine/system/PerRun.h"
 
 namespace forecourt {
@@ -20,6 +22,11 @@ bool IsWebAddress(std::string_view address) {
 Host& Host::Current() {
     Host* installed = FindPerRun<Host>();
     return installed ? *installed : PerRun<InertHost>();
+}
+
+std::string Host::ShortDate(std::chrono::local_days date) const {
+    const std::chrono::year_month_day parts(date);
+    return fmt::format("{:02}/{:02}/{}", unsigned{parts.month()}, unsigned{parts.day()}, int{parts.year()});
 }
 
 Result<> Host::OpenLink(const std::string& address) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,8 @@ public:
     Result<> OpenLink(const std::string& address);
     /// The English name of the player's language, such as "German"; "Unknown" for one that has none here.
     virtual std::string Language() const = 0;
+    /// A date as the player's region writes it in short.
+    virtual std::string ShortDate(std::chrono::local_days date) const;
     virtual DeviceFacts Device() const = 0;
     /// Whether the machine is on any network. Nothing is sent to find out.
     virtual bool IsOnline() const = 0;

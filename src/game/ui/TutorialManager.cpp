@@ -3,6 +3,8 @@
 #include "engine/system/Preferences.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameData.h"
+#include "game/core/TimeManager.h"
+#include "game/player/InputManager.h"
 #include "game/monetization/AdsManager.h"
 
 namespace forecourt {
@@ -16,6 +18,8 @@ void TutorialManager::StartNewGameTut() {
     Preferences::SetInt("isTutorialEnd", 1);
     AdsManager::isTutorialEnd() = true;
     EventManager::TimeEvents().LockTime(false);
+    EventManager::TimeEvents().TimeManager()->init = true;
+    InputManager::EnableInput(InputType::Player);
 }
 
 void TutorialManager::Save(GameData& game) { game.isTutorialDone = 1; }

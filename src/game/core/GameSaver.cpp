@@ -1,0 +1,149 @@
+#include "game/core/GameSaver.h"
+
+#include "engine/App.h"
+#include "engine/scene/Node.h"
+#include "engine/system/Host.h"
+#include "engine/system/Log.h"
+#include "engine/system/Preferences.h"
+#include "game/core/Bed.h"
+#include "game/core/CashManager.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/Report.h"
+#include "game/core/SaveManager.h"
+#include "game/core/SceneLoader.h"
+#include "game/core/TimeManager.h"
+#include "game/player/InputManager.h"
+#include "game/ui/Feedback.h"
+#include "game/ui/TutorialManager.h"
+
+namespace forecourt {
+namespace {
+
+constexpr std::string_view rewardKey = "rewardedCash";
+constexpr float secondsBetweenLoads = .3f, settlingSeconds = 2, savingSignSeconds = 1;
+
+std::vector<ISaveable*> FindSaveables() {
+    const EventManager& hub = EventManager::Get();
+    std::vector<ISaveable*> all{
+        hub.GameManager(),
+        EventManager::TimeEvents().TimeManager(),
+        hub.TutorialManager(),
+    };
+    std::erase(all, nullptr);
+    return all;
+}
+
+}  // namespace
+
+void GameSaver::OnEnable() {
+    Provide(EventManager::Get().GameSaver, [this] { return this; });
+    Listen(App::Quitting(), &GameSaver::OnQuitting);
+}
+
+void GameSaver::OnFirstFrame() {
+    InputManager::EnableInput(InputType::Sleep);
+    LoadGame();
+}
+
+void GameSaver::OnQuitting() {
+    if (isGameWhole && !IsTutorial()) {
+        lastSaveFrame = -1;
+        SaveGame();
+    }
+    if (unsavedReward > 0) Preferences::SetFloat(rewardKey, unsavedReward);
+}
+
+void GameSaver::LoadGame() {
+    if (std::exchange(isLoading, true)) return;
+    data = SaveManager::LoadGameData();
+    saveables = FindSaveables();
+    Start(Load());
+
+    unsavedReward = Preferences::GetFloat(rewardKey);
+    if (unsavedReward <= 0) return;
+    CashManager::AddCash(unsavedReward);
+    Preferences::SetFloat(rewardKey, 0);
+}
+
+Routine GameSaver::Load() {
+    for (ISaveable* saveable : saveables) {
+        Log::Info("GS - Start Load {}", saveable->DataID());
+        saveable->Load(data);
+        while (saveable->IsWorkingData()) co_await Seconds{.1f};
+        co_await Seconds{secondsBetweenLoads};
+        Log::Info("GS - Completed Load {}", saveable->DataID());
+    }
+
+    const bool isNewGame = isEditor || data.firstLogin == 0;
+    TimeManager& clock = *EventManager::TimeEvents().TimeManager();
+    if (isNewGame) clock.TutorialFirstDay();
+    PlacePlayer(isNewGame);
+    if (!isNewGame) InputManager::EnableInput(InputType::Player);
+    EventManager::Get().OnGameLoadingDone();
+    isGameWhole = true;
+    if (std::exchange(isSaveWaiting, false)) SaveGame();
+    co_await Seconds{settlingSeconds};
+
+    if (isNewGame) {
+        EndLoading();
+        co_await Seconds{.5f};
+        EventManager::Get().TutorialManager()->StartNewGameTut();
+    } else {
+        clock.InitDay();
+        co_await Seconds{1};
+        EndLoading();
+    }
+}
+
+void GameSaver::PlacePlayer(bool isNewGame) {
+    Node& player = *EventManager::PlayerEvents().Player;
+    if (isNewGame)
+        player.SetPose(playerTutorialSP->GetPose());
+    else if (Direction(data.playerPos) == Vec3())
+        player.SetPose(EventManager::Get().GameManager()->GetBed().exitPoint->GetPose());
+    else
+        player.SetPosition(data.playerPos);
+}
+
+void GameSaver::EndLoading() {
+    isLoading = false;
+    SceneLoader::CloseLoadingPanel();
+    Log::Info("START GAME!");
+}
+
+void GameSaver::SaveGame() {
+    if (!isGameWhole) {
+        isSaveWaiting = true;
+    } else if (std::exchange(lastSaveFrame, Time::Frame()) != Time::Frame()) {
+        saving.Stop();
+        saving = Start(Save());
+    }
+}
+
+Routine GameSaver::Save() {
+    Log::Info("Saving game!");
+    savePanel->SetActive(true);
+    if (const Node* player = EventManager::PlayerEvents().Player) data.playerPos = player->Position();
+    for (ISaveable* saveable : saveables) {
+        saveable->Save(data);
+        while (saveable->IsWorkingData()) co_await RealSeconds{1};
+    }
+    data.saveDate = Host::Current().ShortDate(std::chrono::floor<std::chrono::days>(Time::Wall().Local()));
+    data.firstLogin = 1;
+    unsavedReward = 0;
+
+    if (SaveManager::SaveGameData(data)) {
+        co_await RealSeconds{savingSignSeconds};
+        Log::Info("Saving is done!");
+    } else {
+        Notify("ui_save_failed", 6);
+    }
+    savePanel->SetActive(false);
+}
+
+void GameSaver::RemoveData() {
+    if (!SaveManager::RemoveAllData()) Notify("ui_save_failed", 6);
+}
+
+}  // namespace forecourt

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+#include "game/core/GameData.h"
+
+namespace forecourt {
+
+class ISaveable;
+
+/// Loads the town when its scene starts, one manager after another, and saves it on request.
+class GameSaver final : public Behaviour {
+public:
+    /// The small sign that shows while saving.
+    Ref<Node> savePanel;
+    /// Where a new game begins.
+    Ref<Node> playerTutorialSP;
+    /// Makes every load a new game.
+    bool isEditor = false;
+
+    void LoadGame();
+    /// Writes the game now; while it is still being loaded, as soon as that is done. Once a frame at most.
+    void SaveGame();
+    static void RemoveData();
+
+    bool IsLoading() const { return isLoading; }
+    bool IsSaving() const { return saving.IsRunning(); }
+
+private:
+    void OnEnable() override;
+    void OnFirstFrame() override;
+    void OnQuitting();
+
+    Routine Load();
+    void PlacePlayer(bool isNewGame);
+    void EndLoading();
+    Routine Save();
+
+    GameData data;
+    /// In the order they load and save. They live as long as the scene.
+    std::vector<ISaveable*> saveables;
+    bool isLoading = false;
+    /// Until this holds, a save would store half a game.
+    bool isGameWhole = false;
+    bool isSaveWaiting = false;
+    Job saving;
+    std::int64_t lastSaveFrame = -1;
+    /// Cash from outside the town that has been paid in, but is in no saved game yet.
+    float unsavedReward = 0;
+};
+
+}  // namespace forecourt

@@ -1,0 +1,32 @@
+#include "game/player/InputManager.h"
+
+#include "engine/input/Actions.h"
+#include "engine/scene/Node.h"
+#include "game/core/EventManager.h"
+#include "game/player/InputReader.h"
+#include "game/ui/UI_Manager.h"
+
+namespace forecourt {
+
+void InputManager::OnWake() { BecomeInstance() ? EnableInput(InputType::Player) : Destroy(); }
+
+void InputManager::OnEnable() { Listen(PerRun<InputReader>().Escape, &InputManager::OnEscape); }
+
+void InputManager::EnableInput(InputType type) {
+    PerRun<InputReader>().currentInput = type;
+    Actions::SwitchMap(NameOf(type));
+
+    const UI_Manager* ui = EventManager::UIEvents().UIManager();
+    if (ui && ui->PlayerMobileInputs) ui->PlayerMobileInputs->SetActive(type == InputType::Player);
+    if (ui && ui->CarMobileInputs) ui->CarMobileInputs->SetActive(type == InputType::Car);
+}
+
+InputType InputManager::CurrentInput() { return PerRun<InputReader>().currentInput; }
+
+void InputManager::ChangeStateInput(bool on) { Actions::SetEnabled(on); }
+
+void InputManager::OnEscape() {
+    if (UI_Manager* ui = EventManager::UIEvents().UIManager()) ui->ClickEscape();
+}
+
+}  // namespace forecourt

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Single.h"
+#include "game/core/KellScenes.h"
+
+namespace forecourt {
+
+class Element;
+class GamePanel;
+class Label;
+class UI_PanelBase;
+
+/// The scene's interface: which panel is current, the pause menu over it, and the widgets of the HUD.
+class UI_Manager final : public Behaviour, public Single<UI_Manager> {
+public:
+    enum class State {
+        None, Game, CarBuying, CarSelling, DriveCar, Tablet, Sleep, Travel, Repair, Info, CarInfo, Pause, CirclePanel, Demo,
+        Wash, Paint, Decoration, Dev, Tuning, GasStation, Skill, BuyHouse, BlackJack, BlackMarket, Auction, DragRaceData,
+        TopSpeedPanel, DragRacePanel, Homeless
+    };
+    /// The pause menu is a layer: the state and panel beneath it stay as they are.
+    enum class MainState { None, Game, Pause };
+
+    /// The small widgets of the HUD. Their owners drive them.
+    struct MiniPanels {
+        Ref<Element> crossHair;
+        Ref<Label> clockText, dayText;
+        Ref<Node> taxPanel, skillPointPanel;
+        Ref<Label> skillPointText;
+    };
+
+    GameMode gameMode = GameMode::Normal;
+    MiniPanels miniPanels;
+    /// All of the interface but the pause menu.
+    Ref<Element> mainPanel;
+    Ref<Node> PlayerMobileInputs, CarMobileInputs;
+    /// The walker, or the car being driven.
+    Ref<Node> player;
+
+    Ref<GamePanel> gamePanel;
+
+    State GetState() const { return state; }
+    MainState GetMainState() const { return mainState; }
+    void SetMainState(State next);
+    /// Puts the current panel's settings into effect.
+    void UpdatePanel();
+    void ClosePanel();
+    static void OpenCursor(bool isFree);
+    void ClickEscape();
+
+    static void NotEnoughCash();
+    static void NotEnoughSkills();
+    void GoMainMenu();
+
+private:
+    void OnWake() override { BecomeInstance(); }
+    void OnEnable() override;
+    void OnFirstFrame() override;
+
+    /// Answers an event by making that panel current and handing it what the event brought, unless that is nothing.
+    template <class Subject, class Panel>
+    void OpensFor(Event<Subject*>& event, State itsState, const Ref<Panel>& panel);
+    void MakeCurrent(UI_PanelBase& panel, State itsState);
+
+    State state = State::None;
+    MainState mainState = MainState::None;
+    Ref<UI_PanelBase> currentBasePanel;
+};
+
+}  // namespace forecourt
