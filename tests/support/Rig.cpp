@@ -24,6 +24,11 @@ void Rig::Begin() {
     });
 }
 
+void Rig::Frame(App::Draw thisOnce) {
+    app->Frame(frameSeconds, thisOnce);
+    framePlayed();
+}
+
 void Rig::Run(float seconds) {
     for (long frames = std::lround(seconds / frameSeconds); frames > 0; --frames) Frame();
 }

@@ -25,7 +25,12 @@ public:
     Node& Root() { return Scenes::Root(); }
     const std::filesystem::path& UserFolder() const { return folder.Path(); }
 
-    void Frame(App::Draw draw = App::Draw::No) { app->Frame(frameSeconds, draw); }
+    /// Whether frames are drawn, once a renderer has been started.
+    App::Draw draw = App::Draw::No;
+    Event<> framePlayed;
+
+    void Frame() { Frame(draw); }
+    void Frame(App::Draw thisOnce);
     /// Plays frames for so many real seconds.
     void Run(float seconds);
     /// Plays frames until `done` holds, and says whether it did in time.

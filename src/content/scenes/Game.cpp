@@ -1,0 +1,31 @@
+#include "content/scenes/Game.h"
+
+#include "content/scenes/CityScene.h"
+#include "content/sounds/Signals.h"
+#include "engine/audio/Audio.h"
+#include "engine/canvas/Control.h"
+#include "engine/scene/Scenes.h"
+#include "engine/system/Screen.h"
+#include "game/core/DataContainer.h"
+#include "game/core/KellScenes.h"
+#include "game/core/ServiceSettings.h"
+#include "game/core/SettingsManager.h"
+#include "game/player/InputReader.h"
+
+namespace forecourt {
+
+void StartGame() {
+    // A missing or broken data file is reported now, and not in the middle of a game.
+    DataContainer::Get();
+    ServiceSettings::Get();
+    PerRun<InputReader>();
+
+    PerRun<Screen>().mode.targetFrameRate = 60;
+    SettingsManager::Instance();
+    Control::Activated().Add([](Control&) { Audio::Play(sounds::Click()); });
+
+    Scenes::Define(SceneName(KellScenes::City), BuildCityScene);
+    Scenes::Load(SceneName(KellScenes::City));
+}
+
+}  // namespace forecourt

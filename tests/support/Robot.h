@@ -1,0 +1,78 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "support/Rig.h"
+#include "support/SavedGame.h"
+
+namespace forecourt {
+
+class Element;
+
+/// Thrown when the robot cannot do what it was told, with what a person would have seen instead.
+class RobotStuck : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A player of the real game who has only what a person has: keys, a mouse, fingers and a pad.
+/// A test may read any state beside it, but calls no rule.
+class Robot : public Rig {
+public:
+    /// What it works the screens with.
+    enum class Hand { Mouse, Finger, Gamepad };
+    Hand hand = Hand::Mouse;
+
+    /// Starts the game for the very first time, and stands at the start screen.
+    Robot();
+    /// Starts the game, continues, and stands in the town.
+    explicit Robot(const SavedGame& game);
+
+    // Starting and stopping
+
+    /// Closes the window and starts the game again.
+    void QuitAndStartAgain();
+    /// From the start screen or the main menu into the saved game.
+    void ContinueGame();
+    void RestartGame();
+    /// Until the town is loaded and the controls are the player's.
+    void WaitForTown();
+
+    // Waiting
+
+    void Wait(float seconds) { Run(seconds); }
+    void WaitUntil(std::string_view what, const std::function<bool()>& done, float atMostSeconds = 30);
+
+    // Devices. Controls are named by their paths, such as "<Keyboard>/w".
+
+    void Hold(std::string control, float value = 1);
+    void Release(std::string control) { Hold(std::move(control), 0); }
+    void Tap(const std::string& control);
+    void TapKey(std::string_view key) { Tap("<Keyboard>/" + std::string(key)); }
+    void Type(std::string text);
+
+    // Screens. Widgets are named as `inspection::Find` takes them.
+
+    /// Waits a little for the widget, scrolls to it and presses it.
+    void Press(std::string_view widget);
+    /// Presses a slider or the like at that share of its width.
+    void PressAt(std::string_view widget, float share);
+    bool CanPress(std::string_view widget) const;
+    bool Shows(std::string_view widget) const;
+    /// Whether a visible text has those words in it.
+    bool Reads(std::string_view words) const;
+
+    // What it knows
+
+    double Cash() const;
+
+    [[noreturn]] void GiveUp(std::string_view why) const;
+
+private:
+    Element& Reach(std::string_view widget);
+    void ScrollTowards(const Element& element);
+    void PressPixel(Vec2 pixel);
+    void MoveFocusTo(const Element& element);
+};
+
+}  // namespace forecourt

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "game/core/GameData.h"
+
+namespace forecourt {
+
+/// What an earlier afternoon left on the disk, for a playthrough to begin from.
+/// Unless said otherwise it is the first morning after the tutorial, beside the bed.
+class SavedGame {
+public:
+    SavedGame();
+
+    SavedGame& Cash(int cash);
+    SavedGame& Clock(int hour);
+    /// Counted from 1, which is a Monday.
+    SavedGame& Day(int totalDay);
+    SavedGame& SkillPoints(int points);
+    SavedGame& At(Vec3 position);
+    SavedGame& Preference(std::string key, int value);
+    /// Another file of the player's folder, such as "remote-config.json".
+    SavedGame& File(std::string name, std::string content);
+
+    /// Writes it into the run's user folder.
+    void Store() const;
+
+    GameData data;
+
+private:
+    std::map<std::string, int> preferences;
+    std::map<std::string, std::string> otherFiles;
+};
+
+}  // namespace forecourt
