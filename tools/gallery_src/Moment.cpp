@@ -1,0 +1,40 @@
+#include "Moment.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/system/Screen.h"
+#include "engine/system/Window.h"
+#include "support/Rig.h"
+
+namespace forecourt {
+namespace {
+
+Renderer& Settle(Rig& rig) {
+    static Window window({.size = PerRun<Screen>().size, .isOffscreen = true});
+    if (!FindPerRun<Renderer>()) Renderer::Start(window, {.alwaysSmooth = true});
+    rig.Run(.6f);
+    rig.Frame(App::Draw::Yes);
+    return PerRun<Renderer>();
+}
+
+}  // namespace
+
+std::map<std::string, Moment::Play>& Moment::All() {
+    static std::map<std::string, Play> all;
+    return all;
+}
+
+Image Screenshot(Rig& rig) { return Settle(rig).ReadScreen(); }
+
+Image ViewFrom(Rig& rig, Vec3 from, Vec3 towards, float fieldOfView) {
+    Node& tripod = rig.Root().AddChild("Tripod", from).LookAt(towards);
+    Camera& camera = tripod.Add<Camera>();
+    camera.fieldOfView = fieldOfView;
+    Image picture;
+    const Subscription reading = camera.afterRender.Subscribe([&] { picture = PerRun<Renderer>().ReadScreen(); });
+    Settle(rig);
+    tripod.Destroy();
+    return picture;
+}
+
+}  // namespace forecourt

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/math/Math.h"
+#include "engine/system/Image.h"
+
+namespace forecourt {
+
+class Rig;
+
+/// A named picture of the gallery, and the play that leads up to it:
+///
+///     const Moment pause("pause", [] {
+///         Robot player{SavedGame()};
+///         player.TapKey("escape");
+///         return Screenshot(player);
+///     });
+struct Moment {
+    using Play = std::function<Image()>;
+
+    Moment(std::string name, Play play) { All()[std::move(name)] = std::move(play); }
+    static std::map<std::string, Play>& All();
+};
+
+/// What the player sees, once whatever is easing in has arrived.
+Image Screenshot(Rig& rig);
+/// The world without the interface, from one point towards another.
+Image ViewFrom(Rig& rig, Vec3 from, Vec3 towards, float fieldOfView = 50);
+
+}  // namespace forecourt

@@ -1,0 +1,95 @@
+// gallery FOLDER [NAME...]: plays each moment in a process of its own and writes its picture and the contact sheets.
+
+#include <cstdlib>
+#include <vector>
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Moment.h"
+#include "engine/system/Files.h"
+#include "engine/system/ImageCodec.h"
+
+namespace forecourt {
+namespace {
+
+using Names = std::vector<std::string>;
+
+bool Write(const files::Path& file, const Image& picture) {
+    const Result<> written = files::Replace(file, EncodePng(picture));
+    fmt::print("{}\n", written ? file.string() : written.Error());
+    return static_cast<bool>(written);
+}
+
+bool Render(const files::Path& folder, const std::string& name) {
+    try {
+        return Write(folder / (name + ".png"), Moment::All().at(name)()) && !testing::Test::HasFailure();
+    } catch (const std::exception& error) {
+        fmt::print("{}: {}\n", name, error.what());
+        return false;
+    }
+}
+
+bool RenderAll(const files::Path& folder, const Names& names) {
+    constexpr int sideBySide = 3;
+    int running = 0;
+    bool allWell = true;
+    const auto awaitOne = [&] {
+        int status = 0;
+        allWell &= wait(&status) > 0 && status == 0;
+        --running;
+    };
+    for (const std::string& name : names) {
+        if (running == sideBySide) awaitOne();
+        ++running;
+        if (fork() != 0) continue;
+        const bool isWell = Render(folder, name);
+        std::fflush(stdout);
+        std::_Exit(isWell ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    while (running > 0) awaitOne();
+    return allWell;
+}
+
+bool WriteContactSheets(const files::Path& folder, const Names& names) {
+    constexpr int columns = 3, perSheet = 9, width = 640, height = 360;
+    for (std::size_t first = 0; first < names.size(); first += perSheet) {
+        const int count = std::min<int>(perSheet, static_cast<int>(names.size() - first));
+        Image sheet(columns * width, (count + columns - 1) / columns * height, {0, 0, 0, 255});
+        for (int cell = 0; cell < count; ++cell) {
+            const Result<Image> picture = DecodeImage(files::Read(folder / (names[first + cell] + ".png")).ValueOr(""));
+            if (!picture) continue;
+            const Image small = Resized(*picture, width, height);
+            for (int y = 0; y < height; ++y)
+                std::copy_n(&small.pixels[y * width], width, &sheet.At(cell % columns * width, cell / columns * height + y));
+        }
+        if (!Write(folder / fmt::format("sheet-{}.png", first / perSheet + 1), sheet)) return false;
+    }
+    return true;
+}
+
+bool MakeGallery(const files::Path& folder, Names names) {
+    for (const std::string& name : names) {
+        if (Moment::All().contains(name)) continue;
+        fmt::print("There is no moment called {}. There are:\n", name);
+        for (const auto& [known, play] : Moment::All()) fmt::print("  {}\n", known);
+        return false;
+    }
+    if (names.empty())
+        for (const auto& [name, play] : Moment::All()) names.push_back(name);
+    const bool rendered = RenderAll(folder, names);
+    return (names.size() == 1 || WriteContactSheets(folder, names)) && rendered;
+}
+
+}  // namespace
+}  // namespace forecourt
+
+int main(int count, char** arguments) {
+    if (count < 2) {
+        fmt::print(stderr, "usage: gallery FOLDER [NAME...]\n");
+        return EXIT_FAILURE;
+    }
+    return forecourt::MakeGallery(arguments[1], {arguments + 2, arguments + count}) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
