@@ -26,8 +26,10 @@ constexpr float patienceSeconds = 15;
 
 /// The direction pad's button that begins the shortest way from one control to another.
 const char* FirstStep(const Control& from, const Element& goal) {
-    constexpr std::pair<IVec2, const char*> steps[] = {{{0, 1}, "<Gamepad>/dpad/down"}, {{0, -1}, "<Gamepad>/dpad/up"},
-                                                       {{1, 0}, "<Gamepad>/dpad/right"}, {{-1, 0}, "<Gamepad>/dpad/left"}};
+    constexpr std::pair<IVec2, const char*> steps[] = {{{0, 1}, "<Gamepad>/dpad/down"},
+                                                       {{0, -1}, "<Gamepad>/dpad/up"},
+                                                       {{1, 0}, "<Gamepad>/dpad/right"},
+                                                       {{-1, 0}, "<Gamepad>/dpad/left"}};
     std::map<const Control*, const char*> firstStepTo{{&from, nullptr}};
     for (std::deque<const Control*> open{&from}; !open.empty(); open.pop_front()) {
         const char* first = firstStepTo[open.front()];
@@ -76,8 +78,8 @@ void Robot::RestartGame() {
 void Robot::WaitForTown() {
     WaitUntil("the town", [] {
         const GameSaver* saver = EventManager::Get().GameSaver();
-        return saver && !saver->IsLoading() && !SceneLoader::IsPanelUp() && EventManager::TimeEvents().TimeManager()->init &&
-               InputManager::CurrentInput() == InputType::Player;
+        return saver && !saver->IsLoading() && !SceneLoader::IsPanelUp() &&
+               EventManager::TimeEvents().TimeManager()->init && InputManager::CurrentInput() == InputType::Player;
     });
     Frame();
 }
@@ -134,7 +136,8 @@ void Robot::ScrollTowards(const Element& element) {
     Input::Push(input::FingerChanged{input::FingerChanged::Phase::Down, 0, middle});
     for (int frame = 1; frame <= strokeFrames; ++frame) {
         Frame();
-        Input::Push(input::FingerChanged{input::FingerChanged::Phase::Move, 0, Lerp(middle, middle + stroke, 1.f * frame / strokeFrames)});
+        Input::Push(input::FingerChanged{input::FingerChanged::Phase::Move, 0,
+                                         Lerp(middle, middle + stroke, 1.f * frame / strokeFrames)});
     }
     Wait(.3f);
     Input::Push(input::FingerChanged{input::FingerChanged::Phase::Up, 0, middle + stroke});
@@ -188,13 +191,15 @@ bool Robot::CanPress(std::string_view widget) const {
 bool Robot::Shows(std::string_view widget) const { return !inspection::FindAll(widget).empty(); }
 
 bool Robot::Reads(std::string_view words) const {
-    return std::ranges::any_of(inspection::VisibleTexts(), [&](const std::string& text) { return text.find(words) != text.npos; });
+    return std::ranges::any_of(inspection::VisibleTexts(),
+                               [&](const std::string& text) { return text.find(words) != text.npos; });
 }
 
 double Robot::Cash() const { return CashManager::cash().value().cash; }
 
 void Robot::GiveUp(std::string_view why) const {
-    throw RobotStuck(fmt::format("In {} the robot {}. The screen reads: {}", Scenes::Root().name, why, fmt::join(inspection::VisibleTexts(), " | ")));
+    throw RobotStuck(fmt::format("In {} the robot {}. The screen reads: {}", Scenes::Root().name, why,
+                                 fmt::join(inspection::VisibleTexts(), " | ")));
 }
 
 }  // namespace forecourt

@@ -63,7 +63,8 @@ bool WriteContactSheets(const files::Path& folder, const Names& names) {
             if (!picture) continue;
             const Image small = Resized(*picture, width, height);
             for (int y = 0; y < height; ++y)
-                std::copy_n(&small.pixels[y * width], width, &sheet.At(cell % columns * width, cell / columns * height + y));
+                std::copy_n(&small.pixels[y * width], width,
+                            &sheet.At(cell % columns * width, cell / columns * height + y));
         }
         if (!Write(folder / fmt::format("sheet-{}.png", first / perSheet + 1), sheet)) return false;
     }

@@ -10,7 +10,8 @@ namespace forecourt {
 
 void Bed::OnInteract() {
     if (EventManager::TimeEvents().GetTime() < DataContainer::Get().timeConfig.minimumSleepTime) return;
-    if (NorvRemoteConfig::Get().sleep && AdsManager::IsInterstitialAdAvailable()) AdsManager::ShowInterStitial("Inter_sleep");
+    if (NorvRemoteConfig::Get().sleep && AdsManager::IsInterstitialAdAvailable())
+        AdsManager::ShowInterStitial("Inter_sleep");
     AfterSleepVideo();
 }
 

@@ -48,7 +48,9 @@ void CashManager::AddCashDisplayer(CashDisplayer& displayer) {
     if (cash()) displayer.Refresh();
 }
 
-void CashManager::RemoveCashDisplayer(CashDisplayer& displayer) { std::erase(PerRun<CashManager>().displayers, &displayer); }
+void CashManager::RemoveCashDisplayer(CashDisplayer& displayer) {
+    std::erase(PerRun<CashManager>().displayers, &displayer);
+}
 
 void CashManager::UpdateDisplayers() {
     for (CashDisplayer* displayer : PerRun<CashManager>().displayers) displayer->Refresh();

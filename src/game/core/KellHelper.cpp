@@ -17,10 +17,11 @@ struct Currency {
 };
 
 constexpr Currency currencies[] = {
-    {"German", "£", true}, {"Czech", "Kč"}, {"Russian", "₽", true}, {"Ukrainian", "₴"}, {"Brazillian", "R$"},
-    {"French", "€", true}, {"Chinese", "¥"}, {"Hungarian", "Ft"}, {"Japanese", "¥", true}, {"Dutch", "€"},
-    {"Spanish", "€", true}, {"Turkish", "₺", true}, {"Sweden", "kr"}, {"Greece", "€"}, {"Arabian", "ر.س"},
-    {"Norway", "Kč"}, {"Slovak", "Sk"}, {"Portuguese", "€"}, {"Italian", "€", true}, {"Lithuanian", "Lt"},
+    {"German", "£", true},   {"Czech", "Kč"},       {"Russian", "₽", true}, {"Ukrainian", "₴"},
+    {"Brazillian", "R$"},    {"French", "€", true}, {"Chinese", "¥"},       {"Hungarian", "Ft"},
+    {"Japanese", "¥", true}, {"Dutch", "€"},        {"Spanish", "€", true}, {"Turkish", "₺", true},
+    {"Sweden", "kr"},        {"Greece", "€"},       {"Arabian", "ر.س"},     {"Norway", "Kč"},
+    {"Slovak", "Sk"},        {"Portuguese", "€"},   {"Italian", "€", true}, {"Lithuanian", "Lt"},
 };
 
 std::string Money(double amount, bool isWhole) {
@@ -39,7 +40,9 @@ std::string KellHelper::Bold(std::string_view text) { return fmt::format("<b>{}<
 
 std::string KellHelper::Italic(std::string_view text) { return fmt::format("<i>{}</i>", text); }
 
-std::string KellHelper::Size(std::string_view text, float size) { return fmt::format("<size={}>{}</size>", size, text); }
+std::string KellHelper::Size(std::string_view text, float size) {
+    return fmt::format("<size={}>{}</size>", size, text);
+}
 
 std::string KellHelper::GetFormat(double number) {
     const double rounded = std::round(number);

@@ -23,31 +23,31 @@ struct Settings {
     bool autoGear = true, exitCarToOffEngine = false;
 
     void Fields(auto& field) {
-field("resolutionIndex", resolutionIndex);
-field("qualityIndex", qualityIndex);
-field("fullScreen", fullScreen);
-field("shadows", shadows);
-field("vibration", vibration);
-field("textureQualityIndex", textureQualityIndex);
-field("shadowDistance", shadowDistance);
-field("shadowResolution", shadowResolution);
-field("antiAlingsing", antiAlingsing);
-field("vsync", vsync);
-field("bloom", bloom);
-field("motionBlur", motionBlur);
-field("vignette", vignette);
-field("depthOfField", depthOfField);
-field("languageIndex", languageIndex);
-field("languageIndexClick", languageIndexClick);
-field("mouseSensitivity", mouseSensitivity);
-field("mainVolume", mainVolume);
-field("musicVolume", musicVolume);
-field("effectVolume", effectVolume);
-field("carInVolume", carInVolume);
-field("carOutVolume", carOutVolume);
-field("autoGear", autoGear);
-field("exitCarToOffEngine", exitCarToOffEngine);
-}
+        field("resolutionIndex", resolutionIndex);
+        field("qualityIndex", qualityIndex);
+        field("fullScreen", fullScreen);
+        field("shadows", shadows);
+        field("vibration", vibration);
+        field("textureQualityIndex", textureQualityIndex);
+        field("shadowDistance", shadowDistance);
+        field("shadowResolution", shadowResolution);
+        field("antiAlingsing", antiAlingsing);
+        field("vsync", vsync);
+        field("bloom", bloom);
+        field("motionBlur", motionBlur);
+        field("vignette", vignette);
+        field("depthOfField", depthOfField);
+        field("languageIndex", languageIndex);
+        field("languageIndexClick", languageIndexClick);
+        field("mouseSensitivity", mouseSensitivity);
+        field("mainVolume", mainVolume);
+        field("musicVolume", musicVolume);
+        field("effectVolume", effectVolume);
+        field("carInVolume", carInVolume);
+        field("carOutVolume", carOutVolume);
+        field("autoGear", autoGear);
+        field("exitCarToOffEngine", exitCarToOffEngine);
+    }
 };
 
 }  // namespace forecourt

@@ -34,7 +34,8 @@ Settings Mended(Settings settings) {
     keepBelow(&Settings::resolutionIndex, PerRun<Screen>().resolutions.size());
     keepBelow(&Settings::languageIndex, languageNames.size());
     settings.languageIndexClick = settings.languageIndex;
-    for (float* volume : {&settings.mainVolume, &settings.musicVolume, &settings.effectVolume, &settings.carInVolume, &settings.carOutVolume})
+    for (float* volume : {&settings.mainVolume, &settings.musicVolume, &settings.effectVolume, &settings.carInVolume,
+                          &settings.carOutVolume})
         *volume = Clamp01(*volume);
     return settings;
 }

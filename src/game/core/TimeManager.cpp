@@ -114,7 +114,9 @@ void TimeManager::Sleep() {
 
 void TimeManager::ShowDaysMoney() {
     const float spend = TakeDaily(SaveID::DailySpend), earning = TakeDaily(SaveID::DailyEarning);
-    const auto show = [](Label& label, float amount) { label.SetText(KellHelper::GetFormatWithDollar(KellHelper::Whole(amount))); };
+    const auto show = [](Label& label, float amount) {
+        label.SetText(KellHelper::GetFormatWithDollar(KellHelper::Whole(amount)));
+    };
     show(*spendText, spend);
     show(*earningText, earning);
     show(*resultText, earning - spend);

@@ -5,6 +5,8 @@
 
 namespace forecourt {
 
-void Notify(std::string_view key, float seconds) { EventManager::Get().NewNotification(Localization::Get(key), seconds); }
+void Notify(std::string_view key, float seconds) {
+    EventManager::Get().NewNotification(Localization::Get(key), seconds);
+}
 
 }  // namespace forecourt

@@ -4,8 +4,8 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameData.h"
 #include "game/core/TimeManager.h"
-#include "game/player/InputManager.h"
 #include "game/monetization/AdsManager.h"
+#include "game/player/InputManager.h"
 
 namespace forecourt {
 

@@ -5,7 +5,19 @@
 
 namespace forecourt {
 
-enum class TutorialID { None, CollectTrash, UpdateSign, TravelTo, BuyCar, ToSell, OpenOffice, Customer, OnSell, Sleep, END };
+enum class TutorialID {
+    None,
+    CollectTrash,
+    UpdateSign,
+    TravelTo,
+    BuyCar,
+    ToSell,
+    OpenOffice,
+    Customer,
+    OnSell,
+    Sleep,
+    END
+};
 
 /// Whether the player is still on the first day. It has no lessons to give, so it hands a new game over at once.
 class TutorialManager final : public Behaviour, public ISaveable {

@@ -15,9 +15,35 @@ class UI_PanelBase;
 class UI_Manager final : public Behaviour, public Single<UI_Manager> {
 public:
     enum class State {
-        None, Game, CarBuying, CarSelling, DriveCar, Tablet, Sleep, Travel, Repair, Info, CarInfo, Pause, CirclePanel, Demo,
-        Wash, Paint, Decoration, Dev, Tuning, GasStation, Skill, BuyHouse, BlackJack, BlackMarket, Auction, DragRaceData,
-        TopSpeedPanel, DragRacePanel, Homeless
+        None,
+        Game,
+        CarBuying,
+        CarSelling,
+        DriveCar,
+        Tablet,
+        Sleep,
+        Travel,
+        Repair,
+        Info,
+        CarInfo,
+        Pause,
+        CirclePanel,
+        Demo,
+        Wash,
+        Paint,
+        Decoration,
+        Dev,
+        Tuning,
+        GasStation,
+        Skill,
+        BuyHouse,
+        BlackJack,
+        BlackMarket,
+        Auction,
+        DragRaceData,
+        TopSpeedPanel,
+        DragRacePanel,
+        Homeless
     };
     /// The pause menu is a layer: the state and panel beneath it stay as they are.
     enum class MainState { None, Game, Pause };

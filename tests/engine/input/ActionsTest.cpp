@@ -1,8 +1,7 @@
-#include "engine/input/Actions.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/input/ActionFile.h"
+#include "engine/input/Actions.h"
 #include "engine/input/Axes.h"
 #include "engine/input/Rebinding.h"
 #include "engine/system/Json.h"
@@ -166,7 +165,10 @@ TEST(Rebinding, FitsTheBindingItReplaces) {
         const char* name;
     } cases[] = {
         {"Car/Steering", DeviceKind::Keyboard, {{{"<Keyboard>/j", 1}}, {{"<Keyboard>/leftAlt", 1}}}, "J/Left Alt"},
-        {"Car/Steering", DeviceKind::Gamepad, {{{"<Gamepad>/start", 1}, {"<Gamepad>/rightStick/x", -1}}}, "Right Stick X"},
+        {"Car/Steering",
+         DeviceKind::Gamepad,
+         {{{"<Gamepad>/start", 1}, {"<Gamepad>/rightStick/x", -1}}},
+         "Right Stick X"},
         {"Player/Move", DeviceKind::Gamepad, {{{"<Gamepad>/rightStick/y", 1}}}, "Right Stick"},
         {"Car/Horn", DeviceKind::Gamepad, {{{"<Gamepad>/leftStick/x", .6f}, {"<Gamepad>/dpad/up", 1}}}, "D-Pad Up"},
         {"Car/RGear", DeviceKind::Wheel, {{{"<Wheel>/button12", 1}}}, "Button 12"},

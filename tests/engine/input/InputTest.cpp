@@ -1,9 +1,8 @@
-#include "engine/input/Input.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/input/Actions.h"
 #include "engine/input/Axes.h"
+#include "engine/input/Input.h"
 #include "support/Hands.h"
 #include "support/Rig.h"
 

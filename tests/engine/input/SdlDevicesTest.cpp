@@ -1,11 +1,10 @@
-#include "engine/input/SdlDevices.h"
-
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/input/Actions.h"
 #include "engine/input/Axes.h"
 #include "engine/input/Input.h"
+#include "engine/input/SdlDevices.h"
 #include "support/Rig.h"
 
 namespace forecourt {
@@ -69,10 +68,12 @@ TEST_F(RealDevices, AWheelSteersAndItsPedalsRestAtZero) {
 }
 
 TEST_F(RealDevices, KeysArriveUnderTheirPathsAndClosingQuits) {
-    const std::pair<SDL_Scancode, const char*> keys[] = {
-        {SDL_SCANCODE_0, "<Keyboard>/0"},          {SDL_SCANCODE_BACKSLASH, "<Keyboard>/backslash"},
-        {SDL_SCANCODE_CAPSLOCK, "<Keyboard>/capsLock"}, {SDL_SCANCODE_UP, "<Keyboard>/upArrow"},
-        {SDL_SCANCODE_KP_ENTER, "<Keyboard>/numpadEnter"}, {SDL_SCANCODE_RALT, "<Keyboard>/alt"}};
+    const std::pair<SDL_Scancode, const char*> keys[] = {{SDL_SCANCODE_0, "<Keyboard>/0"},
+                                                         {SDL_SCANCODE_BACKSLASH, "<Keyboard>/backslash"},
+                                                         {SDL_SCANCODE_CAPSLOCK, "<Keyboard>/capsLock"},
+                                                         {SDL_SCANCODE_UP, "<Keyboard>/upArrow"},
+                                                         {SDL_SCANCODE_KP_ENTER, "<Keyboard>/numpadEnter"},
+                                                         {SDL_SCANCODE_RALT, "<Keyboard>/alt"}};
     for (const auto& [key, path] : keys) {
         SDL_Event down{.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {key}}};
         SDL_PushEvent(&down);

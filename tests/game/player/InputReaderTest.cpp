@@ -1,8 +1,7 @@
-#include "game/player/InputReader.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/input/Actions.h"
+#include "game/player/InputReader.h"
 #include "support/Hands.h"
 #include "support/Rig.h"
 

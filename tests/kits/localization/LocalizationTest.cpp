@@ -1,11 +1,10 @@
-#include "kits/localization/Localization.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/canvas/Wording.h"
 #include "engine/system/Files.h"
 #include "engine/system/PerRun.h"
 #include "engine/system/StartupError.h"
+#include "kits/localization/Localization.h"
 #include "support/Rig.h"
 
 namespace forecourt {
