@@ -1,11 +1,14 @@
 #include "WidgetSheet.h"
 
+#include "Moment.h"
 #include "content/screens/Theme.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Picture.h"
 #include "engine/canvas/Selector.h"
 #include "engine/canvas/TextField.h"
 #include "engine/canvas/Toggle.h"
+#include "support/Hands.h"
+#include "support/Rig.h"
 
 namespace forecourt {
 namespace {
@@ -124,6 +127,13 @@ Widget Haggle() {
                     IconButton("visibility")}),
          ButtonRow({VideoButton(Literal("Haggle")), PrimaryButton(Literal("Buy 11,900 $")).Named("buy")})});
 }
+
+const Moment engineWidgets("engine-widgets", [] {
+    Rig rig;
+    MountWidgetSheet(rig.Root());
+    hands::Tap("<Keyboard>/rightArrow");  // Brings out the focus ring.
+    return Screenshot(rig);
+});
 
 }  // namespace
 
