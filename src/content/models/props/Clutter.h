@@ -1,0 +1,23 @@
+#pragma once
+
+#include "content/models/Site.h"
+
+/// What stands about in yards. Each is centred on its site, and solid unless it lies flat.
+namespace forecourt::props {
+
+void Crate(const Site& site, float size = .8f);
+void Barrel(const Site& site, Color color = palette::teal);
+void TyreStack(const Site& site, int count = 3);
+void TrafficCone(const Site& site);
+void Pallet(const Site& site);
+/// 1.9 m along x.
+void Dumpster(const Site& site, Color color = palette::green);
+void WheelieBin(const Site& site, Color color = palette::green);
+/// A striped board on trestles, 2 m along x.
+void RoadBarrier(const Site& site);
+void HayBale(const Site& site);
+void LogPile(const Site& site);
+/// A dark stain on the ground.
+void OilStain(const Site& site, float radius = .7f);
+
+}  // namespace forecourt::props

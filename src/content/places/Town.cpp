@@ -1,0 +1,25 @@
+#include "content/places/Town.h"
+
+#include "content/models/Site.h"
+#include "content/places/TownPlan.h"
+
+namespace forecourt {
+namespace {
+
+Site PlotOf(const Site& town, const plan::Plot& plot) {
+    return town.Part(std::string(plot.name), plot.front, plot.yaw);
+}
+
+void BuildPlaces(const Site& town) { PlotOf(town, plan::square); }
+
+}  // namespace
+
+Node& BuildTown(Node& parent) {
+    return parent.AddChild("town", [](Node& root) {
+        root.SetLocalPosition(plan::origin);
+        const Site town(root);
+        BuildPlaces(town);
+    });
+}
+
+}  // namespace forecourt
