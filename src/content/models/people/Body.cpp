@@ -26,8 +26,7 @@ public:
     void Draw() {
         Blended(hips, beltHeight, chest, 1.16f, [&] { DrawTrunk(); });
         if (isNear) Blended(chest, collarHeight, head, neckHeight + 0.03f, [&] { DrawNeck(); });
-        if (look.legs == Look::Legs::Skirt) DrawSkirt(0.52f, beltHeight, 0.004f, look.legsColor);
-        if (look.top == Top::Coat) DrawSkirt(0.62f, Hem() + 0.01f, 0.01f, look.topColor);
+        if (look.legs == Look::Legs::Skirt) DrawSkirt();
         for (const Side& side : sides) {
             const auto onSide = [&](float out, auto draw) {
                 pen.At(Compose(side.Mirror({out, 0, 0}), {}, side.Mirror(Vec3(1))), draw);
@@ -67,7 +66,9 @@ private:
         return look.top == Top::Uniform || look.top == Top::Blouse || look.top == Top::Dungarees ||
                (look.top == Top::Shirt && look.legs == Look::Legs::Trousers);
     }
-    float Hem() const { return IsTuckedIn() ? beltHeight : look.top == Top::Suit ? 0.85f : 0.9f; }
+    float Hem() const {
+        return IsTuckedIn() ? beltHeight : look.top == Top::Suit || look.top == Top::Coat ? 0.85f : 0.9f;
+    }
     /// Of the sleeves and the collar.
     Color ShirtColor() const {
         return look.top == Top::Dungarees || look.top == Top::Waistcoat ? look.underColor : look.topColor;
@@ -118,7 +119,7 @@ private:
     void DrawTrunk() {
         const int sideCount = isNear ? 10 : 6;
         pen.Ink(look.legsColor);
-        if (look.legs != Look::Legs::Skirt && look.top != Top::Coat) {
+        if (look.legs != Look::Legs::Skirt) {
             Rings seat{Round(figure[0].y, 0), figure[0], figure[0], figure[1], RingAt(figure, Hem() + 0.02f)};
             if (!isNear) seat.erase(seat.begin(), seat.end() - 2);
             Shell(seat, sideCount).Draw(pen);
@@ -245,12 +246,14 @@ private:
     }
 
     /// Its hem follows the thighs, each half its own.
-    void DrawSkirt(float hem, float waist, float looseness, Color ink) {
+    void DrawSkirt() {
+        constexpr float hem = 0.52f, looseness = 0.004f;
+        const Color ink = look.legsColor;
         const Shell::Ring seat = Grown(figure[1], looseness + 0.004f);
         Shell::Ring bottom = Grown(seat, 0.025f, ink), lining = Grown(seat, -0.08f, ink.Shaded(0.6f));
         bottom.y = hem;
         lining.y = hem + 0.03f;
-        Rings rings{bottom, seat, Grown(RingAt(figure, waist), looseness)};
+        Rings rings{bottom, seat, Grown(RingAt(figure, beltHeight), looseness)};
         if (isNear) rings.insert(rings.begin(), {lining, bottom});
         for (Vertex& vertex : Drawn([&] { Shell(rings, isNear ? 10 : 6).Draw(pen); }))
             Weigh(vertex, hips, vertex.position.x < 0 ? leftHip : rightHip,
@@ -306,7 +309,7 @@ private:
     }
 
     void DrawLeg() {
-        const bool isDraped = look.legs == Look::Legs::Skirt || look.top == Top::Coat;
+        const bool isDraped = look.legs == Look::Legs::Skirt;
         const float size = LimbSize(), seat = (isDraped ? 0.058f : 0.074f) + 0.016f * look.build;
         const auto at = [size](float y, float radius) { return Round(y, radius * size); };
         const bool isBare = look.legs != Look::Legs::Trousers;

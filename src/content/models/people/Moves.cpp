@@ -206,7 +206,7 @@ Stance SitOnGround(float phase) {
             .chest = {22 + Wave(phase, 2), 0, 0},
             .head = {4 - 22 * asking, 0, 6 * asking},
             .leftHand = onKnee,
-            .rightHand = Mix({{-0.02f, -0.33f, 0.26f}, -70}, {{0.02f, -0.1f, 0.42f}, 85, -10, elbowDown}, asking),
+            .rightHand = Mix({{0, -0.22f, 0.33f}, -80}, {{0.02f, -0.1f, 0.42f}, 85, -10, elbowDown}, asking),
             .leftFoot = {.at = {0.15f, 0, 0.46f}, .toeOut = 12},
             .rightFoot = {{0.2f, 0, 0.78f}, -50, 16},
             .eyes = Blinking(phase),

@@ -75,18 +75,18 @@ Node& AddStartFlag(const Person& starter) {
     MeshBuilder pen;
     pen.Ink(0x7a553b).Cylinder({0, 0, -0.1f}, {0, 0, poleLength}, 0.011f, 5);
     const auto corner = [&](int column, int row) {
-        return Vec3(-column * square, 0.03f * std::sin(column * 1.4f), poleLength - row * square - 0.012f * column);
+        return Vec3(0.03f * std::sin(column * 1.4f), column * square, poleLength - row * square - 0.012f * column);
     };
     for (int column = 0; column < columns; ++column)
         for (int row = 0; row < rows; ++row) {
             pen.Ink((column + row) % 2 ? 0x24242a : 0xf4f0e6);
-            for (const Vec3& facing : {axis::up, axis::down})
+            for (const Vec3& facing : {axis::left, axis::right})
                 pen.Polygon({corner(column, row), corner(column + 1, row), corner(column + 1, row + 1),
                              corner(column, row + 1)},
                             facing);
         }
     Node& flag = starter.rightHand->AddChild("flag");
-    flag.SetLocalRotation(Euler({0, -20, -90})).Add<MeshRenderer>(pen.Build());
+    flag.SetLocalRotation(Euler({-25, 0, -90})).Add<MeshRenderer>(pen.Build());
     return flag;
 }
 
