@@ -1,6 +1,8 @@
 #include "content/places/Town.h"
 
 #include "content/models/Site.h"
+#include "content/places/Roadside.h"
+#include "content/places/Streets.h"
 #include "content/places/TownPlan.h"
 
 namespace forecourt {
@@ -18,6 +20,8 @@ Node& BuildTown(Node& parent) {
     return parent.AddChild("town", [](Node& root) {
         root.SetLocalPosition(plan::origin);
         const Site town(root);
+        BuildStreets(town);
+        BuildRoadside(town);
         BuildPlaces(town);
     });
 }

@@ -59,6 +59,16 @@ struct Plot {
         const Vec3 point = FromTown(townPoint);
         return std::abs(point.x) < width / 2 + margin && point.z < margin && point.z > -depth - margin;
     }
+    /// Whether a point of the pavement is where cars cross it to this plot.
+    bool IsDriveway(Vec3 townPoint, float margin = 0) const {
+        const Vec3 point = FromTown(townPoint);
+        return point.z > 0 && point.z < pavementWidth + 1 &&
+               std::ranges::any_of(
+                   driveways,
+                   [&](const Driveway& way) {
+                       return way.width > 0 && std::abs(point.x - way.x) < way.width / 2 + margin;
+                   });
+    }
 };
 
 /// The plan's origin is at (-3, 0, -25) of this plot. Middle Road runs along its +x side.
