@@ -16,6 +16,12 @@ public:
     /// A level that does not exist becomes the nearest that does.
     static void SetQualityLevel(int level) { Get().qualityLevel = std::clamp(level, 0, qualityLevels - 1); }
 
+    /// These can only take away what the quality level gives.
+    static bool AllowsShadows() { return Get().allowsShadows; }
+    static void AllowShadows(bool on) { Get().allowsShadows = on; }
+    static bool AllowsMultisampling() { return Get().allowsMultisampling; }
+    static void AllowMultisampling(bool on) { Get().allowsMultisampling = on; }
+
     /// Whether the world is blurred behind the interface.
     static bool IsBlurred() { return Get().isBlurred; }
     static void SetBlurred(bool on) { Get().isBlurred = on; }
@@ -28,7 +34,7 @@ private:
     static Graphics& Get() { return PerRun<Graphics>(); }
 
     int qualityLevel = 0;
-    bool isBlurred = false;
+    bool isBlurred = false, allowsShadows = true, allowsMultisampling = true;
     float outlineDilateShift = 0;
 };
 

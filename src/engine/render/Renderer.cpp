@@ -88,7 +88,7 @@ public:
     std::optional<gl::Target> screen;
 
 private:
-    const Quality& Level() const { return qualities[Graphics::QualityLevel()]; }
+    static Quality Level();
     int Samples() const { return maySmooth && Level().isSmooth ? smoothSamples : 0; }
     void FollowQuality();
     void DrawMainView(Camera& camera, const Screen& shown);
@@ -107,6 +107,13 @@ private:
     ScreenEffects effects;
     std::optional<gl::Target> sampledScreen, smallScreen;
 };
+
+Quality Renderer::Painters::Level() {
+    Quality level = qualities[Graphics::QualityLevel()];
+    if (!Graphics::AllowsShadows()) level.shadowRadius = 0;
+    level.isSmooth &= Graphics::AllowsMultisampling();
+    return level;
+}
 
 void Renderer::Painters::FollowQuality() {
     const int shadowTaps = Level().shadowRadius == 0 ? 0 : Samples() > 0 ? smoothShadowTaps : 1;

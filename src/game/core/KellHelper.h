@@ -55,6 +55,10 @@ void SetActiveList(const auto& list, bool on) {
     for (const auto& item : list)
         if (item) item->SetActive(on);
 }
+/// Shows the item at that index and hides the others.
+void ShowOnly(const auto& list, int index) {
+    for (int at = 0; const auto& item : list) item->SetActive(at++ == index);
+}
 /// Stretches a bar to that share of its length.
 void SetUIBar(Element& bar, float ratio);
 

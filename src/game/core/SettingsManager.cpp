@@ -1,6 +1,5 @@
 #include "game/core/SettingsManager.h"
 
-#include "engine/audio/Audio.h"
 #include "engine/system/Files.h"
 #include "engine/system/Host.h"
 #include "engine/system/Json.h"
@@ -9,7 +8,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/Language.h"
 #include "game/ui/Feedback.h"
-#include "kits/localization/Localization.h"
+#include "game/core/SettingsHelper.h"
 
 namespace forecourt {
 namespace {
@@ -77,10 +76,14 @@ void SettingsManager::SaveSettings() {
 }
 
 void SettingsManager::UpdateSettings() {
-    Audio::SetListenerVolume(settings.mainVolume);
-    Audio::SetGroupDecibels(audioGroup::music, Audio::Decibels(settings.musicVolume));
-    Audio::SetGroupDecibels(audioGroup::effects, Audio::Decibels(settings.effectVolume));
-    Localization::SetLanguage(languageNames.at(settings.languageIndex));
+    SettingsHelper::SetQuality(settings.qualityIndex);
+    SettingsHelper::SetScreenResolution(settings.resolutionIndex);
+    SettingsHelper::SetFullScreen(settings.fullScreen);
+    SettingsHelper::SetVsync(settings.vsync);
+    SettingsHelper::SetMainVolume(settings.mainVolume);
+    SettingsHelper::SetMusicVolume(settings.musicVolume);
+    SettingsHelper::SetEffectVolume(settings.effectVolume);
+    SettingsHelper::SetLanguage(settings.languageIndex);
     EventManager::Get().UpdateSettings(settings);
 }
 
