@@ -65,6 +65,7 @@ void Robot::QuitAndStartAgain() {
 }
 
 void Robot::ContinueGame() {
+    if (Frame(); Scenes::Root().name == SceneName(KellScenes::GameEntry)) Press("start");
     WaitUntil("the main menu", [] { return Scenes::Root().name == SceneName(KellScenes::MainMenu); });
     Press("continue");
     WaitForTown();

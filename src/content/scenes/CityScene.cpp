@@ -1,5 +1,6 @@
 #include "content/scenes/CityScene.h"
 
+#include "content/places/Town.h"
 #include "content/scenes/DaySky.h"
 #include "engine/scene/Node.h"
 #include "game/core/AutoSaveSystem.h"
@@ -21,6 +22,8 @@ void BuildCityScene(Node& root) {
     managers.Add<TutorialManager>();
     managers.Add<AutoSaveSystem>();
     managers.Add<DaySky>();
+
+    BuildTown(root);
 
     // Last, so that it begins loading when everyone else has had their first frame.
     root.AddChild("Saver").Add<GameSaver>();

@@ -1,6 +1,8 @@
 #include "content/scenes/Game.h"
 
 #include "content/scenes/CityScene.h"
+#include "content/scenes/EntryScene.h"
+#include "content/scenes/MenuScene.h"
 #include "content/sounds/Signals.h"
 #include "engine/audio/Audio.h"
 #include "engine/canvas/Control.h"
@@ -24,8 +26,10 @@ void StartGame() {
     SettingsManager::Instance();
     Control::Activated().Add([](Control&) { Audio::Play(sounds::Click()); });
 
+    Scenes::Define(SceneName(KellScenes::GameEntry), BuildEntryScene);
+    Scenes::Define(SceneName(KellScenes::MainMenu), BuildMenuScene);
     Scenes::Define(SceneName(KellScenes::City), BuildCityScene);
-    Scenes::Load(SceneName(KellScenes::City));
+    Scenes::Load(SceneName(KellScenes::GameEntry));
 }
 
 }  // namespace forecourt

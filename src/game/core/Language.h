@@ -40,10 +40,13 @@ inline constexpr std::array<std::string_view, 22> languageNames{
 
 /// What each language calls itself.
 inline constexpr std::array<std::string_view, languageNames.size()> languageTitles{
-"English","Türkçe","Deutsch","Русский","Français","Italiano","日本語","Español","Ελληνικά","Nederlands","العربية","Čeština","中文","Português","Polski","Magyar","Brasileiro","Svenska","Norsk","Lietuvių","Slovenčina","Українська"};
+    "English",    "Türkçe",     "Deutsch", "Русский",  "Français",   "Italiano",  "日本語", "Español",
+    "Ελληνικά",   "Nederlands", "العربية", "Čeština",  "中文",       "Português", "Polski", "Magyar",
+    "Brasileiro", "Svenska",    "Norsk",   "Lietuvių", "Slovenčina", "Українська"};
 
 inline constexpr std::array<std::string_view, languageNames.size()> countryFlags{
-"🇬🇧","🇹🇷","🇩🇪","🇷🇺","🇫🇷","🇮🇹","🇯🇵","🇪🇸","🇬🇷","🇳🇱","🇸🇦","🇨🇿","🇨🇳","🇵🇹","🇵🇱","🇭🇺","🇧🇷","🇸🇪","🇳🇴","🇱🇹","🇸🇰","🇺🇦"};
+    "🇬🇧", "🇹🇷", "🇩🇪", "🇷🇺", "🇫🇷", "🇮🇹", "🇯🇵", "🇪🇸", "🇬🇷", "🇳🇱", "🇸🇦",
+    "🇨🇿", "🇨🇳", "🇵🇹", "🇵🇱", "🇭🇺", "🇧🇷", "🇸🇪", "🇳🇴", "🇱🇹", "🇸🇰", "🇺🇦"};
 
 /// Its flag and its own name.
 inline std::string LanguageTitle(int index) {

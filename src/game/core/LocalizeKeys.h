@@ -11,8 +11,19 @@ namespace forecourt {
 class LocalizeKeys {
 public:
     enum class LocalizeKey {
-        undamaged, mid_damage, high_damage, low_mil, mid_mil, high_mil, close_it_demo, next_update_coming, car_was_damaged,
-        car_part_damaged, cannot_sleep, car_name, car_year
+        undamaged,
+        mid_damage,
+        high_damage,
+        low_mil,
+        mid_mil,
+        high_mil,
+        close_it_demo,
+        next_update_coming,
+        car_was_damaged,
+        car_part_damaged,
+        cannot_sleep,
+        car_name,
+        car_year
     };
 
     static std::string GetLocalizeKey(LocalizeKey id);

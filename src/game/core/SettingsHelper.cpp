@@ -18,7 +18,8 @@ void SettingsHelper::SetAntiAlissing(int samples) { Graphics::AllowMultisampling
 
 void SettingsHelper::SetScreenResolution(int index) {
     Screen& screen = PerRun<Screen>();
-    if (index >= 0 && index < std::ssize(screen.resolutions)) screen.mode.resolution = screen.resolutions.rbegin()[index];
+    if (index >= 0 && index < std::ssize(screen.resolutions))
+        screen.mode.resolution = screen.resolutions.rbegin()[index];
 }
 
 void SettingsHelper::SetFullScreen(bool on) { PerRun<Screen>().mode.isFullScreen = on; }
@@ -27,8 +28,12 @@ void SettingsHelper::SetVsync(bool on) { PerRun<Screen>().mode.verticalSync = on
 
 void SettingsHelper::SetMainVolume(float volume) { Audio::SetListenerVolume(volume); }
 
-void SettingsHelper::SetMusicVolume(float volume) { Audio::SetGroupDecibels(audioGroup::music, Audio::Decibels(volume)); }
+void SettingsHelper::SetMusicVolume(float volume) {
+    Audio::SetGroupDecibels(audioGroup::music, Audio::Decibels(volume));
+}
 
-void SettingsHelper::SetEffectVolume(float volume) { Audio::SetGroupDecibels(audioGroup::effects, Audio::Decibels(volume)); }
+void SettingsHelper::SetEffectVolume(float volume) {
+    Audio::SetGroupDecibels(audioGroup::effects, Audio::Decibels(volume));
+}
 
 }  // namespace forecourt

@@ -7,8 +7,8 @@
 #include "engine/system/Screen.h"
 #include "game/core/EventManager.h"
 #include "game/core/Language.h"
-#include "game/ui/Feedback.h"
 #include "game/core/SettingsHelper.h"
+#include "game/ui/Feedback.h"
 
 namespace forecourt {
 namespace {

@@ -24,7 +24,7 @@ void LanguageCanvas::HandleSetting(bool showBanner) {
 
 void LanguagePanelUI::OnEnable() {
     const int current = settingPanel->settings.languageIndex;
-    for (int index = 0; Control* button : languageButtons) button->isFocusedFirst = index++ == current;
+    for (int index = 0; Control * button : languageButtons) button->isFocusedFirst = index++ == current;
     Select(current);
 }
 

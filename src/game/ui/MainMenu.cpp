@@ -61,7 +61,8 @@ void MainMenu::SetLoadGameBtnState() {
 
 void MainMenu::LoadGame() {
     MarkLaunch(/*isTutorialEnd=*/true);
-    if (NorvRemoteConfig::Get().ContinueAd && AdsManager::IsInterstitialAdAvailable()) AdsManager::ShowInterStitial("ContinueAd");
+    if (NorvRemoteConfig::Get().ContinueAd && AdsManager::IsInterstitialAdAvailable())
+        AdsManager::ShowInterStitial("ContinueAd");
     SceneLoader::LoadScene(KellScenes::City);
 }
 
@@ -127,7 +128,8 @@ void MainMenu::OpenCamera() {
 }
 
 void MainMenu::UpdateRank(int rank) {
-    tween::Value(*rankText, 0.f, static_cast<float>(rank), .5f, [this](float shown) { rankText->SetText(fmt::format("#{}", static_cast<int>(shown))); });
+    tween::Value(*rankText, 0.f, static_cast<float>(rank), .5f,
+                 [this](float shown) { rankText->SetText(fmt::format("#{}", static_cast<int>(shown))); });
 }
 
 }  // namespace forecourt

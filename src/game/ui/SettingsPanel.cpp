@@ -14,14 +14,16 @@
 namespace forecourt {
 namespace {
 
-constexpr std::array allLanguagesId{Language::English, Language::Arabian, Language::Turkish, Language::Russian, Language::German, Language::Greece};
+constexpr std::array allLanguagesId{Language::English, Language::Arabian, Language::Turkish,
+                                    Language::Russian, Language::German,  Language::Greece};
 
 }  // namespace
 
 void SettingsPanel::OnEnable() {
     SelectPanel(0);
     std::vector<Wording> resolutions;
-    for (const IVec2 size : PerRun<Screen>().resolutions) resolutions.insert(resolutions.begin(), Literal(fmt::format("{}x{}", size.x, size.y)));
+    for (const IVec2& size : PerRun<Screen>().resolutions)
+        resolutions.insert(resolutions.begin(), Literal(fmt::format("{}x{}", size.x, size.y)));
     resolutionDropdown->SetOptions(std::move(resolutions));
     resolutionDropdown->SetValue(settings.resolutionIndex);
 
@@ -62,7 +64,9 @@ void SettingsPanel::HideLanguagePanel() { languagePanel->SetActive(false); }
 
 void SettingsPanel::SelectMusicVolume(float volume) { SettingsHelper::SetMusicVolume(settings.musicVolume = volume); }
 
-void SettingsPanel::SelectEffectVolume(float volume) { SettingsHelper::SetEffectVolume(settings.effectVolume = volume); }
+void SettingsPanel::SelectEffectVolume(float volume) {
+    SettingsHelper::SetEffectVolume(settings.effectVolume = volume);
+}
 
 void SettingsPanel::SelectLanguage(int index) {
     Log::Info("Select Languaige");

@@ -1,0 +1,134 @@
+#include "content/screens/SettingsScreens.h"
+
+#include "content/screens/Theme.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/Selector.h"
+#include "engine/canvas/Toggle.h"
+#include "game/core/Language.h"
+#include "game/ui/LanguageCanvas.h"
+#include "game/ui/SettingsPanel.h"
+
+namespace forecourt {
+namespace {
+
+constexpr float controlWidth = 460;
+
+Widget Page(SettingsPanel& panel, Widgets rows) { return Column(std::move(rows)).Gap(theme::gap).Bind(panel.panels); }
+
+Widget SliderRow(SettingsPanel& panel, const char* key, Ref<Slider>& slider, void (SettingsPanel::*select)(float),
+                 Slider::Range range = {}) {
+    return SettingRow(key, SliderBar(range, std::bind_front(select, &panel)).Width(controlWidth).Bind(slider));
+}
+
+Widget SwitchRow(SettingsPanel& panel, const char* key, Ref<Toggle>& toggle, void (SettingsPanel::*select)(bool)) {
+    return SettingRow(key, Switch(std::bind_front(select, &panel)).Bind(toggle));
+}
+
+Widget GraphicsPage(SettingsPanel& panel) {
+    return Page(
+        panel, {
+                   SliderRow(panel, "ui_settings_quality", panel.qualitySlider, &SettingsPanel::SelectQualitySldier,
+                             {0, Settings::lowestQuality, 1}),
+                   SettingRow("ui_settings_resolution", DropDown({}, [&](int index) { panel.SelectResolution(index); })
+                                                            .Width(controlWidth)
+                                                            .Bind(panel.resolutionDropdown)),
+                   SwitchRow(panel, "ui_settings_fullScreen", panel.fullScreenToggle, &SettingsPanel::SelectFullScreen),
+                   SwitchRow(panel, "ui_settings_vsync", panel.vsyncToggle, &SettingsPanel::SelectVsync),
+               });
+}
+
+Widget SoundPage(SettingsPanel& panel) {
+    return Page(
+        panel,
+        {
+            SliderRow(panel, "ui_settings_mainVolume", panel.mainVolumeSlider, &SettingsPanel::SelectMainVolume),
+            SliderRow(panel, "ui_settings_music", panel.musicVolumeSlider, &SettingsPanel::SelectMusicVolume),
+            SliderRow(panel, "ui_settings_effects", panel.effectVolumeSlider, &SettingsPanel::SelectEffectVolume),
+            SliderRow(panel, "ui_settings_carIn", panel.carInVolumeSlider, &SettingsPanel::SelectCarInVolume),
+            SliderRow(panel, "ui_settings_carOut", panel.carOutVolumeSlider, &SettingsPanel::SelectCarOutVolume),
+        });
+}
+
+Widget GamePage(SettingsPanel& panel) {
+    const Widget language =
+        Row({
+                IconButton("chevron_left", [&] { panel.SelectLanguagePrevious(); }).Named("previous"),
+                ListButton({BodyText().OneLine().Bind(panel.currentLangaugeText)}, [&] { panel.ShowLanguagePanel(); })
+                    .Justify(Align::Centre)
+                    .Grow()
+                    .Named("all languages"),
+                IconButton("chevron_right", [&] { panel.SelectLanguageNext(); }).Named("next"),
+            })
+            .Gap(theme::gap / 2)
+            .Width(controlWidth);
+    return Page(panel, {
+                           SettingRow("ui_language", language),
+                           SliderRow(panel, "ui_settings_sensitivity", panel.mouseSensitivitySlider,
+                                     &SettingsPanel::SelectMouseSensitivity, {1, 50, 1}),
+                           SwitchRow(panel, "ui_settings_vibration", panel.haptic, &SettingsPanel::SelectVibration),
+                           SwitchRow(panel, "ui_settings_engineOff", panel.carExitOffEngine,
+                                     &SettingsPanel::SelectOffEngineExitCar),
+                       });
+}
+
+Widget LanguageButton(LanguagePanelUI& panel, int index) {
+    return ListButton(
+               {
+                   Stack()
+                       .At(anchor::whole)
+                       .Rounded(theme::controlRadius)
+                       .Border(4, theme::action)
+                       .PassThrough()
+                       .Bind(panel.marks),
+                   BodyText(Literal(std::string(countryFlags[index]))).FontSize(40),
+                   BodyText(Literal(std::string(languageTitles[index]))).OneLine(),
+               },
+               [&panel, index] { panel.Select(index); })
+        .Named(std::string(languageNames[index]))
+        .Height(76)
+        .Bind(panel.languageButtons);
+}
+
+}  // namespace
+
+Widget SettingsScreen(SettingsPanel& panel) {
+    const auto close = [&] { panel.Close(); };
+    const auto save = [&] {
+        panel.Save();
+        panel.Close();
+    };
+    return Dialog("ui_settings",
+                  {
+                      Tabs({"ui_settings_graphics", "ui_settings_sound", "ui_settings_game"},
+                           [&](int id) { panel.SelectPanel(id); })
+                          .Bind(panel.tabs),
+                      Stack({GraphicsPage(panel), SoundPage(panel), GamePage(panel)})
+                          .MinHeight(5 * theme::controlHeight + 4 * theme::gap),
+                      ButtonRow({SecondaryButton("ui_back", close).Named("back"),
+                                 PrimaryButton("check", "ui_save", save).Named("save")}),
+                  },
+                  close, 1040)
+        .Named("settings")
+        .PopUp()
+        .OnCancel(close)
+        .Hidden();
+}
+
+Widget LanguageScreen(LanguagePanelUI& panel) {
+    const auto back = [&] { panel.BackLanguagePanel(); };
+    Widgets buttons;
+    for (int index = 0; index < std::ssize(languageNames); ++index) buttons.push_back(LanguageButton(panel, index));
+    return Dialog("ui_language",
+                  {
+                      Grid(4, std::move(buttons)).Gap(12),
+                      ButtonRow(
+                          {PrimaryButton("check", "ui_confirm", [&] { panel.SendLanguageEvent(); }).Named("confirm")}),
+                  },
+                  back, 1400)
+        .Named("languages")
+        .PopUp()
+        .OnCancel(back)
+        .Hidden();
+}
+
+}  // namespace forecourt

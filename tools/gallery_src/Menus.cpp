@@ -1,0 +1,50 @@
+#include "Moment.h"
+#include "support/Robot.h"
+
+namespace forecourt {
+namespace {
+
+void GoToMainMenu(Robot& player) {
+    SavedGame().Store();
+    player.QuitAndStartAgain();
+    player.Press("start");
+    player.WaitUntil("the main menu", [&] { return player.CanPress("continue"); });
+}
+
+const Moment start("start", [] {
+    Robot player;
+    player.Wait(4);
+    return Screenshot(player);
+});
+
+const Moment language("language", [] {
+    Robot player;
+    player.Press("start");
+    player.Press("English");
+    return Screenshot(player);
+});
+
+const Moment loading("loading", [] {
+    Robot player;
+    GoToMainMenu(player);
+    player.Press("continue");
+    player.Wait(1);
+    return Screenshot(player);
+});
+
+const Moment mainMenu("main-menu", [] {
+    Robot player;
+    GoToMainMenu(player);
+    player.Wait(2);
+    return Screenshot(player);
+});
+
+const Moment settings("settings", [] {
+    Robot player;
+    GoToMainMenu(player);
+    player.Press("options");
+    return Screenshot(player);
+});
+
+}  // namespace
+}  // namespace forecourt
