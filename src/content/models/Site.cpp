@@ -4,6 +4,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Scenery.h"
+#include "game/core/Layers.h"
 
 namespace forecourt {
 namespace {
@@ -47,7 +48,8 @@ struct Site::Works {
     std::vector<Bounds> patches;
 };
 
-Site::Site(Node& root) : works(std::make_shared<Works>(root.Add<Scenery>())), node(&root) {}
+Site::Site(Node& root)
+    : works(std::make_shared<Works>(root.AddChild("scenery").SetLayer(layer::backdrop).Add<Scenery>())), node(&root) {}
 
 Site Site::At(Vec3 position, float yaw) const {
     Site moved = *this;

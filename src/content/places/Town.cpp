@@ -1,7 +1,12 @@
 #include "content/places/Town.h"
 
 #include "content/models/Site.h"
+#include "content/places/Countryside.h"
+#include "content/places/Farm.h"
+#include "content/places/Gardens.h"
+#include "content/places/Homes.h"
 #include "content/places/Roadside.h"
+#include "content/places/Square.h"
 #include "content/places/Streets.h"
 #include "content/places/TownPlan.h"
 
@@ -12,7 +17,10 @@ Site PlotOf(const Site& town, const plan::Plot& plot) {
     return town.Part(std::string(plot.name), plot.front, plot.yaw);
 }
 
-void BuildPlaces(const Site& town) { PlotOf(town, plan::square); }
+void BuildPlaces(const Site& town) {
+    BuildSquare(PlotOf(town, plan::square));
+    BuildGardens(PlotOf(town, plan::gardens));
+}
 
 }  // namespace
 
@@ -23,6 +31,9 @@ Node& BuildTown(Node& parent) {
         BuildStreets(town);
         BuildRoadside(town);
         BuildPlaces(town);
+        BuildHomes(town);
+        BuildFarm(town);
+        BuildCountryside(town);
     });
 }
 

@@ -85,11 +85,13 @@ inline constexpr Plot auctionHall{"auction hall", {131, 0, northRoad + setback},
 inline constexpr Plot carMarket{"car market", {78, 0, northRoad + setback}, south, 58, 42, {{{0, 10}}}};
 inline constexpr Plot neighbourhood{
     "neighbourhood", {-3, 0, northRoad + setback}, south, 72, 34, {{{-26, 6}, {4, 6}, {26, 6}}}};
-inline constexpr Plot gardens{"gardens", {-4, 0, highStreet + setback}, south, 74, 62};
+inline constexpr Plot gardens{"gardens", {-4, 0, highStreet + setback}, south, 74, 62, {{{-20, 16}, {20, 16}}}};
+/// The sellers' bays at the back of the gardens, which open on North Road.
+inline constexpr Plot gardenBays{"garden bays", {16, 0, northRoad - setback}, north, 18, 7, {{{0, 16}}}};
 inline constexpr Plot square{"square", {100, 0, highStreet + setback}, south, 106, 46, {{{-17, 9}, {17, 9}}}};
 
-inline constexpr std::array plots{dealership,  workshops,   container, junkyard,      bar,     racers,
-                                  fuelStation, auctionHall, carMarket, neighbourhood, gardens, square};
+inline constexpr std::array plots{dealership,  workshops, container,     junkyard, bar,        racers, fuelStation,
+                                  auctionHall, carMarket, neighbourhood, gardens,  gardenBays, square};
 
 /// A shelter at the back of the pavement, facing its road.
 struct BusStop {
