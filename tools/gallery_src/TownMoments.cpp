@@ -21,10 +21,14 @@ Lighting Afternoon() {
     return light;
 }
 
-const Moment street("engine-street", [] { return TownView(Afternoon(), {103, 1.7f, 36.5f}, {140, 3.5f, 26}); });
-const Moment aerial("town-aerial", [] { return TownView(Afternoon(), {-70, 105, 185}, {50, 0, 35}); });
-const Moment square("market-square", [] { return TownView(Afternoon(), {86, 1.8f, 47}, {108, 5, 70}); });
-const Moment night("town-night", [] { return TownView(Lighting::Night(), {103, 1.7f, 36.5f}, {140, 3.5f, 26}); });
+const Moment street("engine-street", [] { return TownView(Afternoon(), {105.5f, 1.7f, 34.5f}, {135, 4.5f, 22}); });
+const Moment aerial("town-aerial", [] {
+    Lighting clearAir = Afternoon();
+    clearAir.fogDistance *= 4;
+    return TownView(clearAir, {-75, 70, 140}, {40, 0, 42});
+});
+const Moment square("market-square", [] { return TownView(Afternoon(), {87, 1.8f, 46}, {107, 6.5f, 70}); });
+const Moment night("town-night", [] { return TownView(Lighting::Night(), {106, 1.7f, 34.5f}, {140, 4, 27}); });
 
 }  // namespace
 }  // namespace forecourt

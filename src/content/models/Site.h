@@ -57,7 +57,7 @@ public:
 
     /// Seen from anywhere: walls, roofs, large signs. Every triangle here is paid for all over town.
     MeshBuilder& Body() const;
-    /// Seen from 90 m: frames, posts, lettering, whatever is as large as a person.
+    /// Seen from 80 m: frames, posts, lettering, whatever is as large as a person.
     MeshBuilder& Detail() const;
     /// Seen from 35 m: sills, furniture, small things.
     MeshBuilder& Fine() const;
@@ -110,7 +110,7 @@ private:
 };
 
 /// How far the pens of a site are seen, for ready-made models that are to be culled along with them.
-inline constexpr float detailDistance = 90, fineDistance = 35;
+inline constexpr float detailDistance = 80, fineDistance = 35;
 
 /// The point on the ground at (x, z).
 constexpr Vec3 OnGround(Vec2 point, float y = 0) { return {point.x, y, point.y}; }

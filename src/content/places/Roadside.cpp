@@ -30,6 +30,15 @@ Site FreeSpot(const Site& road, float x) {
     return road.At({x, 0, -kerbside});
 }
 
+/// A slim tree in a pit, or a trough of flowers where a tree would hide a place's sign.
+void Greenery(const Site& spot) {
+    const auto fronts = [&](const Plot& plot) { return plot.Contains(spot.ToRoot(), pavementWidth); };
+    if (std::ranges::any_of(plots, fronts)) return Planter(spot);
+    const Site pit = spot.At({0, 0, -.25f});
+    pit.FlatDetail().Ink(palette::soil, Surface::Ground).Flat(Vec2(-.5f), Vec2(.5f), Site::paintHeight);
+    Tree(pit, TreeKind::Birch, .95f);
+}
+
 /// Furnishes the right-hand side of a stretch of road. The lamps of its two sides alternate.
 void Furnish(const Site& town, Vec2 from, Vec2 to) {
     constexpr float clearOfJunction = 15, lampSpacing = 30;
@@ -41,8 +50,8 @@ void Furnish(const Site& town, Vec2 from, Vec2 to) {
         const Site beside = lamp.At({1.2f, 0, 0}), between = road.At({Lerp(start, end, .75f), 0, -kerbside - .1f});
         if (lamp.Luck() < .3f) LitterBin(beside);
         if (lamp.Luck() > .8f) Hydrant(beside);
-        if (IsFree(between.ToRoot()) && glm::distance(between.ToRoot(), lamp.ToRoot()) > 4 && lamp.Luck(1) < .4f)
-            Planter(between);
+        if (IsFree(between.ToRoot()) && glm::distance(between.ToRoot(), lamp.ToRoot()) > 4 && lamp.Luck(1) < .7f)
+            Greenery(between);
     });
 }
 

@@ -67,7 +67,7 @@ void CarsOnShow(const Site& site) {
                palette::navy);
     }
     Podium(site.At({0, 0, -30.2f}, 90), "luxury car", palette::plum);
-    PoleSign(site.At({4.1f, 0, -9.4f}), {{"SUPER CARS"}, {3.4f, .8f}, palette::red}, 2.5f);
+    PoleSign(site.At({-8.2f, 0, -9.4f}), {{"SUPER CARS"}, {3.4f, .8f}, palette::red}, 2.5f);
     for (float side : {-1, 1})
         PoleSign(site.At({side * 19.5f, 0, -22}, side * -70), {{"PRIZE CARS"}, {3, .7f}, palette::navy}, 2.3f);
 }
@@ -83,7 +83,11 @@ void Shops(const Site& site) {
     Terrace(site.At({-39, 0, -.3f}), 23, {"DELI", "CYCLES", "TAILOR"});
     Terrace(site.At({edge - .3f, 0, -28}, 90), 31, {"", "LAUNDRY", "", "KEYS"});
     Terrace(site.At({.3f - edge, 0, -28}, -90), 31, {"", "", "VET", ""});
+    SignBoard(site.At({50.5f, 3.6f, -4.9f}, 90),
+              {{"MARKET", "SQUARE", "SHOPS", "& CAFES"}, {2.6f, 3.2f}, palette::navy});
+    SignBoard(site.At({-50.5f, 3.6f, -4.9f}, -90), {{"DRINK", "FIZZ", "ICE", "COLD"}, {2.6f, 3.2f}, palette::red});
     for (float side : {-1, 1}) {
+        Bench(site.At({side * 51.1f, 0, -4.9f}, side * 90));
         site.Ground({side * (halfWidth + .3f), -12.5f}, {side * edge, 0}, Footing::Paving,
                     palette::paving.Shaded(.93f));
         site.Ground({side * (edge - 1), -44}, {side * edge, -12.5f}, Footing::Paving, palette::paving.Shaded(.93f));

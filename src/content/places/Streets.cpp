@@ -10,7 +10,7 @@ using namespace plan;
 
 constexpr float halfRoad = roadWidth / 2, kerbWidth = .22f;
 /// The grass lies a hair under the pavements and under every patch of ground.
-constexpr float grassHeight = -.01f;
+constexpr float grassHeight = -.02f;
 /// How far into the road the unseen slope of a kerb reaches.
 constexpr float kerbSlope = .5f;
 constexpr float ringRadius = bendRadius + halfRoad;

@@ -1,8 +1,7 @@
-#include "content/places/Town.h"
-
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "content/places/Town.h"
 #include "content/places/TownPlan.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/navigation/Navigation.h"
@@ -19,7 +18,8 @@ protected:
     /// Whether something as wide as a car gets from one point of the plan to another.
     static bool IsClear(Vec3 from, Vec3 to) {
         constexpr float radius = 1, ride = 1.25f;
-        return !Physics::SphereCast(origin + from + axis::up * ride, radius, Direction(to - from), glm::distance(from, to));
+        return !Physics::SphereCast(origin + from + axis::up * ride, radius, Direction(to - from),
+                                    glm::distance(from, to));
     }
 
     Rig rig;
@@ -67,7 +67,8 @@ TEST_F(Town, LanesAndDrivewaysAreClear) {
 TEST_F(Town, EveryStopAndCarSpotCanBeWalkedTo) {
     rig.Root().Add<NavSurface>(Bounds{origin + Vec3(westEdge, -2, southEdge), origin + Vec3(eastEdge, 4, northEdge)});
     const Vec3 start = origin + Vec3(middleRoad, 0, highStreet);
-    const std::pair<std::string_view, int> series[] = {{"bus stop", 6}, {"seller spot", 9}, {"super car", 3}, {"reward platform", 4}};
+    const std::pair<std::string_view, int> series[] = {
+        {"bus stop", 6}, {"seller spot", 9}, {"super car", 3}, {"reward platform", 4}};
     for (const auto& [name, count] : series)
         for (int i = 0; i < count; ++i) {
             const Node* point = town.Find(fmt::format("{} {}", name, i));

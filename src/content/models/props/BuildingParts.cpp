@@ -142,7 +142,7 @@ void ShopFront(const Site& site, float width, std::string_view name, Color accen
     const Vec2 display(width - 2.9f, 1.85f);
     const Site window = site.At({.9f, .65f, .03f});
     window.FlatBody()
-        .Ink(palette::pane, Surface::LitWindow)
+        .Ink(palette::glass.Shaded(.9f), Surface::LitWindow)
         .Wall({-display.x / 2, 0}, {display.x / 2, display.y}, .04f, .55f);
     Frame(window, display, 1.7f);
     MeshBuilder& goods = window.FlatFine();

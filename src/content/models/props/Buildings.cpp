@@ -92,7 +92,7 @@ void Terrace(const Site& site, float length, const std::vector<std::string_view>
     const auto start = static_cast<std::size_t>(site.Luck() * 12);
     for (std::size_t i = 0; i < shops.size(); ++i) {
         const std::size_t look = start + i;
-        const bool isGable = look % 2;
+        const bool isGable = (i + (site.Luck(1) < .5f)) % 2;
         const Site front = site.At({length / 2 - width * (static_cast<float>(i) + .5f), 0, isGable ? 0 : -.25f});
         House(front, {.width = width,
                       .depth = depth,

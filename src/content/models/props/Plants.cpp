@@ -121,9 +121,15 @@ void Hedge(const Site& site, Vec2 from, Vec2 to, float height) {
         const Vec2 at = section[index] * (.9f + .2f * Scatter(run.ToRoot({x, static_cast<float>(index), 0})));
         return Vec3(x, at.y * height, at.x * halfWidth);
     };
-    Divide(0, length, 12, [&](float start, float end) {
+    Divide(0, length, 18, [&](float start, float end) {
+        // A core inside the leaves stands in for them from afar.
+        for (float side : {-1, 1}) {
+            const float foot = side * halfWidth * .8f, top = height * .85f;
+            run.FlatBody().Ink(leaf).Polygon({{start, 0, foot}, {end, 0, foot}, {end, top, 0}, {start, top, 0}},
+                                             {0, 1, side});
+        }
         MeshBuilder& pen = run.Detail();
-        Divide(start, end, 2, [&](float x0, float x1) {
+        Divide(start, end, 2.6f, [&](float x0, float x1) {
             for (std::size_t i = 0; i < 4; ++i) {
                 pen.Ink(leaf.Shaded((i % 3 ? 1.05f : .88f) + .1f * Scatter(run.ToRoot(corner(x0, i)))));
                 pen.Polygon({corner(x0, i), corner(x1, i), corner(x1, i + 1), corner(x0, i + 1)},
