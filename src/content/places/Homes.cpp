@@ -93,6 +93,18 @@ void Hotel(const Site& site) {
     }
 }
 
+void Waterworks(const Site& site) {
+    constexpr float half = 6;
+    site.Ground(Vec2(-half), Vec2(half), Footing::Gravel, palette::gravel);
+    WaterTower(site);
+    Shed(site.At({0, 0, 1.2f}), palette::brick);
+    Barrel(site.At({2, 0, .6f}));
+    for (float yaw : {0, 90, 180, 270}) {
+        WireFence(site.At({}, yaw), {-half, half}, {half, half});
+        Weeds(site.At({}, yaw), {-half, half}, {half, half + 3}, 8);
+    }
+}
+
 void Churchyard(const Site& site) {
     site.Ground({-1.5f, -6}, {1.5f, 0}, Footing::Gravel, palette::gravel);
     Church(site.At({0, 0, -6}));
@@ -115,7 +127,7 @@ void BuildHomes(const Site& town) {
     Homes(site.At({eastRoad - setback, 0, -2}, east), 31, 16);
     Homes(site.At({97, 0, northRoad - setback}, north), 96, 15.5f);
     HighStreetShops(site.At({131, 0, highStreet - setback}, north));
-    WaterTower(site.At({122, 0, -4}));
+    Waterworks(site.At({122, 0, -4}));
     Copse(site, {{-37, -25},
                  {-33, -17},
                  {149, -24},

@@ -73,7 +73,7 @@ void FingerPosts(const Site& town) {
     constexpr float corner = setback - .5f;
     FingerPost(town.At({middleRoad + corner, 0, highStreet - corner}),
                {{"CAR MARKET", north}, {"SQUARE", east}, {"JUNKYARD", south}, {"GARDENS", west}});
-    FingerPost(town.At({middleRoad, 0, northRoad + corner}),
+    FingerPost(town.At({middleRoad - 6, 0, northRoad + corner}),
                {{"AUCTION", east}, {"NEIGHBOURHOOD", west}, {"CENTRE", south}});
     FingerPost(town.At({middleRoad + corner, 0, southRoad + corner}),
                {{"RED BAR", east}, {"CONTAINER", west}, {"CENTRE", north}});
@@ -105,16 +105,18 @@ void BuildRoadside(const Site& town) {
             bothSides({xs[j], zs[i]}, {xs[j + 1], zs[i]});
         }
     // Junctions and bends have a lamp of their own.
-    constexpr float corner = setback - .9f, bend = .9f;
+    constexpr float corner = setback - .9f, ringRadius = bendRadius + roadWidth / 2;
     for (float z : zs)
         StreetLamp(
             roadside.At({middleRoad - corner, 0, z + (z == northRoad ? -corner : corner)}, z == northRoad ? 45 : 135));
     StreetLamp(roadside.At({westRoad - kerbside, 0, highStreet + 5}, east));
     StreetLamp(roadside.At({eastRoad + kerbside, 0, highStreet - 5}, west));
-    StreetLamp(roadside.At({westRoad - bend, 0, southRoad - bend}, 45));
-    StreetLamp(roadside.At({westRoad - bend, 0, northRoad + bend}, 135));
-    StreetLamp(roadside.At({eastRoad + bend, 0, northRoad + bend}, 225));
-    StreetLamp(roadside.At({eastRoad + bend, 0, southRoad - bend}, 315));
+    for (float yaw : {0, 90, 180, 270}) {
+        const Vec3 outwards = glm::sign(Yaw(yaw + 45) * axis::forward);
+        const Vec3 bend(outwards.x > 0 ? eastRoad : westRoad, 0, outwards.z > 0 ? northRoad : southRoad);
+        const Site pivot = roadside.At(bend - Flat(outwards) * ringRadius, yaw + 20);
+        StreetLamp(pivot.At({0, 0, ringRadius + kerbside}, 180));
+    }
     FingerPosts(roadside);
     BusStops(town);
     Billboards(town);

@@ -52,6 +52,14 @@ void Band(MeshBuilder& pen, const Station& a, const Station& b, Vec2 inner, Vec2
                 axis::up - a.inland * .1f);
 }
 
+/// Shows the slope that every kerb has.
+void KerbRamp(MeshBuilder& pen, const Station& a, const Station& b) {
+    Band(pen, a, b, {-kerbSlope, -kerbHeight}, {0, 0});
+    for (const auto& [end, other] : {std::pair{a, b}, {b, a}})
+        pen.Polygon({end.At(-kerbSlope, -kerbHeight), end.At(0, -kerbHeight), end.At(0)},
+                    end.position - other.position);
+}
+
 /// The kerbstones and slabs that are told apart from close by.
 void Slabs(const Site& town, const Station& start, const Station& end) {
     constexpr float slabLength = 1.4f, joint = .014f, middle = (kerbWidth + pavementWidth) / 2, lift = .004f;
@@ -64,7 +72,7 @@ void Slabs(const Site& town, const Station& start, const Station& end) {
             return pen.Ink(color.Shaded(.96f + .07f * Scatter(a.At(salt))), Surface::Ground);
         };
         Band(ink(palette::kerb, 0), a, b, {0, lift}, {kerbWidth, lift});
-        if (isDriveway) Band(pen, a, b, {-kerbSlope, -kerbHeight}, {0, lift});
+        if (isDriveway) KerbRamp(pen, a, b);
         const Color slab = isDriveway ? palette::concrete : palette::paving;
         Band(ink(slab, 1), a, b, {kerbWidth + 2 * joint, lift}, {middle - joint, lift});
         Band(ink(slab, 2), a, b, {middle + joint, lift}, {pavementWidth, lift});

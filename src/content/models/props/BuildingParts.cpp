@@ -46,6 +46,20 @@ void Slope(const Site& site, float ridgeHalf, float eaveHalf, float run, float d
     });
 }
 
+/// The outline of something in a shop window: by `luck` a box, a jar or a bottle.
+void Ware(MeshBuilder& pen, Vec3 foot, float height, float luck) {
+    const float belly = luck < .7f ? .18f : .09f, neck = luck < .35f ? belly : belly * .4f, base = belly * .85f;
+    pen.At(foot, [&] {
+        pen.Polygon({{-base, 0, 0},
+                     {base, 0, 0},
+                     {belly, height * .6f, 0},
+                     {neck, height, 0},
+                     {-neck, height, 0},
+                     {-belly, height * .6f, 0}},
+                    axis::forward);
+    });
+}
+
 void WallPiece(const Site& site, Vec2 from, Vec2 to, const WallStyle& style) {
     if (to.x <= from.x || to.y <= from.y) return;
     const float foot = from.y > 0 ? 1 : .86f;
@@ -139,6 +153,7 @@ void Awning(const Site& site, float width, Color color, float reach) {
 
 void ShopFront(const Site& site, float width, std::string_view name, Color accent) {
     const float half = width / 2;
+    constexpr float shelf = .78f;
     const Vec2 display(width - 2.9f, 1.85f);
     const Site window = site.At({.9f, .65f, .03f});
     window.FlatBody()
@@ -148,8 +163,11 @@ void ShopFront(const Site& site, float width, std::string_view name, Color accen
     MeshBuilder& goods = window.FlatFine();
     Spread(-display.x / 2, display.x / 2, .55f, [&](float x) {
         goods.Ink(window.Pick(palette::paints, x), Surface::Indoor);
-        goods.Wall({x - .19f, 0}, {x + .19f, .25f + .5f * window.Luck(x + 9)}, .047f, .7f);
+        Ware(goods, {x, 0, .047f}, .3f + .3f * window.Luck(x + 9), window.Luck(x + 5));
+        goods.Ink(window.Pick(palette::flowers, x), Surface::Indoor);
+        if (window.Luck(x + 3) < .7f) Ware(goods, {x, shelf, .047f}, .28f, window.Luck(x + 7));
     });
+    goods.Ink(palette::plank, Surface::Indoor).Wall({-display.x / 2, shelf - .05f}, {display.x / 2, shelf}, .047f);
     Ledge(goods.Ink(palette::trim), display.x / 2 + .12f, -.12f, -.02f, .16f);
     Door(site.At({1.1f - half, 0, .01f}), accent);
 
@@ -202,8 +220,7 @@ void FlatRoof(const Site& site, Vec2 size, Color fascia, float height, float ove
 }
 
 void Chimney(const Site& site, float height) {
-    MeshBuilder& stack = site.At({}, 45).Body();
-    stack.Ink(palette::brick).Tube({}, {0, height, 0}, .5f, .5f, 4);
+    site.Body().Ink(palette::brick).Box({-.36f, 0, -.36f}, {.36f, height, .36f});
     site.Detail().Ink(palette::kerb).Box({-.44f, height, -.44f}, {.44f, height + .14f, .44f});
     site.Fine().Ink(palette::terracotta).Tube({0, height, 0}, {0, height + .55f, 0}, .15f, .12f, 5);
 }

@@ -73,8 +73,7 @@ const Prop& Clump(float luck) {
         for (std::size_t i = 0; i < clumps.size(); ++i) {
             const Vec3 centre(0, .08f + .002f * static_cast<float>(i), 0), radii(.36f, .24f, .36f);
             MeshBuilder pen;
-            Blooms(pen.Ink(palette::leaves[i % 3]).Lump(centre, radii, 1), centre, radii * .85f, palette::flowers[i],
-                   5);
+            Blooms(pen.Ink(palette::leaves[i % 3]).Ball(centre, radii, 5), centre, radii, palette::flowers[i], 5);
             clumps[i] = {.near = pen.Build(), .viewDistance = fineDistance, .castsShadow = false};
         }
         return clumps;
