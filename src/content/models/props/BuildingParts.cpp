@@ -62,11 +62,13 @@ void Ware(MeshBuilder& pen, Vec3 foot, float height, float luck) {
 
 void WallPiece(const Site& site, Vec2 from, Vec2 to, const WallStyle& style) {
     if (to.x <= from.x || to.y <= from.y) return;
-    const float foot = from.y > 0 ? 1 : .86f;
-    site.Body().Ink(style.outside).Box({from, -style.thickness}, {to, 0}, foot);
+    // Shaded by height in the whole wall, so that no seam shows between its pieces.
+    const auto shadeAt = [&](float y) { return Lerp(.86f, 1.f, y / style.height); };
+    const float top = shadeAt(to.y), foot = shadeAt(from.y) / top;
+    site.Body().Ink(style.outside.Shaded(top)).Box({from, -style.thickness}, {to, 0}, foot);
     site.At({0, 0, -style.thickness}, 180)
         .FlatDetail()
-        .Ink(style.inside, Surface::Indoor)
+        .Ink(style.inside.Shaded(top * top), Surface::Indoor)
         .Wall({-to.x, from.y}, {-from.x, to.y}, .01f, foot * foot);
     site.Solid({from, -style.thickness}, {to, 0});
 }

@@ -44,7 +44,7 @@ void Barrel(const Site& site, Color color) {
 void TyreStack(const Site& site, int count) {
     constexpr float width = .22f, radius = .35f;
     const float height = width * static_cast<float>(count);
-    site.Detail().Ink(palette::rubber.Shaded(.6f)).Lathe({{.28f, 0}, {.28f, height - .08f}, {0, height - .08f}}, 5);
+    site.Detail().Ink(palette::rubber.Shaded(.6f)).Lathe({{.28f, 0}, {.28f, height - .035f}, {0, height - .035f}}, 5);
     MeshBuilder& pen = site.Fine();
     Spread(0, height, width, [&](float y) {
         pen.Ink(palette::rubber.Shaded(1 + .4f * site.Luck(y)))
