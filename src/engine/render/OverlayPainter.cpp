@@ -1,10 +1,8 @@
 #include "engine/render/OverlayPainter.h"
 
-#include <GLES3/gl3.h>
 #include <fmt/core.h>
 
 #include "engine/render/TextureUploads.h"
-#include "engine/system/StartupError.h"
 
 namespace forecourt {
 namespace {
@@ -12,7 +10,13 @@ namespace {
 // A software renderer pays for every branch, taken or not, so each shading is a program of its own.
 constexpr const char* shadingNames[] = {"FLAT", "SPRITE", "BOX", "SHADOW", "PICTURE", "ARC"};
 
-constexpr const char* vertexShader = R"(
+constexpr const char* shader = R"(
+VARYING vec2 local, uv;
+VARYING vec4 color;
+flat VARYING vec4 borderColor, corners, wedge;
+flat VARYING vec3 extent, detail;
+
+#ifdef VERTEX
 uniform mat4 toClip;
 layout(location = 0) in vec2 inPosition;
 layout(location = 1) in vec2 inLocal;
@@ -22,10 +26,6 @@ layout(location = 4) in vec4 inBorderColor;
 layout(location = 5) in vec3 inExtent;
 layout(location = 6) in vec4 inCorners;
 layout(location = 7) in vec3 inDetail;
-out vec2 local, uv;
-out vec4 color;
-flat out vec4 borderColor, corners, wedge;
-flat out vec3 extent, detail;
 
 void main() {
     gl_Position = toClip * vec4(inPosition, 0, 1);
@@ -39,14 +39,9 @@ void main() {
 #if defined(PICTURE) || defined(ARC)
     wedge = vec4(sin(inDetail.x), -cos(inDetail.x), sin(inDetail.y), cos(inDetail.y));
 #endif
-})";
-
-constexpr const char* fragmentShader = R"(
+}
+#else
 uniform sampler2D picture;
-in vec2 local, uv;
-in vec4 color;
-flat in vec4 borderColor, corners, wedge;
-flat in vec3 extent, detail;
 out vec4 result;
 
 // Distances are to the edge of a shape, and negative inside it.
@@ -100,27 +95,9 @@ void main() {
     float rounded = BeyondWedge() > 0.0 ? distance(InWedge(), wedge.zw * middle) - halfWidth : ring;
     result = color * Coverage(extent.z > 0.0 ? rounded : max(ring, WedgeDistance()));
 #endif
-})";
-
-GLuint Link(const char* shading) {
-    const GLuint program = glCreateProgram();
-    for (const auto& [stage, body] :
-         {std::pair{GL_VERTEX_SHADER, vertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
-        const std::string source =
-            fmt::format("#version 300 es\n#define {}\nprecision highp float;\n{}", shading, body);
-        const char* text = source.c_str();
-        const GLuint shader = glCreateShader(stage);
-        glShaderSource(shader, 1, &text, nullptr);
-        glCompileShader(shader);
-        glAttachShader(program, shader);
-        glDeleteShader(shader);
-    }
-    glLinkProgram(program);
-    GLint isLinked = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
-    if (!isLinked) throw StartupError(fmt::format("The graphics driver refuses the interface's {} shader.", shading));
-    return program;
 }
+#endif
+)";
 
 void DescribeVertex() {
     using Vertex = Overlay::Vertex;
@@ -145,26 +122,15 @@ void DescribeVertex() {
 
 }  // namespace
 
+OverlayPainter::Program::Program(const char* shading) : program({fmt::format("#define {}\n", shading), shader}) {}
+
 OverlayPainter::OverlayPainter(TextureUploads& textures) : textures(textures) {
-    for (std::size_t i = 0; i < programs.size(); ++i) {
-        const GLuint name = Link(shadingNames[i]);
-        programs[i] = {name, glGetUniformLocation(name, "toClip")};
-    }
-    glGenVertexArrays(1, &vertexArray);
-    glGenBuffers(1, &vertexBuffer);
-    glGenBuffers(1, &indexBuffer);
+    for (const char* shading : shadingNames) programs.emplace_back(shading);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     DescribeVertex();
     glBindVertexArray(0);
-}
-
-OverlayPainter::~OverlayPainter() {
-    for (const Program& program : programs) glDeleteProgram(program.name);
-    glDeleteBuffers(1, &vertexBuffer);
-    glDeleteBuffers(1, &indexBuffer);
-    glDeleteVertexArrays(1, &vertexArray);
 }
 
 void OverlayPainter::PaintWorld(const Overlays& overlays) {
@@ -189,15 +155,14 @@ void OverlayPainter::Paint(const Overlay& overlay, const Mat4& toClip, bool isDe
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, overlay.Vertices().size_bytes(), overlay.Vertices().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, overlay.Indexes().size_bytes(), overlay.Indexes().data(), GL_STREAM_DRAW);
+    gl::Fill(GL_ARRAY_BUFFER, vertexBuffer, overlay.Vertices(), GL_STREAM_DRAW);
+    gl::Fill(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, overlay.Indexes(), GL_STREAM_DRAW);
 
     std::size_t offset = 0;
     for (const auto& [shading, texture, indexCount] : overlay.Batches()) {
-        const Program& program = programs[static_cast<std::size_t>(shading)];
-        glUseProgram(program.name);
-        glUniformMatrix4fv(program.toClip, 1, GL_FALSE, &toClip[0][0]);
+        const auto& [program, toClipUniform] = programs[static_cast<std::size_t>(shading)];
+        program.Use();
+        glUniformMatrix4fv(toClipUniform, 1, GL_FALSE, &toClip[0][0]);
         if (shading == Overlay::Shading::Sprite || shading == Overlay::Shading::Picture) textures.Bind(texture, 0);
         glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
         offset += indexCount * sizeof(std::uint32_t);

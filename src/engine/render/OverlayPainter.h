@@ -1,7 +1,8 @@
 #pragma once
 
-#include <array>
+#include <deque>
 
+#include "engine/render/Gl.h"
 #include "engine/render/Overlays.h"
 
 namespace forecourt {
@@ -13,8 +14,6 @@ class TextureUploads;
 class OverlayPainter {
 public:
     explicit OverlayPainter(TextureUploads& textures);
-    OverlayPainter(const OverlayPainter&) = delete;
-    ~OverlayPainter();
 
     /// Against the depth that the scene has left.
     void PaintWorld(const Overlays& overlays);
@@ -22,15 +21,19 @@ public:
 
 private:
     struct Program {
-        unsigned name = 0;
-        int toClip = 0;
+        explicit Program(const char* shading);
+
+        gl::Program program;
+        GLint toClip = program.Uniform("toClip");
     };
 
     void Paint(const Overlay& overlay, const Mat4& toClip, bool isDepthTested);
 
     TextureUploads& textures;
-    std::array<Program, static_cast<std::size_t>(Overlay::Shading::Arc) + 1> programs;
-    unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+    /// One for each `Overlay::Shading`.
+    std::deque<Program> programs;
+    gl::VertexArray vertexArray;
+    gl::Buffer vertexBuffer, indexBuffer;
 };
 
 }  // namespace forecourt

@@ -1,7 +1,5 @@
 #include "engine/render/TextureUploads.h"
 
-#include <GLES3/gl3.h>
-
 namespace forecourt {
 namespace {
 
@@ -15,22 +13,15 @@ void Apply(Texture::Sampling sampling) {
 
 }  // namespace
 
-TextureUploads::~TextureUploads() {
-    for (const auto& [texture, copy] : copies) glDeleteTextures(1, &copy.name);
-}
-
 void TextureUploads::Bind(const TexturePtr& texture, int unit) {
     const TexturePtr& shown = texture && !texture->GetImage().pixels.empty() ? texture : white;
     Copy& copy = copies[shown];
-    if (copy.name == 0) glGenTextures(1, &copy.name);
-    glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, copy.name);
+    gl::Bind(copy.name, unit);
     if (copy.version != shown->Version()) Update(copy, *shown);
 }
 
 void TextureUploads::Sweep() {
     std::erase_if(copies, [](const auto& entry) {
-        if (entry.first.expired()) glDeleteTextures(1, &entry.second.name);
         return entry.first.expired();
     });
 }

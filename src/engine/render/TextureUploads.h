@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/render/Gl.h"
 #include "engine/render/Texture.h"
 
 namespace forecourt {
@@ -9,10 +10,6 @@ namespace forecourt {
 /// The graphics card's copies of the textures that have been drawn. It needs the GL context for as long as it lives.
 class TextureUploads {
 public:
-    TextureUploads() = default;
-    TextureUploads(const TextureUploads&) = delete;
-    ~TextureUploads();
-
     /// Brings the copy up to date and binds it. No texture, or an empty one, is plain white.
     void Bind(const TexturePtr& texture, int unit);
     /// Frees the copies of textures that are gone.
@@ -20,7 +17,7 @@ public:
 
 private:
     struct Copy {
-        unsigned name = 0;
+        gl::Texture name;
         IVec2 size;
         std::uint64_t version = 0;
     };
