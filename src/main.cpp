@@ -9,6 +9,7 @@
 #include "content/scenes/Game.h"
 #include "engine/App.h"
 #include "engine/audio/Loudspeaker.h"
+#include "engine/canvas/text/Fonts.h"
 #include "engine/input/SdlDevices.h"
 #include "engine/render/Renderer.h"
 #include "engine/system/DesktopHost.h"
@@ -31,6 +32,7 @@ void Play() {
     App app({{ShippedDataFolder(), SystemUserFolder()}, std::random_device()(), ReadWallClock});
     KeepLogFile();
     Install<Host>(std::make_unique<DesktopHost>());
+    Install(std::make_unique<Fonts>());
     Renderer::Start(window);
     const Loudspeaker loudspeaker;
     SdlDevices devices;

@@ -21,9 +21,7 @@ void TextureUploads::Bind(const TexturePtr& texture, int unit) {
 }
 
 void TextureUploads::Sweep() {
-    std::erase_if(copies, [](const auto& entry) {
-        return entry.first.expired();
-    });
+    std::erase_if(copies, [](const auto& entry) { return entry.first.expired(); });
 }
 
 void TextureUploads::Update(Copy& copy, const Texture& texture) {
