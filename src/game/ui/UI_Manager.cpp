@@ -1,6 +1,6 @@
 #include "game/ui/UI_Manager.h"
 
-#include "engine/canvas/Element.h"
+#include "engine/canvas/Label.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 #include "game/core/AutoSaveSystem.h"
@@ -9,7 +9,13 @@
 #include "game/core/SceneLoader.h"
 #include "game/monetization/AdsManager.h"
 #include "game/ui/Feedback.h"
-#include "game/ui/UI_PanelBase.h"
+#include "game/ui/InfoPanel.h"
+#include "game/ui/PausePanel.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/SettingsManager.h"
+#include "game/core/TimeManager.h"
+#include "game/core/VolumeManager.h"
 
 namespace forecourt {
 
@@ -27,6 +33,14 @@ void UI_Manager::OnEnable() {
     Provide(events.UIManager, [this] { return this; });
     Listen(events.OpenCursor, OpenCursor);
     Listen(events.ToGame, &UI_Manager::ClosePanel);
+    Listen(events.OpenToolTip, &UI_Manager::OpenTooltip);
+    Listen(events.OpenSleepPanel, [this](bool open) {
+        if (open) SetMainState(State::Sleep);
+    });
+    Listen(events.OpenInfoPanel, [this](const Info& info) {
+        MakeCurrent(*infoPanel, State::Info);
+        infoPanel->Init(info);
+    });
     Listen(EventManager::PlayerEvents().MyTransform, [this](Node& node) { player = node; });
 }
 
@@ -37,6 +51,8 @@ void UI_Manager::OnFirstFrame() {
 }
 
 void UI_Manager::MakeCurrent(UI_PanelBase& panel, State itsState) {
+    // Nothing else would ever take the earlier panel off the screen.
+    if (currentBasePanel && currentBasePanel != &panel && state != State::Game) currentBasePanel->GetNode().SetActive(false);
     currentBasePanel = panel;
     SetMainState(itsState);
 }
@@ -59,12 +75,14 @@ void UI_Manager::SetMainState(State next) {
 void UI_Manager::UpdatePanel() {
     if (!currentBasePanel) return;
     currentBasePanel->UpdatePanel();
+    VolumeManager::OpenUIBlur(currentBasePanel->useBlur);
     gamePanel->GetNode().SetActive(currentBasePanel->useGamePanel);
 }
 
 void UI_Manager::ClosePanel() {
-    mainState = MainState::Game;
     if (state == State::Game) return;
+    if (mainState == MainState::Pause) OpenPausePanel(false);
+    mainState = MainState::Game;
     if (currentBasePanel) currentBasePanel->GetNode().SetActive(false);
     SetMainState(State::Game);
 }
@@ -72,7 +90,37 @@ void UI_Manager::ClosePanel() {
 void UI_Manager::OpenCursor(bool isFree) { Input::SetPointerCaptured(!isFree); }
 
 void UI_Manager::ClickEscape() {
-    if (currentBasePanel) currentBasePanel->Back();
+    if (mainState == MainState::Pause)
+        pausePanel->Back();
+    else if (state == State::Game || state == State::DriveCar || state == State::DragRacePanel || !currentBasePanel)
+        OpenPausePanel(true);
+    else
+        currentBasePanel->Back();
+}
+
+void UI_Manager::OpenPausePanel(bool open) {
+    mainState = open ? MainState::Pause : MainState::Game;
+    mainPanel->alpha = open ? 0 : 1;
+    Audio::SetListenerVolume(open ? 0 : SettingsManager::Instance().settings.mainVolume);
+    VolumeManager::OpenUIBlur(open);
+    Time::SetScale(open ? 0 : 1);
+    if (open) return pausePanel->Open();
+
+    pausePanel->GetNode().SetActive(false);
+    UpdatePanel();
+    AdsManager::HideBannerAd(BannerAdTypes::NATIVE);
+    EventManager::AudioEvents().PlayUIClick();
+}
+
+void UI_Manager::OpenTooltip(const std::optional<std::string>& text) {
+    tooltip->SetActive(text.has_value());
+    if (text) tooltip->GetNode().GetInChildren<Label>()->SetText(*text);
+}
+
+void UI_Manager::OnLateUpdate() {
+    if (!tooltip->IsActiveSelf()) return;
+    if (state == State::Game && Input::IsPointerCaptured()) tooltip->SetActive(false);
+    tooltip->MoveToPixel(Input::PointerPosition());
 }
 
 void UI_Manager::NotEnoughCash() {
@@ -90,6 +138,32 @@ void UI_Manager::GoMainMenu() {
     if (!IsTutorial()) AutoSaveSystem::SaveGame();
     SceneLoader::LoadScene(KellScenes::MainMenu);
     Report("Pause_Home_Clk", "tutorial_pause_mainmenu");
+}
+
+void UI_Manager::SaveGame() {
+    AutoSaveSystem::SaveGame();
+    Report("Save_clk", "tutorial_Save_clk");
+}
+
+void UI_Manager::SkipDay() {
+    if (state == State::DriveCar) return Notify("ui_exit_car_skip_day");
+    AdsManager::ShowRewardedAd("Rewarded_skip_daybtn", *this, [] {
+        EventManager::TimeEvents().TimeManager()->Sleep();
+        Report("Skip_Day_Clk");
+    });
+}
+
+void UI_Manager::ResetMyPos() {
+    OpenPausePanel(false);
+    const Node* point = Scenes::Root().Find("Player Respawn Pos");
+    if (point && player && player->IsActive()) player->SetPose(point->GetPose());
+    Report("Respawn_clk", "tutorial_Respawn_clk");
+}
+
+void UI_Manager::TurnCityFromTopSpeed() {
+    Time::SetScale(1);
+    Report("Speed_test_back_To_Town");
+    SceneLoader::LoadScene(KellScenes::City);
 }
 
 }  // namespace forecourt

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Single.h"
 #include "game/core/KellScenes.h"
@@ -8,7 +11,9 @@ namespace forecourt {
 
 class Element;
 class GamePanel;
+class InfoPanel;
 class Label;
+class PausePanel;
 class UI_PanelBase;
 
 /// The scene's interface: which panel is current, the pause menu over it, and the widgets of the HUD.
@@ -51,6 +56,9 @@ public:
     /// The small widgets of the HUD. Their owners drive them.
     struct MiniPanels {
         Ref<Element> crossHair;
+        /// The prompt for what the player looks at, with its key and its text.
+        Ref<Node> displayer;
+        Ref<Label> promptKey, promptText;
         Ref<Label> clockText, dayText;
         Ref<Node> taxPanel, skillPointPanel;
         Ref<Label> skillPointText;
@@ -64,7 +72,11 @@ public:
     /// The walker, or the car being driven.
     Ref<Node> player;
 
+    Ref<Element> tooltip;
+
     Ref<GamePanel> gamePanel;
+    Ref<PausePanel> pausePanel;
+    Ref<InfoPanel> infoPanel;
 
     State GetState() const { return state; }
     MainState GetMainState() const { return mainState; }
@@ -74,15 +86,23 @@ public:
     void ClosePanel();
     static void OpenCursor(bool isFree);
     void ClickEscape();
+    void OpenPausePanel(bool open);
 
     static void NotEnoughCash();
     static void NotEnoughSkills();
     void GoMainMenu();
+    static void SaveGame();
+    void SkipDay();
+    /// Puts the player back on the lot.
+    void ResetMyPos();
+    static void TurnCityFromTopSpeed();
 
 private:
     void OnWake() override { BecomeInstance(); }
     void OnEnable() override;
     void OnFirstFrame() override;
+    void OnLateUpdate() override;
+    void OpenTooltip(const std::optional<std::string>& text);
 
     /// Answers an event by making that panel current and handing it what the event brought, unless that is nothing.
     template <class Subject, class Panel>
