@@ -62,13 +62,28 @@ public:
     /// Whether a visible text has those words in it.
     bool Reads(std::string_view words) const;
 
+    // Legs and eyes. Things are named as their nodes are.
+
+    /// Runs there by the shortest way, opening the doors on it.
+    void WalkTo(Vec3 goal, float nearEnough = .4f);
+    void WalkTo(std::string_view point);
+    void LookAt(Vec3 point);
+    /// Aims at it and presses the interact key.
+    void Use(std::string_view thing);
+    void WalkToAndUse(std::string_view thing);
+
     // What it knows
+
+    Vec3 Position() const;
 
     double Cash() const;
 
     [[noreturn]] void GiveUp(std::string_view why) const;
 
 private:
+    Node& FindThing(std::string_view name) const;
+    void WalkStraightTo(Vec3 corner, const std::function<bool()>& isThere);
+    void TurnTowards(Vec3 point);
     Element& Reach(std::string_view widget);
     void ScrollTowards(const Element& element);
     void PressPixel(Vec2 pixel);

@@ -2,6 +2,8 @@
 
 #include <deque>
 
+#include "content/sounds/Footsteps.h"
+#include "game/player/FootstepsObj.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Scenery.h"
 #include "game/core/Layers.h"
@@ -13,9 +15,10 @@ constexpr float anyDistance = std::numeric_limits<float>::infinity();
 constexpr float patchThickness = .002f, groundDepth = 1;
 constexpr float longestGroundTile = 24, longestGroundBox = 48;
 
-const char* NameOf(Footing footing) {
-    constexpr std::array names{"asphalt", "paving", "grass", "gravel", "wood", "metal"};
-    return names[static_cast<std::size_t>(footing)];
+const AudioClipLibrary& StepsOn(Footing footing) {
+    using enum sounds::Ground;
+    constexpr std::array grounds{Paving, Paving, Grass, Gravel, Wood, Metal, Tile};
+    return sounds::Footsteps(grounds[static_cast<std::size_t>(footing)]);
 }
 
 }  // namespace
@@ -100,7 +103,7 @@ Node& Site::SolidPost(Vec3 foot, float radius, float height) const {
     return Solid(CylinderShape{radius, height}, foot + axis::up * (height / 2));
 }
 
-void Site::Floor(Shape shape, Footing footing) const { Solid(std::move(shape)).name = NameOf(footing); }
+void Site::Floor(Shape shape, Footing footing) const { Solid(std::move(shape)).Add<FootstepsObj>(StepsOn(footing)); }
 
 void Site::Floor(Vec3 from, Vec3 to, Footing footing) const {
     Divide(from.x, to.x, longestGroundBox, [&](float x0, float x1) {

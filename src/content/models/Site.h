@@ -13,7 +13,7 @@ namespace forecourt {
 struct Prop;
 
 /// What a walker hears underfoot.
-enum class Footing { Asphalt, Paving, Grass, Gravel, Wood, Metal };
+enum class Footing { Asphalt, Paving, Grass, Gravel, Wood, Metal, Tile };
 
 /// A spot to build on: a frame in which to draw scenery, make it solid, light it and name its points. Whatever is
 /// built on a site faces +z, so one who looks at its front has +x to the left. Sites are cheap values; what was drawn

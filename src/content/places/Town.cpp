@@ -1,6 +1,7 @@
 #include "content/places/Town.h"
 
 #include "content/models/Site.h"
+#include "content/places/Container.h"
 #include "content/places/Countryside.h"
 #include "content/places/Farm.h"
 #include "content/places/Gardens.h"
@@ -18,6 +19,7 @@ Site PlotOf(const Site& town, const plan::Plot& plot) {
 }
 
 void BuildPlaces(const Site& town) {
+    BuildContainer(PlotOf(town, plan::container));
     BuildSquare(PlotOf(town, plan::square));
     BuildGardens(PlotOf(town, plan::gardens));
 }

@@ -1,32 +1,67 @@
 #include "content/scenes/CityScene.h"
 
 #include "content/places/Town.h"
+#include "content/places/TownPlan.h"
 #include "content/scenes/DaySky.h"
-#include "engine/scene/Node.h"
+#include "content/scenes/Interface.h"
+#include "content/scenes/Player.h"
+#include "content/sounds/Signals.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/navigation/NavSurface.h"
+#include "game/core/AudioManager.h"
 #include "game/core/AutoSaveSystem.h"
+#include "game/core/Bed.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameSaver.h"
+#include "game/core/Layers.h"
 #include "game/core/TimeManager.h"
+#include "game/core/VolumeManager.h"
 #include "game/monetization/AdsManager.h"
 #include "game/player/InputManager.h"
 #include "game/ui/TutorialManager.h"
 
 namespace forecourt {
+namespace {
+
+void AddSharedSounds(Node& node) {
+    auto& audio = node.Add<AudioManager>();
+    audio.cash = node.Add<AudioSource>(Sound{.clip = sounds::Cash()});
+    audio.uiclick = node.Add<AudioSource>(Sound{.clip = sounds::Click()});
+    audio.dialogue = node.Add<AudioSource>();
+}
+
+void AddWalkableGround(Node& node) {
+    const Vec3 low(plan::westEdge, -2, plan::southEdge), high(plan::eastEdge, 4, plan::northEdge);
+    node.Add<NavSurface>(Bounds{plan::origin + low, plan::origin + high}, MaskOf(layer::scenery, layer::smallProps));
+}
+
+}  // namespace
 
 void BuildCityScene(Node& root) {
     Node& managers = root.AddChild("Managers");
     managers.Add<InputManager>();
     managers.Add<AdsManager>();
-    managers.Add<GameManager>();
-    managers.Add<TimeManager>();
+    managers.Add<VolumeManager>();
+    auto& game = managers.Add<GameManager>();
+    auto& clock = managers.Add<TimeManager>();
     managers.Add<TutorialManager>();
     managers.Add<AutoSaveSystem>();
     managers.Add<DaySky>();
+    AddSharedSounds(managers);
 
-    BuildTown(root);
+    Node& town = BuildTown(root);
+    AddWalkableGround(town);
+    game.containerBed = town.At("container bed").Get<Bed>();
 
-    // Last, so that it begins loading when everyone else has had their first frame.
-    root.AddChild("Saver").Add<GameSaver>();
+    Node& saverNode = root.AddChild("Saver");
+    auto& saver = saverNode.Add<GameSaver>();
+    saver.playerTutorialSP = town.At("new game start");
+    AddMainCamera(root);
+    AddWalker(root).SetPose(saver.playerTutorialSP->GetPose());
+    AddTownInterface(root, clock, saver);
+
+    // It begins to load, and holds the controls still, once everyone else has had their first frame.
+    saverNode.SetSiblingIndex(root.Children().size());
 }
 
 }  // namespace forecourt

@@ -1,6 +1,8 @@
 #include "content/scenes/EntryScene.h"
 
 #include "content/screens/Canvases.h"
+#include "content/screens/Hud.h"
+#include "engine/scene/Scenes.h"
 #include "content/screens/SettingsScreens.h"
 #include "content/screens/StartScreens.h"
 #include "game/core/GameEntryer.h"
@@ -19,10 +21,10 @@ void AddSceneLoader(Node& root) {
 
 void AddLanguageCanvas(Node& root) {
     Node& canvas = AddCanvas(root, "Language Canvas", CanvasOrder::Settings);
-    auto& settings = *Mount(canvas, Widget::RuledBy<SettingsPanel>(SettingsScreen)).GetNode().Get<SettingsPanel>();
-    Node& languages = Mount(canvas, Widget::RuledBy<LanguagePanelUI>(LanguageScreen)).GetNode();
-    languages.Get<LanguagePanelUI>()->settingPanel = settings;
-    settings.languagePanel = languages;
+    auto& settings = MountRuled(canvas, SettingsScreen);
+    auto& languages = MountRuled(canvas, LanguageScreen);
+languages.settingPanel = settings;
+settings.languagePanel = languages.GetNode();
     canvas.Add<LanguageCanvas>().settingsPanel = settings;
 }
 
@@ -31,8 +33,9 @@ void AddLanguageCanvas(Node& root) {
 void BuildEntryScene(Node& root) {
     AddSceneLoader(root);
     AddLanguageCanvas(root);
+    Mount(AddCanvas(Scenes::Kept(), "Notifications", CanvasOrder::Notifications), Notifications());
     root.AddChild("Ads").Add<AdsManager>();
-    Mount(AddCanvas(root, "Start Screen", CanvasOrder::Game), Widget::RuledBy<GameEntryer>(StartScreen));
+    MountRuled(AddCanvas(root, "Start Screen", CanvasOrder::Game), StartScreen);
 }
 
 }  // namespace forecourt

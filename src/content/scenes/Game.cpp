@@ -9,12 +9,22 @@
 #include "engine/scene/Scenes.h"
 #include "engine/system/Screen.h"
 #include "game/core/DataContainer.h"
+#include "game/core/EventManager.h"
 #include "game/core/KellScenes.h"
 #include "game/core/ServiceSettings.h"
 #include "game/core/SettingsManager.h"
 #include "game/player/InputReader.h"
 
 namespace forecourt {
+
+namespace {
+
+void Click() {
+    const Event<>& townsClick = EventManager::AudioEvents().PlayUIClick;
+    townsClick.IsSet() ? townsClick() : Audio::Play(sounds::Click());
+}
+
+}  // namespace
 
 void StartGame() {
     // A missing or broken data file is reported now, and not in the middle of a game.
@@ -24,7 +34,7 @@ void StartGame() {
 
     PerRun<Screen>().mode.targetFrameRate = 60;
     SettingsManager::Instance();
-    Control::Activated().Add([](Control&) { Audio::Play(sounds::Click()); });
+    Control::Activated().Add([](Control&) { Click(); });
 
     Scenes::Define(SceneName(KellScenes::GameEntry), BuildEntryScene);
     Scenes::Define(SceneName(KellScenes::MainMenu), BuildMenuScene);

@@ -31,7 +31,7 @@ void BuildMenuScene(Node& root) {
     AddCamera(BuildTown(root));
     root.AddChild("Music").Add<AudioSource>(
         Sound{.clip = sounds::MenuMusic(), .loop = true, .group = audioGroup::music, .playOnEnable = true});
-    Mount(AddCanvas(root, "Menu", CanvasOrder::Game), Widget::RuledBy<MainMenu>(MainMenuScreen));
+    MountRuled(AddCanvas(root, "Menu", CanvasOrder::Game), MainMenuScreen);
 }
 
 }  // namespace forecourt

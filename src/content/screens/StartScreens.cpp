@@ -4,7 +4,6 @@
 #include "content/screens/Theme.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
-#include "engine/scene/Time.h"
 #include "game/core/GameEntryer.h"
 #include "game/core/SceneLoader.h"
 
@@ -20,14 +19,6 @@ class Tips final : public Behaviour {
 
     int shown = 0;
 };
-
-Widget Spinner() {
-    return Stack().Size(56).Painted([](Overlay& overlay, const Rect& rect) {
-        const auto turned = static_cast<float>(std::fmod(Time::RealNow() * 300, 360));
-        overlay.Arc({rect.Centre(), 20, 28}, theme::control);
-        overlay.Arc({rect.Centre(), 20, 28, turned, 110, 0, true}, theme::action);
-    });
-}
 
 /// The dark strip under the road.
 Widget Footer(Widgets children) {

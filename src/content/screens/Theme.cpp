@@ -10,6 +10,7 @@
 #include "engine/canvas/Selector.h"
 #include "engine/canvas/TextField.h"
 #include "engine/canvas/Toggle.h"
+#include "engine/scene/Time.h"
 
 namespace forecourt {
 
@@ -289,6 +290,14 @@ Widget ButtonRow(Widgets buttons) {
         for (const Node* child : row.Children())
             if (Layout& layout = child->Get<Element>()->EditLayout(); !layout.width && layout.grow == 0)
                 layout.grow = 1;
+    });
+}
+
+Widget Spinner() {
+    return Stack().Size(56).Painted([](Overlay& overlay, const Rect& rect) {
+        const auto turned = static_cast<float>(std::fmod(Time::RealNow() * 300, 360));
+        overlay.Arc({rect.Centre(), 20, 28}, theme::control);
+        overlay.Arc({rect.Centre(), 20, 28, turned, 110, 0, true}, theme::action);
     });
 }
 

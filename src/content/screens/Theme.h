@@ -92,6 +92,9 @@ Widget Bar(Color color = theme::action, float fill = 0);
 /// A `Picture` to `SetFill`, as a ring.
 Widget RingBar(Color color = theme::action, float fill = 0, float size = 96);
 
+/// Turns for as long as it shows.
+Widget Spinner();
+
 // Settings and entry
 
 /// A name at the left and its control at the right.

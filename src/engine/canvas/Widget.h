@@ -148,6 +148,12 @@ private:
 /// Makes the widget as the last child of a canvas or of another widget. It wakes once it is whole.
 Element& Mount(Node& parent, const Widget& widget);
 inline Element& Mount(Element& parent, const Widget& widget) { return Mount(parent.GetNode(), widget); }
+/// Mounts a screen with its rules, as `Widget::RuledBy` makes them, and returns the rules.
+template <std::derived_from<Behaviour> T>
+T& MountRuled(Node& parent, Widget (*declare)(T&)) {
+    return *Mount(parent, Widget::RuledBy<T>(declare)).GetNode().template Get<T>();
+}
+
 /// Mounts a pop-up in front of everything on the canvas of `opener`, below it or, without room there, above it.
 /// It is destroyed by Escape, by a press outside it, and when `opener` is hidden.
 Element& MountPopover(Element& opener, Widget widget);

@@ -84,6 +84,11 @@ Node* Node::Find(std::string_view wanted) const {
     return nullptr;
 }
 
+Node& Node::At(std::string_view wanted) const {
+    if (Node* found = Find(wanted)) return *found;
+    Log::Fatal("There is no \"{}\" in {}", wanted, Path());
+}
+
 void Node::Adopt(std::unique_ptr<Node> child) {
     child->parent = this;
     children.push_back(child.get());

@@ -49,6 +49,8 @@ public:
     bool IsWithin(const Node& ancestor) const;
     /// The first node of that name below this one, depth first, active or not.
     Node* Find(std::string_view wanted) const;
+    /// The same, for one that has to be there.
+    Node& At(std::string_view wanted) const;
 
     // Life
 

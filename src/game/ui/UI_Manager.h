@@ -14,6 +14,7 @@ class GamePanel;
 class InfoPanel;
 class Label;
 class PausePanel;
+class SleepVideoPanel;
 class UI_PanelBase;
 
 /// The scene's interface: which panel is current, the pause menu over it, and the widgets of the HUD.
@@ -73,6 +74,7 @@ public:
     Ref<Node> player;
 
     Ref<Element> tooltip;
+    Ref<SleepVideoPanel> watchVideoSleep;
 
     Ref<GamePanel> gamePanel;
     Ref<PausePanel> pausePanel;

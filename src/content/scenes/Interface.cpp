@@ -1,0 +1,35 @@
+#include "content/scenes/Interface.h"
+
+#include "content/screens/Canvases.h"
+#include "content/screens/Hud.h"
+#include "content/screens/PanelScreens.h"
+#include "engine/canvas/Canvas.h"
+#include "game/monetization/SleepVideoPanel.h"
+#include "game/ui/InfoPanel.h"
+#include "game/ui/PausePanel.h"
+#include "game/ui/UI_Manager.h"
+
+namespace forecourt {
+
+UI_Manager& AddTownInterface(Node& root, TimeManager& clock, GameSaver& saver) {
+    Node& canvas = AddCanvas(root, "Interface", CanvasOrder::Game);
+    auto& ui = canvas.Add<UI_Manager>();
+    ui.mainPanel = canvas.Get<Canvas>();
+
+    ui.gamePanel = Mount(canvas, Hud(ui)).GetNode().Add<GamePanel>();
+    Node& sights = AddCanvas(root, "Sights", CanvasOrder::Sights);
+    sights.Get<Canvas>()->avoidsInsets = false;
+    Mount(sights, Sights(ui));
+
+    ui.infoPanel = MountRuled(canvas, InfoScreen);
+    ui.watchVideoSleep = MountRuled(canvas, EarlySleepOffer);
+    Mount(canvas, SleepScreen(clock));
+    Mount(canvas, Tooltip(ui));
+
+    Node& overPause = AddCanvas(root, "Pause", CanvasOrder::Pause);
+    ui.pausePanel = MountRuled(overPause, PauseScreen);
+    Mount(overPause, SavingSign(saver));
+    return ui;
+}
+
+}  // namespace forecourt

@@ -1,0 +1,127 @@
+#include <fmt/core.h>
+
+#include "engine/input/Input.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
+#include "game/core/EventManager.h"
+#include "game/core/Layers.h"
+#include "game/core/SettingsManager.h"
+#include "game/player/FirstPersonLook.h"
+#include "game/player/PlayerInteract.h"
+#include "game/town/Door.h"
+#include "support/Robot.h"
+
+namespace forecourt {
+namespace {
+
+constexpr const char *forwardKey = "<Keyboard>/w", *runKey = "<Keyboard>/leftShift";
+
+Node& Walker() { return *EventManager::PlayerEvents().Player; }
+const FirstPersonLook& Eyes() { return *Walker().GetInChildren<FirstPersonLook>(); }
+Node* Target() { return Walker().Get<PlayerInteract>()->Target(); }
+Vec3 MiddleOf(const Node& thing) { return thing.Get<Collider>()->WorldBounds().Centre(); }
+
+std::string Describe(Vec3 point) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z); }
+
+/// A free spot from which a thing can be seen and reached, the shortest walk away.
+std::optional<Vec3> SpotToUse(const Node& thing, Vec3 from) {
+    constexpr float distance = 2, eyeHeight = 1.65f;
+    const Vec3 middle = MiddleOf(thing);
+    std::optional<Vec3> best;
+    float shortest = std::numeric_limits<float>::infinity();
+    for (float bearing = 0; bearing < 360; bearing += 30) {
+        const auto spot = Navigation::NearestPoint(Vec3(middle.x, from.y, middle.z) + Yaw(bearing) * axis::forward * distance, 1);
+        if (!spot) continue;
+        const auto seen = Physics::Linecast(*spot + axis::up * eyeHeight, middle, {layer::rayTargets, Triggers::Include, &Walker()});
+        if (!seen || &seen->collider->GetNode() != &thing) continue;
+        if (const NavPath path = Navigation::FindPath(from, *spot); path.IsComplete() && path.Length() < shortest) {
+            shortest = path.Length();
+            best = spot;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+Vec3 Robot::Position() const { return Walker().Position(); }
+
+Node& Robot::FindThing(std::string_view name) const {
+    Node* thing = Scenes::Root().Find(name);
+    if (!thing || !thing->IsActive()) GiveUp(fmt::format("sees no \"{}\"", name));
+    return *thing;
+}
+
+void Robot::TurnTowards(Vec3 point) {
+    constexpr float degreesPerCount = .006f, mostDegreesInAFrame = 12;
+    const Vec3 angles = ToEuler(LookRotation(point - Eyes().GetNode().Position()));
+    const Vec2 turn(DeltaAngle(Eyes().Rotation().x, angles.y), DeltaAngle(-Eyes().Rotation().y, angles.x));
+    const float sensitivity = SettingsManager::Instance().settings.mouseSensitivity;
+    Input::Push(input::PointerMovedBy{glm::clamp(turn, -mostDegreesInAFrame, mostDegreesInAFrame) / (degreesPerCount * sensitivity)});
+}
+
+void Robot::LookAt(Vec3 point) {
+    WaitUntil("its head to turn", [&] {
+        const Node& eyes = Eyes().GetNode();
+        if (glm::dot(eyes.Forward(), Direction(point - eyes.Position())) > .99995f) return true;
+        TurnTowards(point);
+        return false;
+    }, 3);
+    Run(2 * frameSeconds);
+}
+
+void Robot::WalkStraightTo(Vec3 corner, const std::function<bool()>& isThere) {
+    constexpr float runFrom = 2.5f, patienceSeconds = 2;
+    float nearest = std::numeric_limits<float>::infinity();
+    for (double lastProgress = Time::Now(); !isThere(); Frame()) {
+        const Vec3 way = Flat(corner - Position());
+        if (const float left = glm::length(way); left < nearest - .05f) {
+            nearest = left;
+            lastProgress = Time::Now();
+        }
+        if (Time::Now() - lastProgress > patienceSeconds) GiveUp(fmt::format("is stuck at {} on its way to {}", Describe(Position()), Describe(corner)));
+
+        TurnTowards(Eyes().GetNode().Position() + way);
+        const bool isFacing = glm::dot(Walker().Forward(), Direction(way)) > .95f;
+        Hold(forwardKey, isFacing);
+        Hold(runKey, glm::length(way) > runFrom);
+
+        const Door* door = Target() ? Target()->Get<Door>() : nullptr;
+        if (isFacing && door && !door->isOpen) {
+            Release(forwardKey);
+            TapKey("e");
+            Wait(door->duration);
+            lastProgress = Time::Now();
+        }
+    }
+}
+
+void Robot::WalkTo(Vec3 goal, float nearEnough) {
+    constexpr float cornerReach = .2f;
+    const NavPath path = Navigation::FindPath(Position(), goal);
+    if (!path.IsComplete()) GiveUp(fmt::format("finds no way from {} to {}", Describe(Position()), Describe(goal)));
+    const auto isWithin = [&](Vec3 point, float metres) { return glm::length(Flat(point - Position())) < metres; };
+    for (const Vec3& corner : path.corners)
+        WalkStraightTo(corner, [&] { return isWithin(corner, cornerReach) || isWithin(goal, nearEnough); });
+    Release(forwardKey);
+    Release(runKey);
+    Wait(.1f);
+}
+
+void Robot::WalkTo(std::string_view point) { WalkTo(FindThing(point).Position()); }
+
+void Robot::Use(std::string_view thing) {
+    const Node& node = FindThing(thing);
+    LookAt(MiddleOf(node));
+    if (Target() != &node) GiveUp(fmt::format("cannot reach \"{}\" from {}", thing, Describe(Position())));
+    TapKey("e");
+}
+
+void Robot::WalkToAndUse(std::string_view thing) {
+    const std::optional<Vec3> spot = SpotToUse(FindThing(thing), Position());
+    if (!spot) GiveUp(fmt::format("finds no spot from which to use \"{}\"", thing));
+    WalkTo(*spot, .25f);
+    Use(thing);
+}
+
+}  // namespace forecourt
