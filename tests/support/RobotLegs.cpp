@@ -30,9 +30,11 @@ std::optional<Vec3> SpotToUse(const Node& thing, Vec3 from) {
     std::optional<Vec3> best;
     float shortest = std::numeric_limits<float>::infinity();
     for (float bearing = 0; bearing < 360; bearing += 30) {
-        const auto spot = Navigation::NearestPoint(Vec3(middle.x, from.y, middle.z) + Yaw(bearing) * axis::forward * distance, 1);
+        const auto spot =
+            Navigation::NearestPoint(Vec3(middle.x, from.y, middle.z) + Yaw(bearing) * axis::forward * distance, 1);
         if (!spot) continue;
-        const auto seen = Physics::Linecast(*spot + axis::up * eyeHeight, middle, {layer::rayTargets, Triggers::Include, &Walker()});
+        const auto seen =
+            Physics::Linecast(*spot + axis::up * eyeHeight, middle, {layer::rayTargets, Triggers::Include, &Walker()});
         if (!seen || &seen->collider->GetNode() != &thing) continue;
         if (const NavPath path = Navigation::FindPath(from, *spot); path.IsComplete() && path.Length() < shortest) {
             shortest = path.Length();
@@ -57,16 +59,20 @@ void Robot::TurnTowards(Vec3 point) {
     const Vec3 angles = ToEuler(LookRotation(point - Eyes().GetNode().Position()));
     const Vec2 turn(DeltaAngle(Eyes().Rotation().x, angles.y), DeltaAngle(-Eyes().Rotation().y, angles.x));
     const float sensitivity = SettingsManager::Instance().settings.mouseSensitivity;
-    Input::Push(input::PointerMovedBy{glm::clamp(turn, -mostDegreesInAFrame, mostDegreesInAFrame) / (degreesPerCount * sensitivity)});
+    Input::Push(input::PointerMovedBy{glm::clamp(turn, -mostDegreesInAFrame, mostDegreesInAFrame) /
+                                      (degreesPerCount * sensitivity)});
 }
 
 void Robot::LookAt(Vec3 point) {
-    WaitUntil("its head to turn", [&] {
-        const Node& eyes = Eyes().GetNode();
-        if (glm::dot(eyes.Forward(), Direction(point - eyes.Position())) > .99995f) return true;
-        TurnTowards(point);
-        return false;
-    }, 3);
+    WaitUntil(
+        "its head to turn",
+        [&] {
+            const Node& eyes = Eyes().GetNode();
+            if (glm::dot(eyes.Forward(), Direction(point - eyes.Position())) > .99995f) return true;
+            TurnTowards(point);
+            return false;
+        },
+        3);
     Run(2 * frameSeconds);
 }
 
@@ -79,7 +85,8 @@ void Robot::WalkStraightTo(Vec3 corner, const std::function<bool()>& isThere) {
             nearest = left;
             lastProgress = Time::Now();
         }
-        if (Time::Now() - lastProgress > patienceSeconds) GiveUp(fmt::format("is stuck at {} on its way to {}", Describe(Position()), Describe(corner)));
+        if (Time::Now() - lastProgress > patienceSeconds)
+            GiveUp(fmt::format("is stuck at {} on its way to {}", Describe(Position()), Describe(corner)));
 
         TurnTowards(Eyes().GetNode().Position() + way);
         const bool isFacing = glm::dot(Walker().Forward(), Direction(way)) > .95f;

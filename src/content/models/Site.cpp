@@ -3,10 +3,10 @@
 #include <deque>
 
 #include "content/sounds/Footsteps.h"
-#include "game/player/FootstepsObj.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Scenery.h"
 #include "game/core/Layers.h"
+#include "game/player/FootstepsObj.h"
 
 namespace forecourt {
 namespace {

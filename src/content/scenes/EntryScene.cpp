@@ -2,9 +2,9 @@
 
 #include "content/screens/Canvases.h"
 #include "content/screens/Hud.h"
-#include "engine/scene/Scenes.h"
 #include "content/screens/SettingsScreens.h"
 #include "content/screens/StartScreens.h"
+#include "engine/scene/Scenes.h"
 #include "game/core/GameEntryer.h"
 #include "game/core/SceneLoader.h"
 #include "game/monetization/AdsManager.h"
@@ -23,8 +23,8 @@ void AddLanguageCanvas(Node& root) {
     Node& canvas = AddCanvas(root, "Language Canvas", CanvasOrder::Settings);
     auto& settings = MountRuled(canvas, SettingsScreen);
     auto& languages = MountRuled(canvas, LanguageScreen);
-languages.settingPanel = settings;
-settings.languagePanel = languages.GetNode();
+    languages.settingPanel = settings;
+    settings.languagePanel = languages.GetNode();
     canvas.Add<LanguageCanvas>().settingsPanel = settings;
 }
 

@@ -7,7 +7,16 @@ namespace forecourt {
 class Node;
 
 /// The canvases on the screen, from back to front.
-enum class CanvasOrder { Sights, Game, Pause = 20, Settings = 40, Loading = 60, Notifications = 70, Ads = 80, Alerts = 100 };
+enum class CanvasOrder {
+    Sights,
+    Game,
+    Pause = 20,
+    Settings = 40,
+    Loading = 60,
+    Notifications = 70,
+    Ads = 80,
+    Alerts = 100
+};
 
 /// A node with a canvas in the game's theme on it.
 Node& AddCanvas(Node& parent, std::string name, CanvasOrder order);

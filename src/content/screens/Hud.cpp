@@ -18,15 +18,22 @@ namespace {
 
 Widget ClockPill(UI_Manager::MiniPanels& hud) {
     const auto followNight = [](Symbol& sky) {
-        sky.Listen(EventManager::TimeEvents().checkNight, [&sky](bool isNight) { sky.SetIcon(isNight ? "nights_stay" : "wb_sunny"); });
+        sky.Listen(EventManager::TimeEvents().checkNight,
+                   [&sky](bool isNight) { sky.SetIcon(isNight ? "nights_stay" : "wb_sunny"); });
     };
-    return Pill({Glyph("wb_sunny", theme::action).With<Symbol>(followNight), Heading().Bind(hud.clockText), QuietText("ui_day"), QuietText().Bind(hud.dayText)}).Named("clock");
+    return Pill({Glyph("wb_sunny", theme::action).With<Symbol>(followNight), Heading().Bind(hud.clockText),
+                 QuietText("ui_day"), QuietText().Bind(hud.dayText)})
+        .Named("clock");
 }
 
-Widget Notice(std::string icon, Color color, Widgets words) { return Pill({Glyph(std::move(icon), color)}).Holding(std::move(words)).EasingIn({.offset = {-24, 0}}).Hidden(); }
+Widget Notice(std::string icon, Color color, Widgets words) {
+    return Pill({Glyph(std::move(icon), color)}).Holding(std::move(words)).EasingIn({.offset = {-24, 0}}).Hidden();
+}
 
 Widget ToolButton(std::string icon, const char* name, const char* tip, Callback onClick) {
-    return HudButton(std::move(icon), std::move(onClick)).Named(name).With([tip](Node& node) { node.Add<ToolTipActivator>(tip); });
+    return HudButton(std::move(icon), std::move(onClick)).Named(name).With([tip](Node& node) {
+        node.Add<ToolTipActivator>(tip);
+    });
 }
 
 /// Shows the node it is given only to someone who looks about with a mouse.
@@ -35,66 +42,116 @@ public:
     Ref<Node> hint;
 
 private:
-    void OnUpdate() override { hint->SetActive(Input::IsPointerCaptured() && Input::LastDevice() <= DeviceKind::Mouse); }
+    void OnUpdate() override {
+        hint->SetActive(Input::IsPointerCaptured() && Input::LastDevice() <= DeviceKind::Mouse);
+    }
 };
 
 Widget PointerHint(MouseHint& rules) {
-    return Stack({Pill({Glyph("mouse", theme::quiet), QuietText("ui_free_pointer")}).Alpha(.8f).Bind(rules.hint)}).PassThrough();
+    return Stack({Pill({Glyph("mouse", theme::quiet), QuietText("ui_free_pointer")}).Alpha(.8f).Bind(rules.hint)})
+        .PassThrough();
 }
 
 }  // namespace
 
 Widget CashPill() {
-    return Pill({Glyph("payments", theme::good), Heading().Named("cash").With([](Node& node) { node.Add<CashDisplayer>(); })});
+    return Pill(
+        {Glyph("payments", theme::good), Heading().Named("cash").With([](Node& node) { node.Add<CashDisplayer>(); })});
 }
 
 Widget Hud(UI_Manager& ui) {
     UI_Manager::MiniPanels& hud = ui.miniPanels;
     const Widget status = Column({
         ClockPill(hud),
-        Notice("star", theme::action, {BodyText("ui_skill_points_waiting"), BodyText().Bold().Bind(hud.skillPointText)}).Named("skill notice").Bind(hud.skillPointPanel),
+        Notice("star", theme::action, {BodyText("ui_skill_points_waiting"), BodyText().Bold().Bind(hud.skillPointText)})
+            .Named("skill notice")
+            .Bind(hud.skillPointPanel),
         Notice("receipt_long", theme::bad, {BodyText("ui_taxes_due")}).Named("tax notice").Bind(hud.taxPanel),
     });
     const Widget tools = Column({
         CashPill(),
         Row({
-            ToolButton("bedtime", "skip day", "ui_skip_day", [&] { ui.SkipDay(); }).Background(theme::video),
-            ToolButton("pause", "pause", "ui_pause", [&] { ui.OpenPausePanel(true); }),
-        }).Gap(theme::gap),
+                ToolButton("bedtime", "skip day", "ui_skip_day", [&] { ui.SkipDay(); }).Background(theme::video),
+                ToolButton("pause", "pause", "ui_pause", [&] { ui.OpenPausePanel(true); }),
+            })
+            .Gap(theme::gap),
     });
     return Stack({
-        Widget(status).At(anchor::topLeft).Margin(theme::margin).Gap(12).AlignChildren(Align::Start),
-        Widget(tools).At(anchor::topRight).Margin(theme::margin).Gap(theme::gap).AlignChildren(Align::End),
-        Widget::RuledBy<MouseHint>(PointerHint).At(anchor::bottomRight).Margin(theme::margin),
-    }).Named("hud").At(anchor::whole);
+                     Widget(status).At(anchor::topLeft).Margin(theme::margin).Gap(12).AlignChildren(Align::Start),
+                     Widget(tools).At(anchor::topRight).Margin(theme::margin).Gap(theme::gap).AlignChildren(Align::End),
+                     Widget::RuledBy<MouseHint>(PointerHint).At(anchor::bottomRight).Margin(theme::margin),
+                 })
+        .Named("hud")
+        .At(anchor::whole);
 }
 
 Widget Sights(UI_Manager& ui) {
     UI_Manager::MiniPanels& hud = ui.miniPanels;
     return Stack({
-        Stack().Named("cross-hair").At(anchor::centre).Size(14).Background(theme::text).Border(2, theme::ink).Rounded(7).Bind(hud.crossHair),
-        Row({KeyCap().Bind(hud.promptKey), BodyText().Bind(hud.promptText)})
-            .Named("prompt").At(anchor::centre, {0, 84}).Gap(theme::gap).Padding({14, 10, 22, 10})
-            .Background(theme::panel).Rounded(theme::controlRadius).Hidden().Bind(hud.displayer),
-    }).At(anchor::whole).PassThrough();
+                     Stack()
+                         .Named("cross-hair")
+                         .At(anchor::centre)
+                         .Size(14)
+                         .Background(theme::text)
+                         .Border(2, theme::ink)
+                         .Rounded(7)
+                         .Bind(hud.crossHair),
+                     Row({KeyCap().Bind(hud.promptKey), BodyText().Bind(hud.promptText)})
+                         .Named("prompt")
+                         .At(anchor::centre, {0, 84})
+                         .Gap(theme::gap)
+                         .Padding({14, 10, 22, 10})
+                         .Background(theme::panel)
+                         .Rounded(theme::controlRadius)
+                         .Hidden()
+                         .Bind(hud.displayer),
+                 })
+        .At(anchor::whole)
+        .PassThrough();
 }
 
 Widget Tooltip(UI_Manager& ui) {
-    return Stack({QuietText().Tinted(theme::ink)}).Named("tooltip").At(anchor::topLeft).Pivot({1, -.6f}).Padding({18, 10})
-        .Background(theme::text).Rounded(10).Shadowed().PassThrough().Hidden().Bind(ui.tooltip);
+    return Stack({QuietText().Tinted(theme::ink)})
+        .Named("tooltip")
+        .At(anchor::topLeft)
+        .Pivot({1, -.6f})
+        .Padding({18, 10})
+        .Background(theme::text)
+        .Rounded(10)
+        .Shadowed()
+        .PassThrough()
+        .Hidden()
+        .Bind(ui.tooltip);
 }
 
 Widget SavingSign(GameSaver& saver) {
-    return Pill({Glyph("save", theme::good), QuietText("ui_saving")}).Named("saving").At(anchor::bottomLeft).Margin(theme::margin)
-        .PassThrough().EasingIn().Hidden().Bind(saver.savePanel);
+    return Pill({Glyph("save", theme::good), QuietText("ui_saving")})
+        .Named("saving")
+        .At(anchor::bottomLeft)
+        .Margin(theme::margin)
+        .PassThrough()
+        .EasingIn()
+        .Hidden()
+        .Bind(saver.savePanel);
 }
 
 Widget Notifications() {
     constexpr float belowTheHud = 240;
     const Widget toast = Row({Glyph("notifications", theme::action), BodyText().MaxWidth(560)})
-        .Named("notification").Gap(theme::gap).Padding({24, 14}).Background(theme::panel).Rounded(theme::controlRadius).Shadowed()
-        .EasingIn({.offset = {60, 0}}).With([](Node&) { Audio::Play(sounds::Notification()); });
-    return Column().At(anchor::topRight).Margin({theme::margin, belowTheHud}).Gap(12).AlignChildren(Align::End).PassThrough()
+                             .Named("notification")
+                             .Gap(theme::gap)
+                             .Padding({24, 14})
+                             .Background(theme::panel)
+                             .Rounded(theme::controlRadius)
+                             .Shadowed()
+                             .EasingIn({.offset = {60, 0}})
+                             .With([](Node&) { Audio::Play(sounds::Notification()); });
+    return Column()
+        .At(anchor::topRight)
+        .Margin({theme::margin, belowTheHud})
+        .Gap(12)
+        .AlignChildren(Align::End)
+        .PassThrough()
         .With([toast](Node& node) { node.Add<NotificationPanel>(toast); });
 }
 

@@ -5,14 +5,14 @@
 #include "game/monetization/AdsManager.h"
 #include "game/monetization/NorvRemoteConfig.h"
 #include "game/monetization/SleepVideoPanel.h"
-#include "game/ui/UI_Manager.h"
 #include "game/ui/TutorialManager.h"
+#include "game/ui/UI_Manager.h"
 
 namespace forecourt {
 
 void Bed::OnInteract() {
     if (EventManager::TimeEvents().GetTime() < DataContainer::Get().timeConfig.minimumSleepTime)
- return UI_Manager::Instance()->watchVideoSleep->OfferAt(*this);
+        return UI_Manager::Instance()->watchVideoSleep->OfferAt(*this);
     if (NorvRemoteConfig::Get().sleep && AdsManager::IsInterstitialAdAvailable())
         AdsManager::ShowInterStitial("Inter_sleep");
     AfterSleepVideo();

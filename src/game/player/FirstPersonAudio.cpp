@@ -12,7 +12,8 @@ void FirstPersonAudio::OnFirstFrame() {
     character = GetNode().GetInParents<FirstPersonMovement>();
     SetLibrary(defLibrary);
     Listen(character->Jumped, [this] { PlayRandomClip(*jumpAudio, jumpSFX); });
-    if (character->groundCheck) Listen(character->groundCheck->Grounded, [this] { PlayRandomClip(*landingAudio, landingSFX); });
+    if (character->groundCheck)
+        Listen(character->groundCheck->Grounded, [this] { PlayRandomClip(*landingAudio, landingSFX); });
 }
 
 void FirstPersonAudio::OnFixedStep() {

@@ -37,6 +37,8 @@ void FirstPersonLook::LookAtTarget(const Node& target) {
     tween::Value(*this, rotation, goal, .5f, [this](Vec2 now) { Apply(now); }).With(Ease::InOutSine);
 }
 
-void FirstPersonLook::ChangeCamValue(Vec2 targetRotation) { tween::To(*this, rotation, targetRotation, 1).With(Ease::Linear); }
+void FirstPersonLook::ChangeCamValue(Vec2 targetRotation) {
+    tween::To(*this, rotation, targetRotation, 1).With(Ease::Linear);
+}
 
 }  // namespace forecourt

@@ -12,7 +12,8 @@ void GroundCheck::OnLateUpdate() {
     const auto hit = Physics::Raycast(origin, axis::down, 2 * distanceThreshold, {.layers = layer::rayTargets});
     const bool wasGrounded = std::exchange(isGrounded, hit.has_value());
     if (!hit) return;
-    if (const auto* surface = hit->collider->GetNode().Get<FootstepsObj>(); surface && audio) audio->SetLibrary(surface->library);
+    if (const auto* surface = hit->collider->GetNode().Get<FootstepsObj>(); surface && audio)
+        audio->SetLibrary(surface->library);
     if (!wasGrounded) Grounded();
 }
 

@@ -13,12 +13,18 @@
 namespace forecourt {
 
 std::string PromptFor(InteractID kind) {
-    constexpr std::string_view names[] = {"none", "open", "close", "collect_trash", "enter", "destroy", "trashbox", "open_office", "close_office", "talk", "travel", "sit", "buy_beer", "car", "play", "back_room", "sleep", "sellmetal", "thief", "computer", "blackmarketman", "house", "homeless", "buyticket", "elevatorup", "elevatordown", "collect_gift", "trucklift"};
+    constexpr std::string_view names[] = {
+        "none",        "open",         "close",     "collect_trash", "enter",        "destroy",      "trashbox",
+        "open_office", "close_office", "talk",      "travel",        "sit",          "buy_beer",     "car",
+        "play",        "back_room",    "sleep",     "sellmetal",     "thief",        "computer",     "blackmarketman",
+        "house",       "homeless",     "buyticket", "elevatorup",    "elevatordown", "collect_gift", "trucklift"};
     if (kind == InteractID::Collect_Gift) return "Collect_Gift";
     return Localization::Get(fmt::format("interact_{}", names[static_cast<int>(kind)]));
 }
 
-void PlayerInteract::OnEnable() { Listen(PerRun<InputReader>().playerInput.playerInteract, &PlayerInteract::ClickInteract); }
+void PlayerInteract::OnEnable() {
+    Listen(PerRun<InputReader>().playerInput.playerInteract, &PlayerInteract::ClickInteract);
+}
 
 void PlayerInteract::OnUpdate() {
     const bool isLooking = PerRun<InputReader>().currentInput == InputType::Player && !Input::IsGameplaySilenced();

@@ -37,6 +37,8 @@ public:
 
 private:
     void Move(bool open);
+    /// A leaf that swings or stands open neither shoves the player nor catches them in a corner.
+    void GiveWay(bool yields);
     Vec3 Placement() const;
     void Place(Vec3 placement);
 };

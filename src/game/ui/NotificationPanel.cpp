@@ -6,7 +6,9 @@
 
 namespace forecourt {
 
-void NotificationPanel::OnEnable() { Listen(EventManager::Get().NewNotification, &NotificationPanel::CreateNotification); }
+void NotificationPanel::OnEnable() {
+    Listen(EventManager::Get().NewNotification, &NotificationPanel::CreateNotification);
+}
 
 void NotificationPanel::CreateNotification(const std::string& text, float seconds) {
     Element& toast = Mount(GetNode(), notificationSlot);

@@ -1,21 +1,21 @@
 #include "game/ui/UI_Manager.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/canvas/Label.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "game/core/AutoSaveSystem.h"
 #include "game/core/EventManager.h"
 #include "game/core/Report.h"
 #include "game/core/SceneLoader.h"
+#include "game/core/SettingsManager.h"
+#include "game/core/TimeManager.h"
+#include "game/core/VolumeManager.h"
 #include "game/monetization/AdsManager.h"
 #include "game/ui/Feedback.h"
 #include "game/ui/InfoPanel.h"
 #include "game/ui/PausePanel.h"
-#include "engine/audio/Audio.h"
-#include "engine/scene/Scenes.h"
-#include "game/core/SettingsManager.h"
-#include "game/core/TimeManager.h"
-#include "game/core/VolumeManager.h"
 
 namespace forecourt {
 
@@ -52,7 +52,8 @@ void UI_Manager::OnFirstFrame() {
 
 void UI_Manager::MakeCurrent(UI_PanelBase& panel, State itsState) {
     // Nothing else would ever take the earlier panel off the screen.
-    if (currentBasePanel && currentBasePanel != &panel && state != State::Game) currentBasePanel->GetNode().SetActive(false);
+    if (currentBasePanel && currentBasePanel != &panel && state != State::Game)
+        currentBasePanel->GetNode().SetActive(false);
     currentBasePanel = panel;
     SetMainState(itsState);
 }

@@ -23,17 +23,22 @@ SharedMesh DoorLeaf(const DoorStyle& style) {
     MeshBuilder pen;
     pen.Ink(style.color, Surface::Indoor);
     pen.Box({0, 0, -half}, {width, paneFrom, half}, .8f).Box({0, height - stile, -half}, {width, height, half});
-    pen.Box({0, paneFrom, -half}, {stile, height - stile, half}).Box({width - stile, paneFrom, -half}, {width, height - stile, half});
-    if (!style.isGlazed) pen.Ink(style.color.Shaded(.8f), Surface::Indoor).Box({.22f, .25f, -half - .01f}, {width - .22f, 1, half + .01f});
+    pen.Box({0, paneFrom, -half}, {stile, height - stile, half})
+        .Box({width - stile, paneFrom, -half}, {width, height - stile, half});
+    if (!style.isGlazed)
+        pen.Ink(style.color.Shaded(.8f), Surface::Indoor)
+            .Box({.22f, .25f, -half - .01f}, {width - .22f, 1, half + .01f});
     pen.Ink(palette::yellow, Surface::Chrome).Box({width - .26f, 1.08f, -.09f}, {width - .07f, 1.13f, .09f});
-    pen.Ink(palette::glass.WithAlpha(.35f), Surface::Glass).Box({stile, paneFrom, -.005f}, {width - stile, height - stile, .005f});
+    pen.Ink(palette::glass.WithAlpha(.35f), Surface::Glass)
+        .Box({stile, paneFrom, -.005f}, {width - stile, height - stile, .005f});
     return pen.Build();
 }
 
 forecourt::Door& WorkingDoor(const Site& site, std::string name, const DoorStyle& style) {
-    Node& hinge = site.Point(name + " hinge", {-style.size.x / 2, .03f, -.16f}).AddChild(name).SetLayer(layer::interaction);
+    Node& hinge =
+        site.Point(name + " hinge", {-style.size.x / 2, .03f, -.16f}).AddChild(name).SetLayer(layer::interaction);
     hinge.AddChild("leaf").SetLayer(layer::scenery).Add<MeshRenderer>(DoorLeaf(style)).viewDistance = detailDistance;
-    hinge.Add<Collider>(BoxShape{{style.size, leafThickness}}, Vec3(style.size / 2.f, 0));
+    hinge.Add<Collider>(BoxShape{{style.size, leafThickness}}, Vec3(style.size / 2.f, 0)).SetTrigger(style.startsOpen);
 
     auto& door = hinge.Add<forecourt::Door>();
     door.openRot = {0, 100, 0};

@@ -21,7 +21,9 @@ void Table(const Site& site, Vec2 size, Color color, float height) {
 }
 
 void Chair(const Site& site, Color color) {
-    MeshBuilder& pen = Pen(site, color).Box({-.22f, .4f, -.22f}, {.22f, .45f, .22f}, .8f).Box({-.22f, .58f, -.24f}, {.22f, .9f, -.2f}, .85f);
+    MeshBuilder& pen = Pen(site, color)
+                           .Box({-.22f, .4f, -.22f}, {.22f, .45f, .22f}, .8f)
+                           .Box({-.22f, .58f, -.24f}, {.22f, .9f, -.2f}, .85f);
     Legs(pen.Ink(palette::iron, Surface::Indoor), Vec2(.19f), .4f, .022f);
     pen.Mirrored([&] { pen.Tube({.19f, .4f, -.21f}, {.19f, .6f, -.22f}, .02f, .02f, 4); });
 }
@@ -33,7 +35,9 @@ void Stool(const Site& site, Color color) {
 
 void Sofa(const Site& site, float width, Color color) {
     const float half = width / 2;
-    MeshBuilder& pen = Pen(site, color.Shaded(.85f)).Box({-half, .06f, -.42f}, {half, .3f, .4f}, .6f).Box({-half, .3f, -.45f}, {half, .85f, -.24f}, .8f);
+    MeshBuilder& pen = Pen(site, color.Shaded(.85f))
+                           .Box({-half, .06f, -.42f}, {half, .3f, .4f}, .6f)
+                           .Box({-half, .3f, -.45f}, {half, .85f, -.24f}, .8f);
     pen.Mirrored([&] { pen.Box({half - .18f, .06f, -.44f}, {half + .01f, .62f, .43f}, .7f); });
     Divide(-half + .18f, half - .18f, .8f, [&](float from, float to) {
         pen.Ink(color, Surface::Indoor).Box({from + .015f, .3f, -.24f}, {to - .015f, .45f, .43f}, .8f);
@@ -54,7 +58,8 @@ void Counter(const Site& site, float width, Color color, float height) {
 }
 
 void Shelves(const Site& site, float width, float height, Color color) {
-    constexpr std::array spines{palette::red, palette::teal, palette::yellow, palette::navy, palette::cream, palette::green};
+    constexpr std::array spines{palette::red,  palette::teal,  palette::yellow,
+                                palette::navy, palette::cream, palette::green};
     const float half = width / 2;
     MeshBuilder& pen = Pen(site, color.Shaded(.6f)).Wall({-half, 0}, {half, height}, -.16f).Ink(color, Surface::Indoor);
     pen.Mirrored([&] { pen.Box({half - .04f, 0, -.17f}, {half, height, .18f}, .75f); });
@@ -64,7 +69,8 @@ void Shelves(const Site& site, float width, float height, Color color) {
         Spread(-half + .06f, half - .06f, .17f, [&](float x) {
             const float luck = site.Luck(x * 7 + y * 31);
             if (luck < .25f) return;
-            pen.Ink(site.Pick(spines, x * 13 + y), Surface::Indoor).Box({x - .07f, y + .05f, -.12f}, {x + .07f, y + .14f + luck * .22f, .1f}, .75f);
+            pen.Ink(site.Pick(spines, x * 13 + y), Surface::Indoor)
+                .Box({x - .07f, y + .05f, -.12f}, {x + .07f, y + .14f + luck * .22f, .1f}, .75f);
         });
     });
     site.Solid({-half, 0, -.17f}, {half, height, .18f});
@@ -72,7 +78,9 @@ void Shelves(const Site& site, float width, float height, Color color) {
 
 void Fridge(const Site& site) {
     MeshBuilder& pen = Pen(site, Rgb(0xe8eef0)).Box({-.32f, 0, -.3f}, {.32f, 1.55f, .3f}, .75f);
-    pen.Ink(palette::steel, Surface::Indoor).Wall({-.32f, 1.05f}, {.32f, 1.07f}, .305f).Box({.22f, .7f, .3f}, {.26f, 1.3f, .34f});
+    pen.Ink(palette::steel, Surface::Indoor)
+        .Wall({-.32f, 1.05f}, {.32f, 1.07f}, .305f)
+        .Box({.22f, .7f, .3f}, {.26f, 1.3f, .34f});
     pen.Ink(palette::yellow, Surface::Indoor).Wall({-.18f, 1.2f}, {-.02f, 1.38f}, .305f);
     site.Solid({-.32f, 0, -.3f}, {.32f, 1.55f, .3f});
 }
@@ -97,7 +105,10 @@ void PendantLamp(const Site& site, Color shade, float drop) {
 
 void Poster(const Site& site, Vec2 size, Color ground, std::string_view word) {
     const Vec2 half = size / 2.f;
-    MeshBuilder& pen = Pen(site, palette::trim).Wall(-half, half, .01f).Ink(ground, Surface::Indoor).Wall(-half + .04f, half - .04f, .015f);
+    MeshBuilder& pen = Pen(site, palette::trim)
+                           .Wall(-half, half, .01f)
+                           .Ink(ground, Surface::Indoor)
+                           .Wall(-half + .04f, half - .04f, .015f);
     const float height = std::min(size.y * .5f, size.x * .75f / MeshBuilder::TextWidth(word, 1));
     pen.Ink(palette::neon, Surface::Indoor).Text(word, {0, 0, .02f}, height);
 }
@@ -106,15 +117,21 @@ void Painting(const Site& site, Vec2 size) {
     const Vec2 half = size / 2.f, inner = half - .05f;
     MeshBuilder& pen = Pen(site, palette::wood).Box({-half, 0}, {half, .03f});
     pen.Ink(0xa8d4ec, Surface::Indoor).Wall(-inner, inner, .033f);
-    pen.Ink(palette::yellow, Surface::Indoor).Ball({inner.x * .55f, inner.y * .5f, .034f}, {inner.y * .22f, inner.y * .22f, .002f}, 6);
+    pen.Ink(palette::yellow, Surface::Indoor)
+        .Ball({inner.x * .55f, inner.y * .5f, .034f}, {inner.y * .22f, inner.y * .22f, .002f}, 6);
     const float peak = (site.Luck() - .5f) * inner.x;
-    pen.Ink(palette::leaves[2], Surface::Indoor).Polygon({{-inner, .037f}, {inner.x, -inner.y, .037f}, {peak, inner.y * .3f, .037f}}, axis::forward);
+    pen.Ink(palette::leaves[2], Surface::Indoor)
+        .Polygon({{-inner, .037f}, {inner.x, -inner.y, .037f}, {peak, inner.y * .3f, .037f}}, axis::forward);
     pen.Ink(palette::grass, Surface::Indoor).Wall(-inner, {inner.x, -inner.y * .55f}, .04f);
 }
 
-void Mug(const Site& site, Color color) { Pen(site, color).Cylinder({}, {0, .1f, 0}, .045f, 6).Box({.04f, .03f, -.008f}, {.08f, .08f, .008f}); }
+void Mug(const Site& site, Color color) {
+    Pen(site, color).Cylinder({}, {0, .1f, 0}, .045f, 6).Box({.04f, .03f, -.008f}, {.08f, .08f, .008f});
+}
 
-void Bottle(const Site& site, Color color) { Pen(site, color).Lathe({{.04f, 0}, {.04f, .17f}, {.015f, .23f}, {.014f, .31f}}, 5); }
+void Bottle(const Site& site, Color color) {
+    Pen(site, color).Lathe({{.04f, 0}, {.04f, .17f}, {.015f, .23f}, {.014f, .31f}}, 5);
+}
 
 void Television(const Site& site, float width) {
     const Vec2 half(width / 2, width * .3f);
