@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "engine/system/PerRun.h"
 
@@ -33,6 +34,11 @@ public:
     /// Takes effect with the next frame. At 0 nothing that runs on game time moves, and no fixed step runs.
     static void SetScale(float scale) { Get().scale = scale; }
 
+    /// Stops game time for as long as the hold, or a copy of it, is kept. The scale stays whatever it is set to.
+    using PauseHold = std::shared_ptr<const void>;
+    [[nodiscard]] static PauseHold Pause();
+    static bool IsPaused() { return !Get().pauseHold.expired(); }
+
     /// How far the frame is from the last fixed step to the next, 0 to 1.
     static float FixedStepShare() { return static_cast<float>(Get().unstepped / fixedStep); }
 
@@ -45,6 +51,7 @@ private:
     bool NextFixedStep();
 
     std::function<WallTime()> wallClock;
+    std::weak_ptr<const void> pauseHold;
     double now = 0, realNow = 0, unstepped = 0;
     float delta = 0, realDelta = 0, scale = 1;
     std::int64_t frame = 0;

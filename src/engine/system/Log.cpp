@@ -18,6 +18,8 @@ struct LogState {
 
 void Log::SetFilter(Level least) { PerRun<LogState>().least = least; }
 
+Log::Level Log::Filter() { return PerRun<LogState>().least; }
+
 void Log::AddSink(Sink sink) { PerRun<LogState>().sinks.push_back(std::move(sink)); }
 
 void Log::Write(Level level, fmt::string_view format, fmt::format_args args) {

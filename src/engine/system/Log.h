@@ -33,6 +33,7 @@ public:
 
     /// Drops whatever is less grave than `least`. Errors always pass.
     static void SetFilter(Level least);
+    static Level Filter();
     /// Sends every line that passes the filter to `sink` too, for the rest of the run.
     static void AddSink(Sink sink);
 
