@@ -92,6 +92,7 @@ void Robot::WaitUntil(std::string_view what, const std::function<bool()>& done, 
 void Robot::Hold(std::string control, float value) { Input::Push(input::ControlChanged{std::move(control), value}); }
 
 void Robot::Tap(const std::string& control) {
+    SitOutCountdown();
     Hold(control);
     Frame();
     Release(control);
@@ -156,6 +157,7 @@ void Robot::PressAt(std::string_view widget, float share) {
 }
 
 void Robot::PressPixel(Vec2 pixel) {
+    SitOutCountdown();
     if (hand == Hand::Finger) {
         for (const auto phase : {input::FingerChanged::Phase::Down, input::FingerChanged::Phase::Up}) {
             Input::Push(input::FingerChanged{phase, 0, pixel});

@@ -22,6 +22,8 @@ public:
     /// What it works the screens with.
     enum class Hand { Mouse, Finger, Gamepad };
     Hand hand = Hand::Mouse;
+    /// Whether it ends ad breaks and closes full-screen ads as they come, and then goes on with what it was doing.
+    bool dismissesAds = true;
 
     /// Starts the game for the very first time, and stands at the start screen.
     Robot();
@@ -62,6 +64,9 @@ public:
     /// Whether a visible text has those words in it.
     bool Reads(std::string_view words) const;
 
+    /// Sits through the rewarded video that it has just asked for.
+    void WatchVideo();
+
     // Legs and eyes. Things are named as their nodes are.
 
     /// Runs there by the shortest way, opening the doors on it.
@@ -88,6 +93,11 @@ private:
     void ScrollTowards(const Element& element);
     void PressPixel(Vec2 pixel);
     void MoveFocusTo(const Element& element);
+    void DismissAds();
+    /// So that no press is lost to the break that is about to begin.
+    void SitOutCountdown();
+
+    Subscription mindingAds = framePlayed.Subscribe([this] { DismissAds(); });
 };
 
 }  // namespace forecourt

@@ -2,6 +2,7 @@
 
 #include "content/places/Town.h"
 #include "content/places/TownPlan.h"
+#include "content/scenes/AdServices.h"
 #include "content/scenes/DaySky.h"
 #include "content/scenes/Interface.h"
 #include "content/scenes/Player.h"
@@ -60,6 +61,7 @@ void BuildCityScene(Node& root) {
     AddWalker(root).SetPose(saver.playerTutorialSP->GetPose());
     AddTownInterface(root, clock, saver);
 
+    AddAdBreaks(root);
     // It begins to load, and holds the controls still, once everyone else has had their first frame.
     saverNode.SetSiblingIndex(root.Children().size());
 }

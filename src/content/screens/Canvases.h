@@ -11,6 +11,7 @@ enum class CanvasOrder {
     Sights,
     Game,
     Pause = 20,
+    AdBreak = 30,
     Settings = 40,
     Loading = 60,
     Notifications = 70,

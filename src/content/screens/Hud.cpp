@@ -1,5 +1,7 @@
 #include "content/screens/Hud.h"
 
+#include <fmt/core.h>
+
 #include "content/screens/Theme.h"
 #include "content/sounds/Signals.h"
 #include "engine/audio/Audio.h"
@@ -9,6 +11,7 @@
 #include "game/core/CashManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameSaver.h"
+#include "game/monetization/InGameAd.h"
 #include "game/ui/NotificationPanel.h"
 #include "game/ui/SmallWidgets.h"
 #include "game/ui/UI_Manager.h"
@@ -71,6 +74,12 @@ Widget Hud(UI_Manager& ui) {
     const Widget tools = Column({
         CashPill(),
         Row({
+                ToolButton("ondemand_video", "cash video", "ad_cash_video", [] { InGameAd::Instance()->WatchVideo(); })
+                    .Background(theme::video)
+                    .Holding({Badge(Literal(fmt::format("+{}", InGameAd::videoCash)), theme::money)
+                                  .Padding({8, 0})
+                                  .At(anchor::bottom, {0, 18})
+                                  .PassThrough()}),
                 ToolButton("bedtime", "skip day", "ui_skip_day", [&] { ui.SkipDay(); }).Background(theme::video),
                 ToolButton("pause", "pause", "ui_pause", [&] { ui.OpenPausePanel(true); }),
             })

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/monetization/AdsIds.h"
+
 namespace forecourt {
 
 /// Addresses, unit ids and keys, from data/services.json. An empty address is one that is not configured.
@@ -13,12 +15,17 @@ struct ServiceSettings {
     std::string communityAddress, privacyAddress;
     /// The program's identifier is appended to it.
     std::string storePageAddress;
+    /// Of a service that answers "/country" with the caller's two-letter code.
+    std::string countryAddress;
+    AdsIds ads;
 
     void Fields(auto& field) {
         field("legacySaveKey", legacySaveKey);
         field("communityAddress", communityAddress);
         field("privacyAddress", privacyAddress);
         field("storePageAddress", storePageAddress);
+        field("countryAddress", countryAddress);
+        field("ads", ads);
     }
 };
 

@@ -8,6 +8,8 @@
 
 namespace forecourt {
 
+class Ad;
+
 /// The one way from the game to ads, analytics and vibration. In a scene without one, every call does nothing.
 class AdsManager final : public Behaviour, public Single<AdsManager> {
 public:
@@ -19,18 +21,34 @@ public:
 
     static void ShowBannerAd(BannerAdTypes type);
     static void HideBannerAd(BannerAdTypes type);
+    static void DestroyBannerAd(BannerAdTypes type);
     static bool IsInterstitialAdAvailable();
     static void ShowInterStitial(std::string_view placement);
     /// `reward` runs if the video is watched to its end and `owner` still lives.
     static void ShowRewardedAd(std::string_view placement, const Object& owner, std::function<void()> reward);
+    static void ShowRewardedVideo();
+    static void ShowAppOpenSplash();
     static void OpenAdInspector();
 
     static void CustomEvent(std::string_view eventName);
+    /// Where the analytics hear of custom events.
+    static Event<std::string_view>& EventSent();
     static void Vibrate();
     static void ShowRateUs();
+    Ref<Node> rateUS;
+
+    // A banner of its own at the top, for a scene that wants one. It goes with the scene.
+    void InitializeBannerAdsTopCenter();
+    void ShowBannerTop();
+    void HideBannerTop();
+    void UnRegisterBannerEvents();
 
 private:
     void OnWake() override { BecomeInstance(); }
+    void OnDestroy() override;
+
+    Ref<Ad> topBanner;
+    int bannerRetryAttempt = 0;
 };
 
 using BannerAdTypes = AdsManager::BannerAdTypes;

@@ -13,6 +13,7 @@
 #include "game/core/TimeManager.h"
 #include "game/core/VolumeManager.h"
 #include "game/monetization/AdsManager.h"
+#include "game/monetization/InGameAd.h"
 #include "game/ui/Feedback.h"
 #include "game/ui/InfoPanel.h"
 #include "game/ui/PausePanel.h"
@@ -100,7 +101,7 @@ void UI_Manager::ClickEscape() {
 }
 
 void UI_Manager::OpenPausePanel(bool open) {
-    mainState = open ? MainState::Pause : MainState::Game;
+    const bool wasPaused = std::exchange(mainState, open ? MainState::Pause : MainState::Game) == MainState::Pause;
     mainPanel->alpha = open ? 0 : 1;
     Audio::SetListenerVolume(open ? 0 : SettingsManager::Instance().settings.mainVolume);
     VolumeManager::OpenUIBlur(open);
@@ -109,6 +110,7 @@ void UI_Manager::OpenPausePanel(bool open) {
 
     pausePanel->GetNode().SetActive(false);
     UpdatePanel();
+    if (wasPaused && InGameAd::Instance()) AdsManager::ShowBannerAd(BannerAdTypes::BANNER);
     AdsManager::HideBannerAd(BannerAdTypes::NATIVE);
     EventManager::AudioEvents().PlayUIClick();
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace forecourt {
+
+class Node;
+
+/// The ad providers, their controllers and the alerts, all of which outlive the scenes. Once a run.
+void AddAdServices();
+
+/// The town's ad breaks. Its tutorial, automatic saver and HUD are there already.
+void AddAdBreaks(Node& root);
+
+}  // namespace forecourt

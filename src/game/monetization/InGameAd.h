@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Single.h"
+
+namespace forecourt {
+
+class AutoSaveSystem;
+class Element;
+class Label;
+class TutorialManager;
+
+/// The town's timed ad breaks and its video for cash, and the way to a few things that many in the town need.
+class InGameAd final : public Behaviour, public Single<InGameAd> {
+public:
+    static constexpr float videoCash = 1000;
+
+    Ref<TutorialManager> TM;
+    Ref<AutoSaveSystem> autoSaveSystem;
+    /// Shown only after the tutorial.
+    Ref<Node> skipDay;
+    /// A break that falls due while this is set is the last of the scene.
+    bool isOfficeEdit = false;
+
+    Ref<Node> adCounter, adBreak;
+    Ref<Label> numbering;
+    /// The frame of the break's panel.
+    Ref<Element> adBreakUI;
+    bool showAbdreakMrec = true;
+
+    /// Starts the timer of the next break.
+    void CheckScenerio();
+    /// Ends the break with an interstitial.
+    void ShowInterAd();
+    void ShowADBreakMrec() const;
+    void SetOfficeEdit() { isOfficeEdit = false; }
+
+    void WatchVideo();
+    static void OpenDailyReward();
+    static void WriteAnalytics(std::string_view event);
+
+private:
+    void OnWake() override { BecomeInstance(); }
+    void OnFirstFrame() override;
+    void OnDestroy() override;
+    Routine ShowTimerInter();
+    void Freeze();
+
+    bool isFrozen = false;
+};
+
+}  // namespace forecourt
