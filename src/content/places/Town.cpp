@@ -3,13 +3,17 @@
 #include "content/models/Site.h"
 #include "content/places/Container.h"
 #include "content/places/Countryside.h"
+#include "content/places/Dealership.h"
 #include "content/places/Farm.h"
+#include "content/places/FuelStation.h"
 #include "content/places/Gardens.h"
 #include "content/places/Homes.h"
+#include "content/places/RacersLot.h"
 #include "content/places/Roadside.h"
 #include "content/places/Square.h"
 #include "content/places/Streets.h"
 #include "content/places/TownPlan.h"
+#include "content/places/Workshops.h"
 
 namespace forecourt {
 namespace {
@@ -20,6 +24,10 @@ Site PlotOf(const Site& town, const plan::Plot& plot) {
 
 void BuildPlaces(const Site& town) {
     BuildContainer(PlotOf(town, plan::container));
+    BuildDealership(PlotOf(town, plan::dealership));
+    BuildWorkshops(PlotOf(town, plan::workshops));
+    BuildFuelStation(PlotOf(town, plan::fuelStation));
+    BuildRacersLot(PlotOf(town, plan::racers));
     BuildSquare(PlotOf(town, plan::square));
     BuildGardens(PlotOf(town, plan::gardens));
 }

@@ -1,0 +1,197 @@
+#include "content/places/Dealership.h"
+
+#include <fmt/core.h>
+
+#include "content/models/office/OfficeFurniture.h"
+#include "content/models/office/OfficeParts.h"
+#include "content/models/props/BuildingParts.h"
+#include "content/models/props/Clutter.h"
+#include "content/models/props/Fences.h"
+#include "content/models/props/Furniture.h"
+#include "content/models/props/Motoring.h"
+#include "content/models/props/Plants.h"
+#include "content/models/props/Signs.h"
+#include "content/models/props/StreetFurniture.h"
+#include "content/places/TownPlan.h"
+
+namespace forecourt {
+namespace {
+
+/// The lines of the office's walls, from the plan's origin.
+constexpr float officeSide = 7.5f, officeBack = -1.5f, officeFront = 7.5f;
+constexpr float wallFace = office::wallThickness / 2 + .01f;
+
+void Numbered(const Site& site, std::string_view name, std::initializer_list<Vec2> points) {
+    int number = 0;
+    for (const Vec2& point : points) site.Point(fmt::format("{} {}", name, number++), OnGround(point, .03f));
+}
+
+void Workplace(const Site& room) {
+    const Site desk = room.At({-4.4f, 0, 1.5f}, 180);
+    props::Rug(room.At({-4.4f, 0, 1.7f}), {3.8f, 3.6f}, palette::navy);
+    office::Desk(desk);
+    office::Computer(desk.At({0, office::deskHeight, 0}));
+    office::SwivelChair(desk.At({.75f, 0, 1.15f}, 205));
+    for (const float x : {-.6f, .6f}) props::Chair(desk.At({x, 0, -1.15f}, x * -20), palette::yellow);
+    office::Bin(room.At({-1.9f, 0, -.95f}));
+
+    const Site back = room.At({0, 0, officeBack + wallFace}), side = room.At({wallFace - officeSide, 0, 0}, 90);
+    for (const float x : {-6.9f, -6.3f}) office::FilingCabinet(back.At({x, 0, .3f}));
+    office::Trophy(back.At({-6.3f, 1.35f, .3f}));
+    office::SalesChart(back.At({-3.4f, 1.9f, 0}));
+    office::KeyBoard(back.At({-5.3f, 1.8f, 0}));
+    props::Painting(side.At({-.1f, 1.9f, 0}), {1.2f, .8f});
+    props::Shelves(side.At({-6, 0, .2f}), 2.2f);
+    props::PottedPlant(room.At({-6.8f, 0, 3}), 1.2f);
+}
+
+void Lounge(const Site& room) {
+    const Site back = room.At({0, 0, officeBack + wallFace});
+    office::CarPoster(back.At({0, 1.85f, 0}), palette::red, palette::yellow, "DRIVE TODAY");
+    office::WallClock(back.At({0, 2.95f, 0}));
+    props::Counter(back.At({3, 0, .32f}), 2, palette::plank);
+    props::IndoorBox(back, {2.3f, .92f, .1f}, {2.7f, 1.4f, .45f}, palette::iron);
+    props::Mug(back.At({2.95f, .92f, .4f}), palette::yellow);
+    props::Mug(back.At({3.15f, .92f, .3f}), palette::teal);
+    props::PottedPlant(back.At({3.7f, .92f, .3f}), .45f);
+    office::CarPoster(back.At({3, 2.15f, 0}), palette::navy, palette::paints[0], "BEST DEALS");
+    office::WaterCooler(back.At({4.9f, 0, .25f}));
+    props::VendingMachine(back.At({6.3f, 0, .38f}), palette::red, "COLA");
+    props::Poster(room.At({officeSide - wallFace, 1.9f, .3f}, -90), {1.2f, 1.4f}, palette::teal, "$");
+
+    const Site corner = room.At({4.9f, 0, 4.5f}, -90);
+    props::Rug(corner, {3.8f, 3.2f}, palette::teal);
+    props::Sofa(corner.At({0, 0, -1.5f}), 2.5f, palette::red);
+    props::Sofa(corner.At({1.9f, 0, .2f}, -90), 1.1f, palette::yellow);
+    props::Table(corner, {1.3f, .7f}, palette::plank, .42f);
+    props::IndoorBox(corner, {-.4f, .42f, -.15f}, {-.15f, .44f, .17f}, palette::navy);
+    props::Mug(corner.At({.3f, .42f, 0}));
+    props::FloorLamp(corner.At({-1.7f, 0, -1.7f}));
+    for (const float x : {6.8f, 2.1f, -2.1f}) props::PottedPlant(room.At({x, 0, 6.8f}), 1.2f);
+    props::Rug(room.At({0, 0, 6.6f}), {1.8f, 1.1f}, palette::red);
+}
+
+void Office(const Site& site) {
+    const Site parts = site.Part("office parts");
+    for (const office::Placement& placement : office::FirstLayout()) office::AddPart(parts, placement);
+    Workplace(site);
+    Lounge(site);
+    Numbered(site, "trash point", {{0, 1.5f}, {2, 2.5f}, {-1.5f, 4}, {-4.5f, 5.5f}, {1, 5}, {5, 1}});
+    site.Point("employee spot", {1.5f, .03f, .5f});
+
+    const Vec3 sign(0, office::storeyHeight + office::fasciaHeight / 2 + .05f, officeFront + office::fasciaReach);
+    office::NameSign(site.At(sign), "Fun Land Cars");
+    props::Viewpoint(site, "sign cam", sign + Vec3(0, -1, 10), sign);
+    office::OpenSign(site.At({-1.9f, 0, officeFront + 1.1f}));
+
+    const Vec3 middle(0, 0, (officeFront + officeBack) / 2);
+    const Vec2 half(officeSide, officeFront - middle.z);
+    site.Ground({-officeSide - 2, officeBack - 1.5f}, {officeSide + 2, officeFront + 3}, Footing::Paving, palette::paving);
+    site.Shade(middle, half, 1.3f);
+    site.LightPool(middle + axis::forward, half, 5);
+    for (const float x : {-6.f, -4.4f, 4.4f, 6.f}) props::Planter(site.At({x, 0, officeFront + 2.4f}));
+    props::Bench(site.At({-officeSide - .8f, 0, 3}, -90));
+    props::WheelieBin(site.At({-officeSide - .8f, 0, -.5f}, -90));
+    props::SandwichBoard(site.At({2.2f, 0, officeFront + 1.8f}, -20), {"CASH", "FOR", "CARS"});
+}
+
+/// A roof on posts over three bays, open towards +z.
+void Carport(const Site& site) {
+    constexpr Vec2 size{9.4f, 5.6f};
+    constexpr float height = 3.2f;
+    props::FlatRoof(site.At({0, height, 0}), size, palette::teal, .6f, .3f);
+    for (const float x : {-size.x / 2, size.x / 2})
+        for (const float z : {-size.y / 2, size.y / 2 - .6f}) props::Pole(site.At({x, 0, z}), height);
+    site.FlatDetail().Ink(palette::neon, Surface::Lamp).Text("GARAGE", {0, height + .3f, size.y / 2 + .33f}, .38f);
+    props::BoardFence(site, -size / 2.f, {size.x / 2, -size.y / 2}, 2.4f, palette::cream);
+    site.LightPool({}, size / 3.f, 3);
+}
+
+void Lot(const Site& site) {
+    site.Ground({-29, -30}, {29, -2.2f}, Footing::Asphalt, palette::tarmac);
+    for (const auto& [x, width] : plan::dealership.driveways) {
+        if (width == 0) continue;
+        site.Ground({x - width / 2, -2.2f}, {x + width / 2, 0}, Footing::Asphalt, palette::tarmac);
+        props::GroundArrow(site.At({x - 2, 0, -5}));
+        props::GroundArrow(site.At({x + 2, 0, -5}, 180));
+    }
+    site.Ground({-15.5f, -2.2f}, {5.5f, 0}, Footing::Paving, palette::paving);
+    props::ParkingBays(site.At({-5, 0, -5.1f}), 6, "lot bay");
+    props::ParkingBays(site.At({25.8f, 0, -11}, -90), 4, "lot bay", 6);
+    props::ParkingBays(site.At({-25.8f, 0, -22}, 90), 3, "lot bay", 10);
+    Carport(site.At({-25.8f, 0, -22}, 90));
+    site.Point("garage area", {0, 0, -16});
+    site.Point("Player Respawn Pos", {10, .1f, -17});
+    Numbered(site, "customer spawn", {{-29, 1.5f}, {29, 1.5f}, {31.5f, -24}});
+    site.Point("customer exit", {-33, 0, 1.5f});
+}
+
+/// What catches the eye from High Street.
+void Frontage(const Site& site) {
+    const Site sign = site.At({-26.6f, 0, -1.6f}, 25);
+    props::PoleSign(sign, {{"USED", "CARS"}, {4.2f, 3}, palette::red}, 4.8f);
+    for (const float yaw : {0.f, 180.f})
+        props::SignBoard(sign.At({0, 4.1f, 0}, yaw).At({0, 0, .08f}), {{"BUY - SELL"}, {3.6f, .8f}, palette::yellow, palette::navy});
+    props::FloweringBush(sign);
+
+    constexpr float lineHeight = 6.2f;
+    const Vec3 masts[] = {{-15, lineHeight, -1.2f}, {5, lineHeight, -1.2f}, {28.5f, lineHeight, -3.5f}};
+    for (const Vec3& mast : masts) props::Pole(site.At({mast.x, 0, mast.z}), lineHeight + .1f);
+    props::Bunting(site, masts[0], masts[1]);
+    props::Bunting(site, masts[1], masts[2]);
+    props::Bunting(site, masts[0], {-11, 4.9f, -17});
+    props::Bunting(site, masts[1], {5, 4.9f, -17});
+    site.LightPool({-5, 0, -5}, {9, 2}, 5, palette::lampLight.Shaded(.45f));
+
+    props::FeatherFlag(site.At({-14.3f, 0, -.6f}), palette::red, "SALE");
+    props::FeatherFlag(site.At({3.6f, 0, -.6f}), palette::teal, "DEAL");
+    props::FeatherFlag(site.At({15.2f, 0, -1}), palette::red, "SALE");
+    for (const float x : {-11.f, -5.f, 1.f}) props::Planter(site.At({x, 0, -1.6f}));
+    props::FlowerBed(site.At({26, 0, -1.1f}), {5, 1.5f});
+    props::Floodlight(site.At({-28.6f, 0, -12}, 90));
+    props::Floodlight(site.At({28.6f, 0, -20}, -90));
+    props::Hedge(site, {-29.5f, -3}, {-29.5f, -30});
+    props::Hedge(site, {29.5f, -4}, {29.5f, -21});
+}
+
+void TowYard(const Site& site) {
+    constexpr int slots = 6;
+    site.Ground({-10, -15}, {10, 0}, Footing::Asphalt, palette::concrete);
+    props::ParkingBays(site.At({0, 0, -11.4f}), slots, "tow slot", 0, palette::yellow);
+    int number = 0;
+    Spread(slots * props::baySize.x / 2, -slots * props::baySize.x / 2, props::baySize.x, [&](float x) {
+        props::GroundText(site.At({x, 0, -7.8f}), std::to_string(++number), .9f, palette::yellow);
+    });
+    site.Point("tow truck spot", {0, 0, -3}, -90);
+    props::WireFence(site, {10, 6}, {10, -15});
+    props::WireFence(site, {10, -15}, {-10, -15});
+    props::PoleSign(site.At({0, 0, -14.7f}), {{"TOW YARD"}, {5, 1.1f}, palette::yellow, palette::navy}, 2.6f);
+    props::Floodlight(site.At({9.5f, 0, -6}, -90));
+    props::TyreStack(site.At({9.2f, 0, 2}), 4);
+    props::TyreStack(site.At({9.1f, 0, 3}), 2);
+    props::Dumpster(site.At({8.9f, 0, 5.4f}, -90));
+    for (const float z : {-1.f, -3.f, -5.f}) props::TrafficCone(site.At({-9.6f, 0, z}));
+    for (const float x : {-4.4f, 1.6f}) props::OilStain(site.At({x, 0, -11}));
+}
+
+/// Kept free for the office to grow into.
+void SpareLand(const Site& site) {
+    site.Point("spare land", {-10, 0, -37});
+    props::PoleSign(site.At({-17, 0, -31.5f}), {{"ROOM", "TO GROW"}, {2.6f, 1.4f}, palette::green}, 1.1f);
+    props::Weeds(site, {-28, -44}, {7, -31}, 30);
+    props::RailFence(site, {-29.5f, -30}, {-29.5f, -45.5f});
+    props::RailFence(site, {-29.5f, -45.5f}, {9, -45.5f});
+    for (const float x : {-27.f, -19.f, -9.f, 4.f}) props::AnyTree(site.At({x, 0, -44}), 1.5f);
+}
+
+}  // namespace
+
+void BuildDealership(const Site& site) {
+    Lot(site);
+    Office(site.Part("office", plan::dealership.FromTown({})));
+    Frontage(site);
+    TowYard(site.Part("tow yard", {19, 0, -30}));
+    SpareLand(site);
+}
+
+}  // namespace forecourt
