@@ -18,6 +18,8 @@ enum class Surface : std::uint8_t {
     Indoor,
     /// Matte; shines in its own colour when the lamps are lit.
     Lamp,
+    /// Shines in its own colour by day and night, like a tube on a ceiling.
+    Glow,
     /// A dark pane that turns warm when the lamps are lit.
     LitWindow,
     /// Softly lit, and clear of the fog however far it is.

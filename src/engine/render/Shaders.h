@@ -112,6 +112,7 @@ void main() {
 
     albedo = own * Linear(tints[int(slot)].rgb);
     shaded = albedo * (Ambient(n, inRoom) + Is(LAMP) * (.15 + 1.35 * lampsLit) + cloud * horizon.rgb * .75);
+    shaded += albedo * Is(GLOW) * 1.6;
     shaded += own * emission.rgb + Is(LIT_WINDOW) * lampsLit * own.b * vec3(5.5, 2.5, .55);
     shaded = mix(shaded, horizon.rgb, .3 * cloud);
     facingAndDepth = vec2(max(dot(n, toSun.xyz), 0.) * (1. - .68 * cloud - .55 * inRoom), gl_Position.w * (1. - cloud));
