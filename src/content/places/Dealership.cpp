@@ -7,6 +7,7 @@
 #include "content/models/props/BuildingParts.h"
 #include "content/models/props/Clutter.h"
 #include "content/models/props/Fences.h"
+#include "content/models/props/Fittings.h"
 #include "content/models/props/Furniture.h"
 #include "content/models/props/Motoring.h"
 #include "content/models/props/Plants.h"
@@ -28,7 +29,7 @@ void Numbered(const Site& site, std::string_view name, std::initializer_list<Vec
 
 void Workplace(const Site& room) {
     const Site desk = room.At({-4.4f, 0, 1.5f}, 180);
-    props::Rug(room.At({-4.4f, 0, 1.7f}), {3.8f, 3.6f}, palette::navy);
+    props::Rug(room.At({-4.4f, 0, 1.7f}), {3.8f, 3.6f}, palette::terracotta);
     office::Desk(desk);
     office::Computer(desk.At({0, office::deskHeight, 0}));
     office::SwivelChair(desk.At({.75f, 0, 1.15f}, 205));
@@ -74,6 +75,9 @@ void Lounge(const Site& room) {
 void Office(const Site& site) {
     const Site parts = site.Part("office parts");
     for (const office::Placement& placement : office::FirstLayout()) office::AddPart(parts, placement);
+    // Short of the walls, floor and roof, which would otherwise take the room's light on their outsides too.
+    props::RoomLighting(site, {wallFace - officeSide, .1f, officeBack + wallFace},
+                        {officeSide - wallFace, office::storeyHeight - .1f, officeFront - wallFace});
     Workplace(site);
     Lounge(site);
     Numbered(site, "trash point", {{0, 1.5f}, {2, 2.5f}, {-1.5f, 4}, {-4.5f, 5.5f}, {1, 5}, {5, 1}});
@@ -86,7 +90,8 @@ void Office(const Site& site) {
 
     const Vec3 middle(0, 0, (officeFront + officeBack) / 2);
     const Vec2 half(officeSide, officeFront - middle.z);
-    site.Ground({-officeSide - 2, officeBack - 1.5f}, {officeSide + 2, officeFront + 3}, Footing::Paving, palette::paving);
+    site.Ground({-officeSide - 2, officeBack - 1.5f}, {officeSide + 2, officeFront + 3}, Footing::Paving,
+                palette::paving);
     site.Shade(middle, half, 1.3f);
     site.LightPool(middle + axis::forward, half, 5);
     for (const float x : {-6.f, -4.4f, 4.4f, 6.f}) props::Planter(site.At({x, 0, officeFront + 2.4f}));
@@ -107,6 +112,20 @@ void Carport(const Site& site) {
     site.LightPool({}, size / 3.f, 3);
 }
 
+/// From the pavement, between the bays and across the aisle to the office's door.
+void Footpath(const Site& lot) {
+    const Site path = lot.At({plan::dealership.FromTown({}).x, 0, 0});
+    path.Ground({-1.3f, -8}, {1.3f, -2.2f}, Footing::Paving, palette::paving);
+    Spread(-14.3f, -8.2f, 1, [&](float z) { path.Line({-1.2f, z}, {1.2f, z}, palette::marking, .5f); });
+}
+
+void TreeIsland(const Site& site) {
+    site.Ground({-1.2f, -2.6f}, {1.2f, 2.6f}, Footing::Paving, palette::kerb);
+    site.Ground({-1, -2.4f}, {1, 2.4f}, Footing::Grass, palette::grass);
+    props::Tree(site, props::TreeKind::Cherry, .85f);
+    for (const float z : {-1.6f, 1.6f}) props::FloweringBush(site.At({0, 0, z}), .6f);
+}
+
 void Lot(const Site& site) {
     site.Ground({-29, -30}, {29, -2.2f}, Footing::Asphalt, palette::tarmac);
     for (const auto& [x, width] : plan::dealership.driveways) {
@@ -116,12 +135,16 @@ void Lot(const Site& site) {
         props::GroundArrow(site.At({x + 2, 0, -5}, 180));
     }
     site.Ground({-15.5f, -2.2f}, {5.5f, 0}, Footing::Paving, palette::paving);
-    props::ParkingBays(site.At({-5, 0, -5.1f}), 6, "lot bay");
-    props::ParkingBays(site.At({25.8f, 0, -11}, -90), 4, "lot bay", 6);
-    props::ParkingBays(site.At({-25.8f, 0, -22}, 90), 3, "lot bay", 10);
+    props::ParkingBays(site.At({-9.4f, 0, -5.1f}), 3, "lot bay");
+    props::ParkingBays(site.At({1.9f, 0, -5.1f}), 2, "lot bay", 3);
+    props::ParkingBays(site.At({25.8f, 0, -11}, -90), 4, "lot bay", 5);
+    props::ParkingBays(site.At({-25.8f, 0, -22}, 90), 3, "lot bay", 9);
     Carport(site.At({-25.8f, 0, -22}, 90));
+    Footpath(site);
+    for (const Vec2& island : {Vec2(16.5f, -11), Vec2(16.5f, -23)}) TreeIsland(site.At(OnGround(island)));
+    site.LightPool({0, 0, -13}, {22, 7}, 8, palette::lampLight.Shaded(.25f));
     site.Point("garage area", {0, 0, -16});
-    site.Point("Player Respawn Pos", {10, .1f, -17});
+    site.Point("Player Respawn Pos", {10, .1f, -12});
     Numbered(site, "customer spawn", {{-29, 1.5f}, {29, 1.5f}, {31.5f, -24}});
     site.Point("customer exit", {-33, 0, 1.5f});
 }
@@ -131,7 +154,8 @@ void Frontage(const Site& site) {
     const Site sign = site.At({-26.6f, 0, -1.6f}, 25);
     props::PoleSign(sign, {{"USED", "CARS"}, {4.2f, 3}, palette::red}, 4.8f);
     for (const float yaw : {0.f, 180.f})
-        props::SignBoard(sign.At({0, 4.1f, 0}, yaw).At({0, 0, .08f}), {{"BUY - SELL"}, {3.6f, .8f}, palette::yellow, palette::navy});
+        props::SignBoard(sign.At({0, 4.1f, 0}, yaw).At({0, 0, .08f}),
+                         {{"BUY - SELL"}, {3.6f, .8f}, palette::yellow, palette::navy});
     props::FloweringBush(sign);
 
     constexpr float lineHeight = 6.2f;
@@ -146,7 +170,7 @@ void Frontage(const Site& site) {
     props::FeatherFlag(site.At({-14.3f, 0, -.6f}), palette::red, "SALE");
     props::FeatherFlag(site.At({3.6f, 0, -.6f}), palette::teal, "DEAL");
     props::FeatherFlag(site.At({15.2f, 0, -1}), palette::red, "SALE");
-    for (const float x : {-11.f, -5.f, 1.f}) props::Planter(site.At({x, 0, -1.6f}));
+    for (const float x : {-12.4f, -9.4f, -6.4f, .4f}) props::Planter(site.At({x, 0, -1.6f}));
     props::FlowerBed(site.At({26, 0, -1.1f}), {5, 1.5f});
     props::Floodlight(site.At({-28.6f, 0, -12}, 90));
     props::Floodlight(site.At({28.6f, 0, -20}, -90));
@@ -159,9 +183,8 @@ void TowYard(const Site& site) {
     site.Ground({-10, -15}, {10, 0}, Footing::Asphalt, palette::concrete);
     props::ParkingBays(site.At({0, 0, -11.4f}), slots, "tow slot", 0, palette::yellow);
     int number = 0;
-    Spread(slots * props::baySize.x / 2, -slots * props::baySize.x / 2, props::baySize.x, [&](float x) {
-        props::GroundText(site.At({x, 0, -7.8f}), std::to_string(++number), .9f, palette::yellow);
-    });
+    Spread(slots * props::baySize.x / 2, -slots * props::baySize.x / 2, props::baySize.x,
+           [&](float x) { props::GroundText(site.At({x, 0, -7.8f}), std::to_string(++number), .9f, palette::yellow); });
     site.Point("tow truck spot", {0, 0, -3}, -90);
     props::WireFence(site, {10, 6}, {10, -15});
     props::WireFence(site, {10, -15}, {-10, -15});

@@ -20,17 +20,23 @@ using enum Surface;
 constexpr float islandHeight = .15f;
 
 void Pump(const Site& site) {
-    site.Detail().Ink(palette::red).Box({-.45f, 0, -.26f}, {.45f, 1.05f, .26f}, .75f)
-        .Ink(palette::trim, Lamp).Box({-.48f, 1.05f, -.28f}, {.48f, 1.8f, .28f})
-        .Ink(palette::yellow, Lamp).Cylinder({0, 2.05f, -.1f}, {0, 2.05f, .1f}, .28f, 12);
+    site.Detail()
+        .Ink(palette::red)
+        .Box({-.45f, 0, -.26f}, {.45f, 1.05f, .26f}, .75f)
+        .Ink(palette::trim, Lamp)
+        .Box({-.48f, 1.05f, -.28f}, {.48f, 1.8f, .28f})
+        .Ink(palette::yellow, Lamp)
+        .Cylinder({0, 2.05f, -.1f}, {0, 2.05f, .1f}, .28f, 12);
     for (const float yaw : {0.f, 180.f}) {
         MeshBuilder& pen = site.At({}, yaw).Fine();
         pen.Ink(palette::iron).Wall({-.36f, 1.3f}, {.36f, 1.68f}, .29f);
         pen.Ink(0x8ff0b0, Indoor).Text("00.0", {0, 1.49f, .3f}, .17f);
         pen.Ink(palette::trim).Text("FUEL", {0, .7f, .27f}, .18f);
         pen.Ink(palette::red).Text("S", {0, 2.05f, .11f}, .28f);
-        const Vec3 hose[] = {{.48f, 1.65f, 0}, {.7f, 1.3f, 0}, {.78f, .5f, .05f}, {.66f, .32f, .1f}, {.56f, .55f, .14f}, {.54f, 1.05f, .14f}};
-        for (std::size_t i = 1; i < std::size(hose); ++i) pen.Ink(palette::rubber).Tube(hose[i - 1], hose[i], .028f, .028f, 4);
+        const Vec3 hose[] = {{.48f, 1.65f, 0},  {.7f, 1.3f, 0},     {.78f, .5f, .05f},
+                             {.66f, .32f, .1f}, {.56f, .55f, .14f}, {.54f, 1.05f, .14f}};
+        for (std::size_t i = 1; i < std::size(hose); ++i)
+            pen.Ink(palette::rubber).Tube(hose[i - 1], hose[i], .028f, .028f, 4);
         pen.Ink(palette::green).Box({.48f, 1.02f, .09f}, {.6f, 1.28f, .19f});
     }
     site.Solid({-.5f, 0, -.28f}, {.5f, 1.8f, .28f});
@@ -41,13 +47,14 @@ void Canopy(const Site& site) {
     constexpr float height = 4.9f, fascia = 1.2f;
     site.Ground(-half, half, Footing::Paving, palette::concrete);
     props::FlatRoof(site.At({0, height, 0}), size, palette::red, fascia, 0);
-    site.Body().Ink(palette::trim.Shaded(.88f), Indoor).Box(OnGround(.2f - half, height - .06f), OnGround(half - .2f, height));
+    site.Body().Ink(palette::trim, Indoor).Box(OnGround(.2f - half, height - .06f), OnGround(half - .2f, height));
     for (const float yaw : {0.f, 90.f, 180.f, 270.f}) {
         const bool isLong = std::fmod(yaw, 180) == 0;
         const Vec2 reach = (isLong ? half : Vec2(half.y, half.x)) + .03f;
         const Site side = site.At({0, height, 0}, yaw);
         side.FlatBody().Ink(palette::yellow, Lamp).Wall({-reach.x, 0}, {reach.x, .16f}, reach.y);
-        if (yaw != 180) side.FlatDetail().Ink(palette::neon, Lamp).Text(isLong ? "SUNNY FUEL" : "FUEL", {0, .68f, reach.y}, .7f);
+        if (yaw != 180)
+            side.FlatDetail().Ink(palette::neon, Lamp).Text(isLong ? "SUNNY FUEL" : "FUEL", {0, .68f, reach.y}, .7f);
     }
     for (const float side : {-1.f, 1.f}) {
         const float x = side * 4.2f;
@@ -72,10 +79,11 @@ void Canopy(const Site& site) {
 void Kiosk(const Site& site) {
     constexpr Vec2 size{11, 6};
     constexpr float height = 3.2f;
-    props::Room(site, size, {.walls = {palette::cream, Rgb(0xf5e9cf), height},
-                             .floor = Rgb(0xd8d2c4),
-                             .footing = Footing::Tile,
-                             .front = {{-3, 3.6f, .6f, 2.6f}, {0, 1.5f}, {3, 3.6f, .6f, 2.6f}}});
+    props::Room(site, size,
+                {.walls = {palette::cream, Rgb(0xf5e9cf), height},
+                 .floor = Rgb(0xd8d2c4),
+                 .footing = Footing::Tile,
+                 .front = {{-3, 3.6f, .6f, 2.6f}, {0, 1.5f}, {3, 3.6f, .6f, 2.6f}}});
     props::WorkingDoor(site, "kiosk door", {.color = palette::red, .size = {1.5f, 2.3f}, .isGlazed = true});
     props::FlatRoof(site.At({0, height, -size.y / 2}), size, palette::red, .9f);
     site.FlatDetail().Ink(palette::neon, Lamp).Text("SNACKS - COFFEE - MAPS", {0, height + .45f, .43f}, .45f);
@@ -108,6 +116,7 @@ void TrackStand(const Site& site) {
     const Site sign = site.At({0, 0, -7.6f});
     props::PoleSign(sign, {{"TOP SPEED", "TRACK DAYS"}, {5.6f, 2}, palette::green}, 4.2f);
     props::Chequers(sign.At({0, 3.85f, .1f}), 5.6f, 2, .3f);
+    site.LightPool({}, {3, 5}, 5, palette::lampLight.Shaded(.35f));
     props::Floodlight(site.At({-4.8f, 0, 2}, 90));
     for (const float x : {3.2f, 4.1f}) props::TyreStack(site.At({x, 0, -6.6f}));
     for (const float z : {-2.5f, -4.5f}) props::TrafficCone(site.At({3.8f, 0, z}));
@@ -128,14 +137,15 @@ void BuildFuelStation(const Site& site) {
     const Site sign = site.At({22.3f, 0, -1.8f}, -40);
     props::PoleSign(sign, {{"SUNNY", "FUEL"}, {3.6f, 2.4f}, palette::red}, 5.2f);
     for (const float yaw : {0.f, 180.f})
-        props::SignBoard(sign.At({0, 4.5f, 0}, yaw).At({0, 0, .08f}), {{"OPEN 24H"}, {3.2f, .8f}, palette::yellow, palette::navy});
+        props::SignBoard(sign.At({0, 4.5f, 0}, yaw).At({0, 0, .08f}),
+                         {{"OPEN 24H"}, {3.2f, .8f}, palette::yellow, palette::navy});
     props::FloweringBush(sign);
     for (const float x : {-5.5f, 5.5f}) props::FlowerBed(site.At({x, 0, -1.8f}), {4.4f, 1.8f});
     props::FeatherFlag(site.At({-21.5f, 0, -1.6f}), palette::red, "FUEL");
     props::Hedge(site, {23, -5}, {23, -30.6f});
     props::Hedge(site, {-24.6f, -4}, {-24.6f, -30.6f});
     props::BoardFence(site, {-24.6f, -30.4f}, {23, -30.4f});
-    Spread(-24, 24, 10, [&](float x) { props::AnyTree(site.At({x, 0, -32.4f}), 1.5f); });
+    Spread(-12, 24, 9, [&](float x) { props::AnyTree(site.At({x, 0, -32.4f}), 1.5f); });
 }
 
 }  // namespace forecourt

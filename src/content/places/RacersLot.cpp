@@ -24,7 +24,8 @@ void Gantry(const Site& site) {
     for (const float x : {-half, half}) {
         site.Block({x - .25f, 0, -.25f}, {x + .25f, height, .25f}, palette::red);
         props::TyreStack(site.At({x * 1.12f, 0, .3f}));
-        MeshBuilder& lamps = site.At({x, 2.6f, .25f}).Detail().Ink(palette::rubber).Box({-.22f, 0, 0}, {.22f, 1.3f, .15f});
+        MeshBuilder& lamps =
+            site.At({x, 2.6f, .25f}).Detail().Ink(palette::rubber).Box({-.22f, 0, 0}, {.22f, 1.3f, .15f});
         float y = .25f;
         for (const Color& color : {Rgb(0x5fe07a), palette::yellow, palette::red}) {
             lamps.Ink(color, Indoor).Cylinder({0, y, .1f}, {0, y, .2f}, .14f, 8).Halo({0, y, .3f}, .45f);
@@ -34,7 +35,7 @@ void Gantry(const Site& site) {
     site.Body().Ink(palette::rubber).Box({-half - .4f, height, -.28f}, {half + .4f, height + 1.3f, .28f});
     for (const float yaw : {0.f, 180.f}) {
         const Site face = site.At({0, height + .65f, 0}, yaw).At({0, 0, .28f});
-        face.FlatDetail().Ink(pink, Indoor).Text("STREET RACERS", {0, 0, .03f}, .75f);
+        face.FlatDetail().Ink(pink, Lamp).Text("STREET RACERS", {0, 0, .03f}, .75f);
         for (const float x : {-6.7f, 6.7f}) props::Chequers(face.At({x, 0, 0}), 2.4f, 3, .4f);
     }
     site.LightPool({}, {half - 2, 0}, 5, pink.Shaded(.4f));
@@ -47,7 +48,8 @@ void SkidMarks(const Site& site, float radius, float degrees) {
     for (const float track : {radius, radius + 1.4f})
         Divide(0, degrees, 15, [&](float from, float to) {
             const auto width = [&](float angle) { return .28f * std::sin(pi * angle / degrees); };
-            pen.Polygon({at(from, track), at(from, track + width(from) + .02f), at(to, track + width(to) + .02f), at(to, track)},
+            pen.Polygon({at(from, track), at(from, track + width(from) + .02f), at(to, track + width(to) + .02f),
+                         at(to, track)},
                         axis::up);
         });
 }
@@ -63,15 +65,19 @@ void Clubhouse(const Site& site) {
         const Color neon = side > 0 ? cyan : pink;
         props::GarageDoor(door, {4.4f, 3.2f}, side > 0 ? palette::teal : palette::plum);
         MeshBuilder& tag = door.FlatDetail().Ink(neon, Lamp);
-        tag.At(Compose({0, 1.7f, .09f}, Euler({0, 0, side * 9})), [&] { tag.Text(side > 0 ? "NITRO" : "DRIFT", {}, .8f); });
+        tag.At(Compose({0, 1.7f, .09f}, Euler({0, 0, side * 9})),
+               [&] { tag.Text(side > 0 ? "NITRO" : "DRIFT", {}, .8f); });
         props::WallLamp(door.At({0, 3.8f, 0}));
-        site.LightPool({side * 5, 0, 2}, {3, 1}, 5, neon.Shaded(.4f));
+        site.LightPool({side * 5, 0, 2}, {3, 1}, 5, neon.Shaded(.65f));
 
         const Site speaker = site.At({side * 3, 0, .6f}, side * -15);
         speaker.Block({-.42f, 0, -.32f}, {.42f, 1.6f, .32f}, palette::rubber);
         for (const float y : {.45f, 1.15f})
-            speaker.Fine().Ink(neon, Lamp).Cylinder({0, y, .3f}, {0, y, .34f}, .3f)
-                .Ink(palette::iron).Cylinder({0, y, .3f}, {0, y, .35f}, .24f);
+            speaker.Fine()
+                .Ink(neon, Lamp)
+                .Cylinder({0, y, .3f}, {0, y, .34f}, .3f)
+                .Ink(palette::iron)
+                .Cylinder({0, y, .3f}, {0, y, .35f}, .24f);
     }
     props::SignBoard(site.At({0, 3.1f, 0}), {{"QUARTER MILE", "CLUB"}, {7, 2}, palette::navy, cyan});
     props::Chequers(site.At({0, 1.6f, 0}), 7, 2, .3f);
@@ -95,6 +101,7 @@ void BuildRacersLot(const Site& site) {
     site.Ground({-7, -2}, {7, 0}, Footing::Asphalt, palette::asphalt);
     Gantry(site.At({0, 0, -2}));
     Clubhouse(site.At({0, 0, -24.5f}));
+    site.LightPool({0, 0, -13}, {9, 5}, 8, palette::lampLight.Shaded(.3f));
     SkidMarks(site.At({1, 0, -13}), 2.6f, 320);
     SkidMarks(site.At({-2.5f, 0, -11}, 140), 3.6f, 230);
 

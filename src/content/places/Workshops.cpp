@@ -51,7 +51,7 @@ void Gate(const Site& site, Color accent) {
 Walls Hall(const Site& site, const HallStyle& style) {
     props::RoomStyle room{.walls = {style.outside, style.inside, style.height},
                           .floor = style.floor,
-                          .ceiling = style.inside.Shaded(.8f),
+                          .ceiling = style.inside,
                           .footing = Footing::Paving};
     for (const float x : style.gates) {
         room.front.push_back({x, gateWidth, 0, gateHeight});
@@ -80,11 +80,11 @@ Site RoofOf(const Site& hall, const HallStyle& style, float yaw = 0) {
 }
 
 /// The place where a car is served, nose inwards, with its master and the camera that watches.
-Site Bay(const Site& hall, std::string name, float x, Townsfolk master) {
+Site Bay(const Site& hall, std::string name, float x, Townsfolk master, std::string_view pose = "idle") {
     const Site bay = hall.Part(std::move(name), {x, props::roomFloorHeight, -5});
     bay.Point("snap point", {}, 180);
     props::Viewpoint(bay, "show car cam", {2.3f, 2.3f, 5.6f}, {0, .9f, 0});
-    AddPerson(bay.Point("master", {-2.6f, 0, 3.2f}, 30), master);
+    AddPerson(bay.Point("master", {-2.6f, 0, 3.2f}, 30), master, pose);
     return bay;
 }
 
@@ -103,7 +103,8 @@ void Lift(const Site& bay) {
         frame.Ink(palette::paints[1], Indoor).Box({post - .14f, 0, -.2f}, {post + .14f, postHeight, .2f}, .6f);
         frame.Ink(palette::iron, Indoor).Box({post - .3f, 0, -.35f}, {post + .3f, .08f, .35f});
         frame.Wall({post - .04f, .5f}, {post + .04f, postHeight - .3f}, .205f);
-        frame.Ink(palette::yellow, Indoor).Box({post - .16f, postHeight, -.22f}, {post + .16f, postHeight + .14f, .22f}, .8f);
+        frame.Ink(palette::yellow, Indoor)
+            .Box({post - .16f, postHeight, -.22f}, {post + .16f, postHeight + .14f, .22f}, .8f);
     });
     for (const float x : {-post, post}) bay.Solid({x - .14f, 0, -.2f}, {x + .14f, postHeight, .2f});
 
@@ -131,7 +132,7 @@ void RepairHall(const Site& site) {
     site.FlatDetail().Ink(palette::pane, LitWindow).Cylinder({0, 7.2f, 0}, {0, 7.2f, .1f}, .56f, 12);
     int number = 0;
     for (const float x : style.gates) {
-        Lift(Bay(site, fmt::format("repair bay {}", number++), x, Townsfolk::Mechanic));
+        Lift(Bay(site, fmt::format("repair bay {}", number++), x, Townsfolk::Mechanic, "mechanic"));
         props::Workbench(back.At({x, 0, .38f}));
         props::Poster(back.At({x, 3.2f, 0}), {2.2f, .9f}, palette::red, fmt::format("LIFT {}", number));
     }
@@ -154,9 +155,9 @@ void RepairHall(const Site& site) {
 void Brush(Node& node, float length, Color color) {
     MeshBuilder pen;
     bool isPale = false;
-    Divide(-length / 2, length / 2, .45f, [&](float from, float to) {
+    Divide(-length / 2, length / 2, .34f, [&](float from, float to) {
         isPale = !isPale;
-        pen.Ink(isPale ? palette::trim : color, Indoor).Lathe({{.3f, from}, {.48f, from + .1f}, {.3f, to}}, 7);
+        pen.Ink(isPale ? palette::trim : color, Indoor).Lathe({{.36f, from}, {.47f, (from + to) / 2}, {.36f, to}}, 8);
     });
     pen.Ink(palette::iron, Indoor).Tube({0, -length / 2 - .4f, 0}, {0, length / 2 + .4f, 0}, .05f, .05f, 4);
     node.Add<MeshRenderer>(pen.Build()).viewDistance = detailDistance;
@@ -171,8 +172,8 @@ void Wash(const Site& site) {
         vault.emplace_back(std::cos(glm::radians(angle)) * 4.6f, std::sin(glm::radians(angle)) * 2.3f);
     RoofOf(site, style).Body().Ink(blue).Prism(vault, -hallDepth / 2 - .3f, hallDepth / 2 + .3f);
     site.FlatBody().Ink(palette::neon, Lamp).Text("CAR WASH", {0, 5.35f, .34f}, .85f);
-    for (const Vec3& bubble : {Vec3(3.7f, 6.3f, .6f), Vec3(2.9f, 7, .42f), Vec3(3.8f, 7.5f, .28f), Vec3(-3.8f, 6.1f, .45f),
-                               Vec3(-3.3f, 6.85f, .26f)})
+    for (const Vec3& bubble : {Vec3(3.7f, 6.3f, .6f), Vec3(2.9f, 7, .42f), Vec3(3.8f, 7.5f, .28f),
+                               Vec3(-3.8f, 6.1f, .45f), Vec3(-3.3f, 6.85f, .26f)})
         site.Detail().Ink(0xe4f5fb, Lamp).Ball({bubble.x, bubble.y, .1f}, Vec3(bubble.z));
 
     const Site bay = Bay(site, "wash bay", 0, Townsfolk::Sailor);
@@ -184,28 +185,33 @@ void Wash(const Site& site) {
     gantry.GetNode().Add<MeshRenderer>(pen.Build()).viewDistance = detailDistance;
     Brush(gantry.Point("brush 0", {2.1f, 1.6f, 0}), 2.7f, blue);
     Brush(gantry.Point("brush 1", {-2.1f, 1.6f, 0}), 2.7f, blue);
-    Brush(gantry.Point("roller").SetLocalPose({{0, 2.8f, 0}, Euler({0, 0, 90})}).AddChild("brush 2"), 3.1f, palette::red);
+    Brush(gantry.Point("roller").SetLocalPose({{0, 2.8f, 0}, Euler({0, 0, 90})}).AddChild("brush 2"), 3.1f,
+          palette::red);
     for (const float x : {-2.4f, 2.4f}) gantry.Solid({x - .7f, 0, -.4f}, {x + .7f, 3.3f, .4f});
 
     MeshBuilder& drain = bay.FlatFine().Ink(palette::iron, Indoor);
     Spread(-3, 3, .2f, [&](float z) { drain.Flat({-.3f, z - .06f}, {.3f, z + .06f}, .008f); });
     FloorFrame(bay, palette::trim);
     props::Poster(back.At({0, 2, 0}), {3, 1}, blue, "SPARKLE!");
-    for (const float x : {-3.3f, -2.5f}) props::Barrel(back.At({x, 0, .5f}), x < -3 ? palette::blossom : palette::water);
+    for (const float x : {-3.3f, -2.5f})
+        props::Barrel(back.At({x, 0, .5f}), x < -3 ? palette::blossom : palette::water);
     props::Compressor(back.At({3.2f, 0, .5f}));
     props::Shelves(plusX.At({3.4f, 0, .2f}), 1.6f, 1.45f, palette::trim);
     props::Poster(minusX.At({-3.5f, 1.9f, 0}), {1.3f, 1}, palette::teal, "WAX");
 }
 
 void PaintBooth(const Site& site) {
-    constexpr std::array rainbow{palette::red, palette::paints[6], palette::yellow, palette::leaves[0],
+    constexpr std::array rainbow{palette::red,       palette::paints[6], palette::yellow, palette::leaves[0],
                                  palette::paints[5], palette::paints[1], palette::plum};
     const HallStyle style{9, 4.6f, palette::trim, Rgb(0xf6f4ee), palette::plum, Rgb(0xcfcac4)};
     const auto [back, plusX, minusX] = Hall(site, style);
     props::FlatRoof(RoofOf(site, style), {style.width, hallDepth}, palette::plum, 1.4f, .3f);
     site.FlatBody().Ink(palette::neon, Lamp).Text("PAINT SHOP", {0, 5.3f, .34f}, .8f);
     for (const float x : {-2.f, 2.f})
-        RoofOf(site, style).Detail().Ink(palette::steel).Cylinder({x, 1.4f, 3}, {x, 3, 3}, .35f, 8)
+        RoofOf(site, style)
+            .Detail()
+            .Ink(palette::steel)
+            .Cylinder({x, 1.4f, 3}, {x, 3, 3}, .35f, 8)
             .Tube({x, 3.1f, 3}, {x, 3.5f, 3}, .6f, 0, 8);
 
     // Wet paint runs down from the fascia, and a chart of the same colours fills the back wall.
@@ -215,14 +221,19 @@ void PaintBooth(const Site& site) {
         const bool isOverGate = std::min(std::abs(from), std::abs(to)) < gateWidth / 2 + .15f;
         const float end = isOverGate ? gateHeight : .8f + 2.2f * site.Luck(from), middle = (from + to) / 2;
         runs.Ink(rainbow[stripe++ % rainbow.size()])
-            .Polygon({{from, style.height, .03f}, {from, end + .14f, .03f}, {Lerp(from, middle, .5f), end, .03f},
-                      {Lerp(to, middle, .5f), end, .03f}, {to, end + .14f, .03f}, {to, style.height, .03f}},
+            .Polygon({{from, style.height, .03f},
+                      {from, end + .14f, .03f},
+                      {Lerp(from, middle, .5f), end, .03f},
+                      {Lerp(to, middle, .5f), end, .03f},
+                      {to, end + .14f, .03f},
+                      {to, style.height, .03f}},
                      axis::forward);
     });
     Divide(-2.1f, 2.1f, .61f, [&](float from, float to) {
         const Color color = rainbow[stripe++ % rainbow.size()];
         Divide(1.5f, 3.6f, .55f, [&](float low, float high) {
-            chart.Ink(color.Shaded(.3f + low * .26f), Indoor).Wall({from + .04f, low + .04f}, {to - .04f, high - .04f}, .02f);
+            chart.Ink(color.Shaded(.3f + low * .26f), Indoor)
+                .Wall({from + .04f, low + .04f}, {to - .04f, high - .04f}, .02f);
         });
     });
 
@@ -231,7 +242,8 @@ void PaintBooth(const Site& site) {
     MeshBuilder& splashes = bay.FlatFine();
     Spread(-4, 4, .6f, [&](float z) {
         splashes.Ink(bay.Pick(rainbow, z), Indoor)
-            .Disc({(bay.Luck(z + 20) < .5f ? -1.f : 1.f) * (2.2f + bay.Luck(z + 9)), .008f, z}, .08f + .2f * bay.Luck(z + 40), 7);
+            .Disc({(bay.Luck(z + 20) < .5f ? -1.f : 1.f) * (2.2f + bay.Luck(z + 9)), .008f, z},
+                  .08f + .2f * bay.Luck(z + 40), 7);
     });
     for (const float x : {-3.2f, 3.2f}) props::PaintRack(back.At({x, 0, .25f}));
     props::PaintRack(plusX.At({-2, 0, .25f}));
@@ -249,12 +261,19 @@ void TuningBay(const Site& site) {
     crest.Body().Ink(palette::rubber).Prism({{-3.6f, 0}, {4.2f, 0}, {3.6f, 1.7f}, {-4.2f, 1.7f}}, -.2f, .1f);
     crest.FlatBody().Ink(palette::yellow, Lamp).Text("TUNING", {0, .88f, .13f}, 1.05f);
     for (const float x : {-3.9f, 3.9f}) {
-        site.FlatDetail().Ink(orange, Lamp).Wall({x - .32f, 0}, {x - .05f, 4.15f}, .02f).Wall({x + .05f, 0}, {x + .32f, 4.15f}, .02f);
+        site.FlatDetail()
+            .Ink(orange, Lamp)
+            .Wall({x - .32f, 0}, {x - .05f, 4.15f}, .02f)
+            .Wall({x + .05f, 0}, {x + .32f, 4.15f}, .02f);
         props::TyreStack(site.At({x * 1.1f, 0, .8f}));
     }
 
     const Site bay = Bay(site, "tuning bay", 0, Townsfolk::Rocker);
-    bay.FlatDetail().Ink(orange, Indoor).Disc({0, .006f, 0}, 3, 24).Ink(0x3d434e, Indoor).Disc({0, .012f, 0}, 2.85f, 24);
+    bay.FlatDetail()
+        .Ink(orange, Indoor)
+        .Disc({0, .006f, 0}, 3, 24)
+        .Ink(0x3d434e, Indoor)
+        .Disc({0, .012f, 0}, 2.85f, 24);
     props::Chequers(back.At({0, 1.3f, 0}), style.width - 2 * innerFace, 2, .25f);
     int design = 0;
     for (const float y : {2.2f, 3.15f})
@@ -276,8 +295,11 @@ void Forecourt(const Site& site) {
     site.Ground({-30, hallFront - hallDepth - 1}, {30, hallFront + 5.2f}, Footing::Paving, palette::concrete);
     for (const auto& [x, width] : plan::workshops.driveways)
         if (width > 0) site.Ground({x - width / 2, -3}, {x + width / 2, 0}, Footing::Asphalt, palette::tarmac);
-    props::PoleSign(site.At({26.5f, 0, -1.5f}, -20), {{"MOTOR", "WORKS"}, {4.4f, 2.6f}, palette::navy, palette::yellow}, 4.4f);
+    props::PoleSign(site.At({26.5f, 0, -1.5f}, -20), {{"MOTOR", "WORKS"}, {4.4f, 2.6f}, palette::navy, palette::yellow},
+                    4.4f);
     props::FloweringBush(site.At({26.5f, 0, -1.5f}));
+    Spread(-26, 26, 4, [&](float x) { site.Line({x - 1, -7}, {x + 1, -7}); });
+    site.LightPool({0, 0, -8}, {25, 3}, 6, palette::lampLight.Shaded(.22f));
     props::FlowerBed(site.At({0, 0, -1.5f}), {9, 1.6f});
     props::FeatherFlag(site.At({7.6f, 0, -1.5f}), palette::paints[1], "WASH");
     props::FeatherFlag(site.At({-8.2f, 0, -1.5f}), palette::paints[6], "TUNE");

@@ -48,9 +48,11 @@ std::string Settings(int shadowTaps) {
         fmt::format("#define SHADOW_TAPS {}\n#define SHADOW_SIZE {}.\n#define SLOTS {}\n#define LAMP_COUNT {}\n",
                     shadowTaps, SunShadows::size, Mesh::maxSlots, lampCount);
     constexpr std::pair<std::string_view, Surface> surfaces[] = {
-        {"GROUND", Surface::Ground},        {"INDOOR", Surface::Indoor}, {"LAMP", Surface::Lamp},
-        {"LIT_WINDOW", Surface::LitWindow}, {"CLOUD", Surface::Cloud},   {"PICTURE_SURFACE", Surface::Picture},
-        {"PAINT", Surface::Paint},          {"CHROME", Surface::Chrome}, {"GLASS", Surface::Glass}, {"GLOW", Surface::Glow}};
+        {"GROUND", Surface::Ground}, {"INDOOR", Surface::Indoor},
+        {"LAMP", Surface::Lamp},     {"LIT_WINDOW", Surface::LitWindow},
+        {"CLOUD", Surface::Cloud},   {"PICTURE_SURFACE", Surface::Picture},
+        {"PAINT", Surface::Paint},   {"CHROME", Surface::Chrome},
+        {"GLASS", Surface::Glass},   {"GLOW", Surface::Glow}};
     for (const auto& [name, surface] : surfaces)
         text += fmt::format("#define {} {}\n", name, static_cast<int>(surface));
     return text;

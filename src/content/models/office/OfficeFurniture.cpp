@@ -100,9 +100,7 @@ void Desk(const Site& site) {
 
 void SwivelChair(const Site& site) {
     MeshBuilder& pen = site.FlatFine().Ink(palette::iron, Indoor).Lathe({{.3f, .03f}, {.04f, .12f}, {.04f, .42f}}, 5);
-    pen.Mirrored([&] {
-        pen.Box({.26f, .66f, -.22f}, {.32f, .7f, .16f}).Box({.27f, .45f, -.02f}, {.3f, .66f, .03f});
-    });
+    pen.Mirrored([&] { pen.Box({.26f, .66f, -.22f}, {.32f, .7f, .16f}).Box({.27f, .45f, -.02f}, {.3f, .66f, .03f}); });
     pen.Ink(palette::navy, Indoor).Box({-.26f, .42f, -.24f}, {.26f, .52f, .26f}, .7f);
     pen.Prism({{-.26f, .56f}, {.26f, .56f}, {.26f, 1}, {.16f, 1.18f}, {-.16f, 1.18f}, {-.26f, 1}}, -.3f, -.22f);
 }
@@ -126,7 +124,9 @@ void WaterCooler(const Site& site) {
 
 void Trophy(const Site& site) {
     site.FlatFine().Ink(palette::wood, Indoor).Box({-.08f, 0, -.08f}, {.08f, .08f, .08f}, .7f);
-    site.FlatFine().Ink(palette::yellow, Indoor).Lathe({{.06f, .08f}, {.015f, .16f}, {.09f, .24f}, {.12f, .38f}, {0, .36f}});
+    site.FlatFine()
+        .Ink(palette::yellow, Indoor)
+        .Lathe({{.06f, .08f}, {.015f, .16f}, {.09f, .24f}, {.12f, .38f}, {0, .36f}});
 }
 
 void KeyBoard(const Site& site) {
@@ -162,8 +162,11 @@ void CarPoster(const Site& site, Color ground, Color paint, std::string_view slo
     car.Polygon({{-.72f, -.06f, .03f}, {.72f, -.06f, .03f}, {.7f, .1f, .03f}, {.34f, .2f, .03f}, {-.7f, .2f, .03f}},
                 axis::forward);
     const auto cabin = [&](float inset, float z) {
-        car.Polygon({{-.58f + 2 * inset, .2f, z}, {.34f - 2 * inset, .2f, z}, {.1f - inset, .44f - inset, z},
-                     {-.36f + inset, .44f - inset, z}}, axis::forward);
+        car.Polygon({{-.58f + 2 * inset, .2f, z},
+                     {.34f - 2 * inset, .2f, z},
+                     {.1f - inset, .44f - inset, z},
+                     {-.36f + inset, .44f - inset, z}},
+                    axis::forward);
     };
     cabin(0, .03f);
     car.Ink(0xcfe6ee, Indoor);

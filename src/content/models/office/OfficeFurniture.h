@@ -24,7 +24,6 @@ void Desk(const Site& site);
 void SwivelChair(const Site& site);
 void FilingCabinet(const Site& site);
 void WaterCooler(const Site& site);
-/// A prize on a plinth.
 void Trophy(const Site& site);
 
 // On a wall, centred on the site.

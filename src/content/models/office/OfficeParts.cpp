@@ -31,7 +31,7 @@ void Bar(MeshBuilder& pen, Vec2 from, Vec2 to, float depth = face) {
 }
 
 void Pane(MeshBuilder& pen, Vec2 from, Vec2 to) {
-    pen.Ink(palette::glass.WithAlpha(.16f), Surface::Glass).Wall(from, to, .01f);
+    pen.Ink(Rgb(0xbfe2ec).WithAlpha(.08f), Surface::Glass).Wall(from, to, .01f);
     pen.At(Compose({}, {}, {1, 1, -1}), [&] { pen.Wall(from, to, .01f); });
 }
 
@@ -63,12 +63,11 @@ void Roof(const Site& part, MeshBuilder& pen) {
     const Vec3 from(-half, storeyHeight, -half), to(half, storeyHeight + .3f, half);
     pen.Ink(palette::tarmac).Flat(Vec2(-half), Vec2(half), to.y);
     pen.At(Compose({0, storeyHeight, 0}, {}, {1, -1, 1}), [&] {
-        pen.Ink(0xddd5c4, Surface::Indoor).Flat(Vec2(-half), Vec2(half));
+        pen.Ink(0xf0e8d8, Surface::Indoor).Flat(Vec2(-half), Vec2(half));
         pen.Ink(palette::steel, Surface::Indoor).Flat({-.76f, -.26f}, {.76f, .26f}, .02f);
-        pen.Ink(0xffffff, Surface::Indoor).Flat({-.7f, -.2f}, {.7f, .2f}, .04f);
+        pen.Ink(palette::neon, Surface::Glow).Flat({-.7f, -.2f}, {.7f, .2f}, .04f);
     });
     part.Solid(from, to);
-    props::RoomLighting(part, OnGround(Vec2(-half)), to);
 }
 
 void Wall(const Site& part, MeshBuilder& pen) {
@@ -138,7 +137,7 @@ struct Recipe {
 };
 
 /// In the order of `PartKind`.
-constexpr Recipe recipes[] = {{"foundation", Foundation}, {"roof", Roof},    {"wall", Wall},    {"window", Window},
+constexpr Recipe recipes[] = {{"foundation", Foundation},    {"roof", Roof},    {"wall", Wall},    {"window", Window},
                               {"showroom window", Showroom}, {"doorway", Door}, {"fascia", Fascia}};
 
 }  // namespace

@@ -29,7 +29,6 @@ void Rack(const Site& site, float half, float depth, float spacing, std::invocab
 
 void ParkingBays(const Site& site, int count, std::string_view name, int first, Color color) {
     const Vec2 half = baySize * Vec2(count, 1) / 2.f;
-    site.Line(-half, {half.x, -half.y}, color);
     site.Line(-half, {-half.x, half.y}, color);
     Spread(half.x, -half.x, baySize.x, [&](float x) {
         const float edge = x + baySize.x / 2;
@@ -101,9 +100,7 @@ void Wheel(const Site& site, Color rim, int spokes) {
 
 Node& Viewpoint(const Site& site, std::string name, Vec3 from, Vec3 towards) {
     Node& eye = site.Point(std::move(name), from);
-    const Vec3 way = Direction(towards - from);
-    const Vec3 angles = glm::degrees(Vec3(-std::asin(way.y), std::atan2(way.x, way.z), 0));
-    return eye.SetLocalPose({eye.LocalPosition(), eye.LocalRotation() * Euler(angles)});
+    return eye.SetLocalPose({eye.LocalPosition(), eye.LocalRotation() * LookRotation(towards - from)});
 }
 
 void ToolChest(const Site& site, Color color) {
@@ -146,7 +143,9 @@ void TyreRack(const Site& site) {
 void Compressor(const Site& site) {
     MeshBuilder& pen = site.FlatFine().Ink(palette::paints[1], Indoor);
     pen.Lathe({{.2f, .08f}, {.32f, .2f}, {.32f, 1}, {.15f, 1.15f}}, 10);
-    pen.Ink(palette::iron, Indoor).Box({-.24f, 1.12f, -.15f}, {.24f, 1.4f, .15f}, .7f).Box({-.25f, 0, -.2f}, {.25f, .1f, .2f});
+    pen.Ink(palette::iron, Indoor)
+        .Box({-.24f, 1.12f, -.15f}, {.24f, 1.4f, .15f}, .7f)
+        .Box({-.25f, 0, -.2f}, {.25f, .1f, .2f});
     pen.Ink(palette::trim, Indoor).Cylinder({0, .9f, .3f}, {0, .9f, .35f}, .08f, 8);
     site.SolidPost({}, .32f, 1.4f);
 }
@@ -155,7 +154,8 @@ void EngineOnStand(const Site& site) {
     MeshBuilder& pen = site.FlatFine().Ink(palette::yellow, Indoor);
     pen.Box({-.45f, .04f, -.4f}, {.45f, .12f, -.32f}).Box({-.04f, .04f, -.4f}, {.04f, .12f, .5f});
     pen.Box({-.04f, .1f, -.4f}, {.04f, .9f, -.32f}, .7f);
-    pen.Ink(palette::steel.Shaded(.7f), Indoor).Prism({{-.14f, .55f}, {.14f, .55f}, {.34f, .95f}, {0, 1.05f}, {-.34f, .95f}}, -.32f, .32f);
+    pen.Ink(palette::steel.Shaded(.7f), Indoor)
+        .Prism({{-.14f, .55f}, {.14f, .55f}, {.34f, .95f}, {0, 1.05f}, {-.34f, .95f}}, -.32f, .32f);
     pen.Mirrored([&] { pen.Ink(palette::red, Indoor).Box({.15f, .95f, -.3f}, {.36f, 1.08f, .3f}, .7f); });
     pen.Ink(palette::trim, Indoor).Cylinder({0, 1.1f, 0}, {0, 1.19f, 0}, .2f);
     pen.Ink(palette::rubber, Indoor).Cylinder({0, .76f, .32f}, {0, .76f, .38f}, .13f, 8);
@@ -172,9 +172,9 @@ void PaintRack(const Site& site) {
     });
 }
 
-void StripLight(const Site& site, Color light) {
+void StripLight(const Site& site) {
     MeshBuilder& pen = site.FlatDetail().Ink(palette::steel, Indoor).Box({-.16f, -.14f, -1}, {.16f, 0, 1});
-    pen.Ink(light, Indoor).Box({-.11f, -.2f, -.95f}, {.11f, -.14f, .95f});
+    pen.Ink(palette::neon, Glow).Box({-.11f, -.2f, -.95f}, {.11f, -.14f, .95f});
 }
 
 }  // namespace forecourt::props

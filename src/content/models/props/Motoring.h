@@ -9,7 +9,7 @@ namespace forecourt::props {
 
 inline constexpr Vec2 baySize{3, 5.6f};
 
-/// Marks `count` bays side by side along x, centred on the site and open towards +z, and names the middle of each
+/// Marks `count` bays side by side along x, centred on the site, and names the middle of each
 /// "`name` N" from `first` on.
 void ParkingBays(const Site& site, int count, std::string_view name, int first = 0, Color color = palette::marking);
 /// Painted on the ground, and read from +z.
@@ -39,6 +39,6 @@ void EngineOnStand(const Site& site);
 /// Three shelves of tins, 2 m wide.
 void PaintRack(const Site& site);
 /// Hangs from the site, along z.
-void StripLight(const Site& site, Color light = Rgb(0xffffff));
+void StripLight(const Site& site);
 
 }  // namespace forecourt::props
