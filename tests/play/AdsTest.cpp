@@ -98,6 +98,16 @@ TEST(Play, AdBreak) {
     EXPECT_GT(Time::RealNow() - Time::Now(), timeLost + 1);
 }
 
+TEST(Play, AdOnComingBack) {
+    Robot player{SavedGame()};
+    player.dismissesAds = false;
+    player.QuitAndStartAgain();
+    player.WaitUntil("an ad", [&] { return player.Shows("full-screen ad"); }, 3);
+    player.dismissesAds = true;
+    player.ContinueGame();
+    EXPECT_FALSE(StandsStill(player));
+}
+
 TEST(Play, BannersCoverNothing) {
     Robot player(SavedGame().Clock(19));
     EXPECT_EQ(inspection::Find("cross-hair")->RectInPixels().Centre(), Vec2(640, 360));

@@ -1,6 +1,7 @@
 #include "content/screens/Backdrop.h"
 
 #include "content/screens/Theme.h"
+#include "engine/canvas/Canvases.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/scene/Time.h"
 
@@ -25,7 +26,7 @@ class RoadPainter {
 public:
     RoadPainter(Overlay& overlay, const Landscape& land, float width) : overlay(overlay), land(land), width(width) {}
 
-    void Paint(float skyHeight) {
+    void Paint(float skyHeight, float carAt) {
         overlay.Box({{0, -skyHeight}, {width, 0}}, {.color = land.zenith, .endColor = land.horizon});
         Disc({width * .82f, -skyHeight * .72f}, 74, land.sun);
         Passing(620, 14, [&](float x, float luck) { Cloud({x, -skyHeight * (.42f + .45f * luck)}); });
@@ -33,7 +34,7 @@ public:
         Passing(700, 70, [&](float x, float luck) { Hill(x, 90 + 70 * luck, land.nearHills); });
         Passing(290, 210, [&](float x, float luck) { luck < .35f ? House(x, luck) : Tree(x, .7f + luck * .6f); });
         Road();
-        Car({width / 2, 96});
+        Car({carAt, 96});
     }
 
 private:
@@ -120,9 +121,11 @@ Widget RoadBackdrop(TimeOfDay time) {
             constexpr float roadFromBottom = 340;
             const float skyHeight = rect.Size().y - roadFromBottom;
             const Overlay::Scope scope(overlay);
-            overlay.Clip(rect);
+            // The landscape goes on behind whatever has reserved the right side.
+            const Rect wide{rect.min, rect.max + Vec2(Canvases::Reserved().right, 0)};
+            overlay.Clip(wide);
             overlay.Transform(Transform2D::Move(rect.min + Vec2(0, skyHeight)));
-            RoadPainter(overlay, landscapes[static_cast<int>(time)], rect.Size().x).Paint(skyHeight);
+            RoadPainter(overlay, landscapes[static_cast<int>(time)], wide.Size().x).Paint(skyHeight, rect.Size().x / 2);
         });
 }
 

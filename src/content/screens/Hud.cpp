@@ -77,7 +77,10 @@ Widget Hud(UI_Manager& ui) {
                 ToolButton("ondemand_video", "cash video", "ad_cash_video", [] { InGameAd::Instance()->WatchVideo(); })
                     .Background(theme::video)
                     .Holding({Badge(Literal(fmt::format("+{}", InGameAd::videoCash)), theme::money)
-                                  .Padding({8, 0})
+                                  .Width(104)
+                                  .Padding(0)
+                                  .TextAligned(TextAlign::Centre)
+                                  .Pivot({.5f, 1})
                                   .At(anchor::bottom, {0, 18})
                                   .PassThrough()}),
                 ToolButton("bedtime", "skip day", "ui_skip_day", [&] { ui.SkipDay(); }).Background(theme::video),

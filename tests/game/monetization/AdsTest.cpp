@@ -256,6 +256,15 @@ TEST_F(Ads, ConsentFormShowsOnlyWhenRequiredAndUpToDate) {
     EXPECT_TRUE(asks());
 }
 
+TEST_F(Ads, InspectorTellsWhatIsLoaded) {
+    Network().FaultOf(Rewarded) = Fault::FailsToLoad;
+    Run(2);
+    AdsManager::OpenAdInspector();
+    Run(.5f);
+    EXPECT_THAT(inspection::VisibleTexts(), testing::IsSupersetOf({"Interstitial (house-interstitial): ready",
+                                                                   "Rewarded (house-rewarded): empty"}));
+}
+
 struct Service final : GenericSingletonClass<Service> {
     static constexpr const char* typeName = "Service";
 };
