@@ -21,7 +21,7 @@ Moment::Play PlotView(const plan::Plot& plot, Vec3 from, Vec3 towards, bool isNi
 const Moment dealership("dealership", PlotView(plan::dealership, {8.5f, 1.7f, -5}, {-7, 3.6f, -18}));
 const Moment dealershipNight("dealership-night", PlotView(plan::dealership, {7, 1.7f, -5}, {-5, 3, -18}, true));
 const Moment office("office-inside", PlotView(plan::dealership, {-9, 1.7f, -18.6f}, {-2.5f, 1.3f, -25}));
-const Moment workshops("workshops", PlotView(plan::workshops, {23, 1.7f, 0}, {9, 4.5f, -16}));
+const Moment workshops("workshops", PlotView(plan::workshops, {24, 1.7f, 1}, {13, 4.5f, -16}));
 const Moment repairs("repair-hall", PlotView(plan::workshops, {24, 1.7f, -15}, {18, 1.8f, -25}));
 const Moment container("container", PlotView(plan::container, {-5, 1.7f, 0}, {0, 2, -10}));
 const Moment fuelStation("fuel-station", PlotView(plan::fuelStation, {14, 1.7f, 0}, {-2, 3, -15}));

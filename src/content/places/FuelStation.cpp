@@ -81,7 +81,7 @@ void Kiosk(const Site& site) {
     constexpr float height = 3.2f;
     props::Room(site, size,
                 {.walls = {palette::cream, Rgb(0xf5e9cf), height},
-                 .floor = Rgb(0xd8d2c4),
+                 .floor = Rgb(0x9fbcbc),
                  .footing = Footing::Tile,
                  .front = {{-3, 3.6f, .6f, 2.6f}, {0, 1.5f}, {3, 3.6f, .6f, 2.6f}}});
     props::WorkingDoor(site, "kiosk door", {.color = palette::red, .size = {1.5f, 2.3f}, .isGlazed = true});
@@ -97,6 +97,10 @@ void Kiosk(const Site& site) {
     props::Television(site.At({2.6f, .92f, -3.4f}), .4f);
     for (const float x : {4.f, 4.2f, 4.4f}) props::Bottle(site.At({x, .92f, -3.3f}), site.Pick(palette::paints, x));
     props::Poster(site.At({3.5f, 2, -5.78f}), {2.4f, .9f}, palette::wood, "HOT COFFEE");
+    props::Shelves(site.At({3.5f, 0, -5.55f}), 3, 1.4f, palette::plank);
+    AddPerson(site.Point("cashier", {3.5f, props::roomFloorHeight, -4.3f}), Townsfolk::Student);
+    props::Rug(site.At({0, 0, -1}), {1.8f, 1.1f}, palette::red);
+    site.FlatFine().Ink(palette::red, Indoor).Wall({-size.x / 2 + .2f, 2.6f}, {size.x / 2 - .2f, 2.85f}, .23f - size.y);
     props::PottedPlant(site.At({4.7f, 0, -.8f}));
     for (const float x : {-3.f, 3.f}) props::StripLight(site.At({x, height, -3}));
 

@@ -253,7 +253,7 @@ void PaintBooth(const Site& site) {
 
 void TuningBay(const Site& site) {
     constexpr Color orange = palette::paints[6];
-    const HallStyle style{10, 5, palette::navy.Shaded(1.25f), Rgb(0x66748a), orange, Rgb(0x777c86)};
+    const HallStyle style{10, 5, palette::navy.Shaded(1.25f), Rgb(0x8494ae), orange, Rgb(0x9a9ea6)};
     const auto [back, plusX, minusX] = Hall(site, style);
     props::FlatRoof(RoofOf(site, style), {style.width, hallDepth}, orange, .35f, .3f);
     props::Chequers(site.At({0, 4.55f, 0}), style.width, 2, .36f);
@@ -272,7 +272,7 @@ void TuningBay(const Site& site) {
     bay.FlatDetail()
         .Ink(orange, Indoor)
         .Disc({0, .006f, 0}, 3, 24)
-        .Ink(0x3d434e, Indoor)
+        .Ink(0x566070, Indoor)
         .Disc({0, .012f, 0}, 2.85f, 24);
     props::Chequers(back.At({0, 1.3f, 0}), style.width - 2 * innerFace, 2, .25f);
     int design = 0;
@@ -282,7 +282,9 @@ void TuningBay(const Site& site) {
             props::Wheel(back.At({x, y, .12f}), rims[design % rims.size()], 3 + design % 6);
             ++design;
         });
-    back.FlatDetail().Ink(0x6ff0e6, Indoor).Text("LOW AND LOUD", {0, 4.1f, .03f}, .42f);
+    back.FlatDetail().Ink(0x4fe0d6, Glow).Text("LOW AND LOUD", {0, 4.1f, .03f}, .42f);
+    for (const Site& wall : {back, plusX, minusX})
+        wall.FlatDetail().Ink(orange, Glow).Wall({-4.7f, 4.55f}, {4.7f, 4.63f}, .02f);
     for (const float x : {-3.8f, 3.8f}) props::ToolChest(back.At({x, 0, .3f}), palette::yellow);
     props::Workbench(plusX.At({-2.6f, 0, .38f}));
     props::EngineOnStand(plusX.At({1.6f, 0, .7f}));
