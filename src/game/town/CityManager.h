@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "game/core/ITimeControl.h"
+
+namespace forecourt {
+
+/// Switches the town's lights with the day.
+class CityManager final : public Behaviour, public ITimeControl {
+public:
+    Ref<Node> containerLights, containerPoleLights;
+
+    Checks TimeChecks() const override { return {true, true, true, true}; }
+    void TimeControl(const DayInfo& info) override;
+
+private:
+    void OnFirstFrame() override;
+    void SetLights(bool on);
+};
+
+}  // namespace forecourt

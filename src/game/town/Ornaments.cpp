@@ -1,0 +1,20 @@
+#include "game/town/Ornaments.h"
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Time.h"
+#include "game/ui/UI_Manager.h"
+
+namespace forecourt {
+
+void LookAtPlayer::OnUpdate() {
+    const UI_Manager* ui = UI_Manager::Instance();
+    if (ui && ui->player) GetNode().LookAt(ui->player->Position());
+}
+
+void Movement::OnUpdate() { GetNode().SetPosition(GetNode().Position() + movementVector * Time::Delta()); }
+
+void moveObstacle::OnUpdate() {
+    GetNode().SetLocalRotation(glm::normalize(GetNode().LocalRotation() * Yaw(speed * Time::Delta())));
+}
+
+}  // namespace forecourt
