@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "content/models/props/Adverts.h"
 #include "content/models/props/Plants.h"
 #include "content/models/props/Signs.h"
 #include "content/models/props/StreetFurniture.h"
@@ -83,11 +84,12 @@ void FingerPosts(const Site& town) {
 
 void Billboards(const Site& town) {
     const Site boards = town.Part("billboards");
-    Billboard(boards.At({-57, 0, -50}, 55), {"RED BAR", "CARDS AND COLD DRINKS", palette::red, palette::cream});
-    Billboard(boards.At({167, 0, -51}, 305), {"AUCTION", "WEDNESDAY AND SATURDAY", palette::plum});
-    Billboard(boards.At({168, 0, 114}, 235), {"CAR MARKET", "TUESDAY FRIDAY SUNDAY", palette::teal});
-    Billboard(boards.At({-56, 0, 114}, 125), {"CRUMB & CO", "FRESH BREAD ON THE SQUARE", palette::navy});
-    Billboard(boards.At({55, 0, -55}, 345), {"GRIP TYRES", "WE KEEP YOU ROLLING", palette::green});
+    Billboard(boards.At({-57, 0, -50}, 55));
+    Billboard(boards.At({167, 0, -51}, 305));
+    Billboard(boards.At({168, 0, 114}, 235));
+    Billboard(boards.At({-56, 0, 114}, 125));
+    Billboard(boards.At({55, 0, -55}, 345));
+    HangAdverts(boards.GetNode());
 }
 
 }  // namespace

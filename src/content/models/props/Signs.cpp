@@ -82,19 +82,13 @@ void FingerPost(const Site& site, const std::vector<Finger>& fingers) {
     }
 }
 
-Node& Billboard(const Site& site, const Advert& advert) {
+Node& Billboard(const Site& site) {
     constexpr float clearance = 2.6f;
     constexpr Vec2 half{billboardSize.x / 2, billboardSize.y / 2};
     const Site board = site.At({0, clearance + half.y, 0});
     board.Body()
         .Ink(palette::trim)
-        .Box({-half - .15f, -.2f}, {half + .15f, 0})
-        .Ink(advert.ground, Surface::Indoor)
-        .Wall(-half, half, .03f, .8f)
-        .Ink(advert.accent, Surface::Indoor)
-        .Wall(-half, {half.x, -.7f}, .06f);
-    Letter(board, {advert.name}, {0, .55f, .07f}, {billboardSize.x - 1, 1.1f}, palette::neon);
-    Letter(board, {advert.slogan}, {0, -1.25f, .09f}, {billboardSize.x - .8f, .42f}, advert.ground, Surface::Matte);
+        .Box({-half - .15f, -.2f}, {half + .15f, 0});
     for (float x : {-2.6f, 2.6f}) {
         site.Body().Ink(palette::iron).Tube({x, 0, -.32f}, {x, clearance + billboardSize.y, -.32f}, .15f, .15f, 4);
         board.Detail()

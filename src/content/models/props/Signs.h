@@ -28,12 +28,8 @@ struct Finger {
 };
 void FingerPost(const Site& site, const std::vector<Finger>& fingers);
 
-struct Advert {
-    std::string_view name, slogan;
-    Color ground = palette::navy, accent = palette::yellow;
-};
 inline constexpr Vec2 billboardSize{8, 3.6f};
-/// Returns a node named "billboard" in the middle of the picture, just in front of it.
-Node& Billboard(const Site& site, const Advert& advert);
+/// A blank one. Returns a node named "billboard" in the middle of the picture, just in front of it.
+Node& Billboard(const Site& site);
 
 }  // namespace forecourt::props
