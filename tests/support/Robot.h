@@ -8,6 +8,7 @@
 namespace forecourt {
 
 class Element;
+enum class Stop;
 
 /// Thrown when the robot cannot do what it was told, with what a person would have seen instead.
 class RobotStuck : public std::runtime_error {
@@ -76,6 +77,8 @@ public:
     /// Aims at it and presses the interact key.
     void Use(std::string_view thing);
     void WalkToAndUse(std::string_view thing);
+    /// Walks to the nearest bus stop and buys a ticket, unless that is the one.
+    void RideBusTo(Stop stop);
 
     // What it knows
 

@@ -9,17 +9,27 @@
 #include "game/player/FirstPersonLook.h"
 #include "game/player/PlayerInteract.h"
 #include "game/town/Door.h"
+#include "game/town/FastTravelObj.h"
+#include "game/town/TravelManager.h"
 #include "support/Robot.h"
 
 namespace forecourt {
 namespace {
 
-constexpr const char *forwardKey = "<Keyboard>/w", *runKey = "<Keyboard>/leftShift";
+constexpr const char *forwardKey = "<Keyboard>/w", *asideKey = "<Keyboard>/d", *runKey = "<Keyboard>/leftShift";
 
 Node& Walker() { return *EventManager::PlayerEvents().Player; }
 const FirstPersonLook& Eyes() { return *Walker().GetInChildren<FirstPersonLook>(); }
 Node* Target() { return Walker().Get<PlayerInteract>()->Target(); }
 Vec3 MiddleOf(const Node& thing) { return thing.Get<Collider>()->WorldBounds().Centre(); }
+
+/// Paths know nothing of people.
+bool IsSomebodyAhead() {
+    constexpr float hipHeight = .9f, girth = .25f, reach = .6f;
+    return Physics::SphereCast(Walker().Position() + axis::up * hipHeight, girth, Walker().Forward(), reach,
+                               {MaskOf(layer::people)})
+        .has_value();
+}
 
 std::string Describe(Vec3 point) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z); }
 
@@ -91,6 +101,7 @@ void Robot::WalkStraightTo(Vec3 corner, const std::function<bool()>& isThere) {
         TurnTowards(Eyes().GetNode().Position() + way);
         const bool isFacing = glm::dot(Walker().Forward(), Direction(way)) > .95f;
         Hold(forwardKey, isFacing);
+        Hold(asideKey, isFacing && IsSomebodyAhead());
         Hold(runKey, glm::length(way) > runFrom);
 
         const Door* door = Target() ? Target()->Get<Door>() : nullptr;
@@ -111,6 +122,7 @@ void Robot::WalkTo(Vec3 goal, float nearEnough) {
     for (const Vec3& corner : path.corners)
         WalkStraightTo(corner, [&] { return isWithin(corner, cornerReach) || isWithin(goal, nearEnough); });
     Release(forwardKey);
+    Release(asideKey);
     Release(runKey);
     Wait(.1f);
 }
@@ -129,6 +141,18 @@ void Robot::WalkToAndUse(std::string_view thing) {
     if (!spot) GiveUp(fmt::format("finds no spot from which to use \"{}\"", thing));
     WalkTo(*spot, .25f);
     Use(thing);
+}
+
+void Robot::RideBusTo(Stop stop) {
+    const auto& stops = EventManager::TravelEvents().travelManager()->points;
+    const FastTravelObj& nearest = **std::ranges::min_element(
+        stops, {}, [](const FastTravelObj* one) { return Distance(one->GetNode(), Walker()); });
+    if (nearest.id == static_cast<int>(stop)) return WalkTo(nearest.travelPoint->Position());
+    WalkToAndUse(nearest.GetNode().name);
+    Press(fmt::format("stop {}", static_cast<int>(stop)));
+    Press("ticket");
+    WaitUntil("the bus to arrive", [&] { return !Shows("travel"); });
+    Frame();
 }
 
 }  // namespace forecourt

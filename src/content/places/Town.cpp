@@ -9,6 +9,7 @@
 #include "content/places/Gardens.h"
 #include "content/places/Homes.h"
 #include "content/places/RacersLot.h"
+#include "content/places/HouseForSale.h"
 #include "content/places/Roadside.h"
 #include "content/places/Square.h"
 #include "content/places/Streets.h"
@@ -28,6 +29,7 @@ void BuildPlaces(const Site& town) {
     BuildWorkshops(PlotOf(town, plan::workshops));
     BuildFuelStation(PlotOf(town, plan::fuelStation));
     BuildRacersLot(PlotOf(town, plan::racers));
+    BuildHouseForSale(town.Part("house for sale", plan::neighbourhood.ToTown({15.25f, 0, 0}), plan::neighbourhood.yaw));
     BuildSquare(PlotOf(town, plan::square));
     BuildGardens(PlotOf(town, plan::gardens));
 }

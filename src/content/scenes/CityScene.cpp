@@ -6,6 +6,7 @@
 #include "content/scenes/DaySky.h"
 #include "content/scenes/Interface.h"
 #include "content/scenes/Player.h"
+#include "content/scenes/TownLife.h"
 #include "content/sounds/Signals.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavSurface.h"
@@ -19,6 +20,7 @@
 #include "game/core/VolumeManager.h"
 #include "game/monetization/AdsManager.h"
 #include "game/player/InputManager.h"
+#include "game/town/MyHouse.h"
 #include "game/ui/TutorialManager.h"
 
 namespace forecourt {
@@ -53,11 +55,13 @@ void BuildCityScene(Node& root) {
     Node& town = BuildTown(root);
     AddWalkableGround(town);
     game.containerBed = town.At("container bed").Get<Bed>();
+    game.houseBed = town.At("house bed").Get<Bed>();
+    game.house = town.At("house sign").Get<MyHouse>();
 
     Node& saverNode = root.AddChild("Saver");
     auto& saver = saverNode.Add<GameSaver>();
     saver.playerTutorialSP = town.At("new game start");
-    AddMainCamera(root);
+    AddTownLife(town, AddMainCamera(root));
     AddWalker(root).SetPose(saver.playerTutorialSP->GetPose());
     AddTownInterface(root, clock, saver);
 

@@ -3,8 +3,14 @@
 #include "content/screens/Canvases.h"
 #include "content/screens/Hud.h"
 #include "content/screens/PanelScreens.h"
+#include "content/screens/TownScreens.h"
+#include "content/screens/TravelScreen.h"
 #include "engine/canvas/Canvas.h"
 #include "game/monetization/SleepVideoPanel.h"
+#include "game/town/BuyHousePanel.h"
+#include "game/town/HomelessPanel.h"
+#include "game/town/TravelPanel.h"
+#include "game/town/WaypointPanel.h"
 #include "game/ui/InfoPanel.h"
 #include "game/ui/PausePanel.h"
 #include "game/ui/UI_Manager.h"
@@ -19,8 +25,12 @@ UI_Manager& AddTownInterface(Node& root, TimeManager& clock, GameSaver& saver) {
     ui.gamePanel = Mount(canvas, Hud(ui)).GetNode().Add<GamePanel>();
     Node& sights = AddCanvas(root, "Sights", CanvasOrder::Sights);
     sights.Get<Canvas>()->avoidsInsets = false;
+    ui.waypointPanel = MountRuled(sights, WaypointMarker);
     Mount(sights, Sights(ui));
 
+    ui.travelPanel = MountRuled(canvas, TravelScreen);
+    ui.buyHousePanel = MountRuled(canvas, HouseOffer);
+    ui.homelessPanel = MountRuled(canvas, HomelessScreen);
     ui.infoPanel = MountRuled(canvas, InfoScreen);
     ui.watchVideoSleep = MountRuled(canvas, EarlySleepOffer);
     Mount(canvas, SleepScreen(clock));

@@ -4,9 +4,12 @@
 #include "engine/canvas/Canvases.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/scene/Time.h"
+#include "game/core/EventManager.h"
 
 namespace forecourt {
 namespace {
+
+enum class Vehicle { Car, Bus };
 
 struct Landscape {
     Color zenith, horizon, sun, cloud, farHills, nearHills, leaves, light, car;
@@ -26,7 +29,7 @@ class RoadPainter {
 public:
     RoadPainter(Overlay& overlay, const Landscape& land, float width) : overlay(overlay), land(land), width(width) {}
 
-    void Paint(float skyHeight, float carAt) {
+    void Paint(float skyHeight, Vehicle vehicle, float vehicleAt) {
         overlay.Box({{0, -skyHeight}, {width, 0}}, {.color = land.zenith, .endColor = land.horizon});
         Disc({width * .82f, -skyHeight * .72f}, 74, land.sun);
         Passing(620, 14, [&](float x, float luck) { Cloud({x, -skyHeight * (.42f + .45f * luck)}); });
@@ -34,7 +37,7 @@ public:
         Passing(700, 70, [&](float x, float luck) { Hill(x, 90 + 70 * luck, land.nearHills); });
         Passing(290, 210, [&](float x, float luck) { luck < .35f ? House(x, luck) : Tree(x, .7f + luck * .6f); });
         Road();
-        Car({carAt, 96});
+        vehicle == Vehicle::Car ? Car({vehicleAt, 96}) : Bus({vehicleAt, 104});
     }
 
 private:
@@ -86,9 +89,44 @@ private:
         Passing(240, 520, [&](float x, float) { Block({x, 122}, {x + 120, 132}, Lit(0xF0EADB), 3); });
     }
 
+    /// Seconds, wrapped round where no wheel or bounce shows it.
+    static float Now() { return static_cast<float>(std::fmod(Time::RealNow(), 20 * pi)); }
+
+    void Wheel(Vec2 ground, float radius) {
+        const Vec2 hub = ground - Vec2(0, radius),
+                   spoke = radius * .36f * Vec2(std::cos(Now() * 14), std::sin(Now() * 14));
+        Disc(hub, radius, Rgb(0x22242B));
+        Disc(hub, radius * .56f, Lit(0xDDD6C8));
+        overlay.Line(hub - spoke, hub + spoke, 6, Lit(0x74747A));
+    }
+
+    void Bus(Vec2 ground) {
+        const Vec2 body = ground + Vec2(0, 2 * std::sin(Now() * 9));
+        const Color glass = Lit(0xBFE0F0), cream = Lit(0xF2E4C6);
+        Block(ground + Vec2(-350, -8), ground + Vec2(356, 10), {0, 0, 0, .25f}, 9);
+        Block(body + Vec2(-340, -280), body + Vec2(346, -130), cream, {36, 56, 0, 0});
+        Block(body + Vec2(-340, -136), body + Vec2(346, -34), Lit(0xD2452F), {0, 0, 16, 16});
+        Block(body + Vec2(-340, -122), body + Vec2(346, -110), Lit(0xF4BB3C));
+        for (float x = -310; x < 100; x += 112) {
+            Block(body + Vec2(x, -246), body + Vec2(x + 98, -152), glass, 12);
+            if (const float luck = Scatter({x, 3, 0}); luck > .25f) Passenger(body + Vec2(x + 46, -152), luck);
+        }
+        Block(body + Vec2(240, -246), body + Vec2(332, -152), glass, {12, 36, 12, 12});
+        Passenger(body + Vec2(278, -152), 0);
+        for (const float x : {142.f, 184.f}) Block(body + Vec2(x, -246), body + Vec2(x + 38, -52), glass, 6);
+        Block(body + Vec2(-348, -52), body + Vec2(354, -34), Lit(0xDDD6C8), 9);
+        Block(body + Vec2(318, -96), body + Vec2(344, -72), Rgb(0xFFF1C9), 12);
+        for (const float axle : {-212.f, 268.f}) Wheel(ground + Vec2(axle, 0), 46);
+    }
+
+    void Passenger(Vec2 sill, float luck) {
+        Block(sill + Vec2(-26, -28), sill + Vec2(26, 0), Lit(luck < .5f ? 0x27405F : 0x1F7F86), {18, 18, 0, 0});
+        Disc(sill + Vec2(-3, -50), 20, Lit(0x4A3226));
+        Disc(sill + Vec2(2, -45), 17, Lit(luck < .6f ? 0xE8B48C : 0xA8714C));
+    }
+
     void Car(Vec2 ground) {
-        const auto now = static_cast<float>(std::fmod(Time::RealNow(), 20 * pi));
-        const Vec2 body = ground + Vec2(0, 2 * std::sin(now * 13));
+        const Vec2 body = ground + Vec2(0, 2 * std::sin(Now() * 13));
         Block(ground + Vec2(-170, -8), ground + Vec2(176, 8), {0, 0, 0, .25f}, 8);
         Block(body + Vec2(-118, -158), body + Vec2(84, -80), land.car, {44, 62, 0, 0});
         Block(body + Vec2(-100, -144), body + Vec2(-24, -98), Lit(0xBFE0F0), {32, 4, 4, 4});
@@ -97,12 +135,7 @@ private:
         Block(body + Vec2(-172, -44), body + Vec2(176, -28), Lit(0xDDD6C8), 8);
         Block(body + Vec2(142, -78), body + Vec2(166, -60), Rgb(0xFFF1C9), 9);
         Block(body + Vec2(-4, -84), body + Vec2(20, -78), Lit(0xDDD6C8), 3);
-        for (const float axle : {-98.f, 104.f}) {
-            const Vec2 hub = ground + Vec2(axle, -36), spoke = 13.f * Vec2(std::cos(now * 14), std::sin(now * 14));
-            Disc(hub, 36, Rgb(0x22242B));
-            Disc(hub, 20, Lit(0xDDD6C8));
-            overlay.Line(hub - spoke, hub + spoke, 6, Lit(0x74747A));
-        }
+        for (const float axle : {-98.f, 104.f}) Wheel(ground + Vec2(axle, 0), 36);
     }
 
     Overlay& overlay;
@@ -110,23 +143,31 @@ private:
     float width;
 };
 
+Widget Journey(Vehicle vehicle, std::function<TimeOfDay()> time) {
+    return Stack().At(anchor::whole).Background(theme::ink).Bleeding().Painted([=](Overlay& overlay, const Rect& rect) {
+        constexpr float roadFromBottom = 340;
+        const float skyHeight = rect.Size().y - roadFromBottom;
+        const Overlay::Scope scope(overlay);
+        // The landscape goes on behind whatever has reserved the right side.
+        const Rect wide{rect.min, rect.max + Vec2(Canvases::Reserved().right, 0)};
+        overlay.Clip(wide);
+        overlay.Transform(Transform2D::Move(rect.min + Vec2(0, skyHeight)));
+        RoadPainter(overlay, landscapes[static_cast<int>(time())], wide.Size().x).Paint(skyHeight, vehicle, rect.Size().x / 2);
+    });
+}
+
 }  // namespace
 
 Widget RoadBackdrop(TimeOfDay time) {
-    return Stack()
-        .At(anchor::whole)
-        .Background(theme::ink)
-        .Bleeding()
-        .Painted([time](Overlay& overlay, const Rect& rect) {
-            constexpr float roadFromBottom = 340;
-            const float skyHeight = rect.Size().y - roadFromBottom;
-            const Overlay::Scope scope(overlay);
-            // The landscape goes on behind whatever has reserved the right side.
-            const Rect wide{rect.min, rect.max + Vec2(Canvases::Reserved().right, 0)};
-            overlay.Clip(wide);
-            overlay.Transform(Transform2D::Move(rect.min + Vec2(0, skyHeight)));
-            RoadPainter(overlay, landscapes[static_cast<int>(time)], wide.Size().x).Paint(skyHeight, rect.Size().x / 2);
-        });
+    return Journey(Vehicle::Car, [time] { return time; });
+}
+
+Widget BusBackdrop() {
+    return Journey(Vehicle::Bus, [] {
+        constexpr float evening = 18, night = 20;
+        const float hours = EventManager::TimeEvents().GetTime();
+        return hours < evening ? TimeOfDay::Morning : hours < night ? TimeOfDay::Evening : TimeOfDay::Night;
+    });
 }
 
 Widget Logo(float size) {

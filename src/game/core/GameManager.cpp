@@ -4,6 +4,7 @@
 #include "game/core/DataContainer.h"
 #include "game/core/EventManager.h"
 #include "game/core/KellHelper.h"
+#include "game/town/MyHouse.h"
 
 namespace forecourt {
 
@@ -20,6 +21,7 @@ void GameManager::Load(const GameData& game) {
     data = game.gameManagerSave;
     const double saved = std::max(data.cash, 0);
     CashManager::InitCash(data.cash == GameManagerSave::cashNotSet ? DataContainer::Get().startCash : saved);
+    if (house) house->SetBuy(IsHouseBought());
 }
 
 }  // namespace forecourt

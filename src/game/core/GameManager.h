@@ -7,10 +7,12 @@
 namespace forecourt {
 
 class Bed;
+class MyHouse;
 
 /// Saves and loads the cash and whether the house is the player's.
 class GameManager final : public Behaviour, public ISaveable {
 public:
+    Ref<MyHouse> house;
     Ref<Bed> containerBed, houseBed;
 
     void OnBuyHouse() { data.isHouseBuy = 1; }

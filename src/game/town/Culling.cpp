@@ -12,8 +12,9 @@ namespace forecourt {
 
 void DistanceCullingManager::OnFirstFrame() {
     constexpr float usual = 150;
-    constexpr std::pair<int, float> others[] = {{layer::wash, 100},   {layer::interaction, 50}, {layer::car, 100},
-                                                {layer::people, 100}, {layer::backdrop, 2000},  {layer::smallProps, 50}};
+    constexpr std::pair<int, float> others[] = {{layer::wash, 100},      {layer::interaction, 50},
+                                                {layer::car, 100},       {layer::people, 100},
+                                                {layer::backdrop, 2000}, {layer::smallProps, 50}};
     for (Camera* camera : {mainCamera.Get(), buildCamera.Get()}) {
         if (!camera) continue;
         camera->layerCullDistances.fill(usual);

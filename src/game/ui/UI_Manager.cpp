@@ -14,6 +14,10 @@
 #include "game/core/VolumeManager.h"
 #include "game/monetization/AdsManager.h"
 #include "game/monetization/InGameAd.h"
+#include "game/town/BuyHousePanel.h"
+#include "game/town/HomelessPanel.h"
+#include "game/town/TravelPanel.h"
+#include "game/town/WaypointPanel.h"
 #include "game/ui/Feedback.h"
 #include "game/ui/InfoPanel.h"
 #include "game/ui/PausePanel.h"
@@ -35,6 +39,15 @@ void UI_Manager::OnEnable() {
     Listen(events.OpenCursor, OpenCursor);
     Listen(events.ToGame, &UI_Manager::ClosePanel);
     Listen(events.OpenToolTip, &UI_Manager::OpenTooltip);
+    OpensFor(events.OpenTravelPanel, State::Travel, travelPanel);
+    OpensFor(events.OpenBuyHousePanel, State::BuyHouse, buyHousePanel);
+    Listen(events.OpenHomelessPanel, [this] {
+        MakeCurrent(*homelessPanel, State::Homeless);
+        homelessPanel->Open();
+    });
+    Listen(events.OpenWaypointPanel, [this](const Node* target, WaypointID id) {
+        target ? waypointPanel->SetWaypoint(id) : waypointPanel->CloseWaypoint();
+    });
     Listen(events.OpenSleepPanel, [this](bool open) {
         if (open) SetMainState(State::Sleep);
     });
@@ -69,7 +82,7 @@ void UI_Manager::SetMainState(State next) {
         showCrossHair(true);
         gamePanel->Open();
     }
-    if (state == State::DriveCar || state == State::Tablet) showCrossHair(false);
+    if (state == State::DriveCar || state == State::Tablet || state == State::BuyHouse) showCrossHair(false);
     if (state == State::Pause) OpenCursor(true);
     UpdatePanel();
 }

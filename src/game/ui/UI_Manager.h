@@ -9,13 +9,17 @@
 
 namespace forecourt {
 
+class BuyHousePanel;
 class Element;
 class GamePanel;
+class HomelessPanel;
 class InfoPanel;
 class Label;
 class PausePanel;
 class SleepVideoPanel;
+class TravelPanel;
 class UI_PanelBase;
+class WaypointPanel;
 
 /// The scene's interface: which panel is current, the pause menu over it, and the widgets of the HUD.
 class UI_Manager final : public Behaviour, public Single<UI_Manager> {
@@ -78,6 +82,10 @@ public:
 
     Ref<GamePanel> gamePanel;
     Ref<PausePanel> pausePanel;
+    Ref<TravelPanel> travelPanel;
+    Ref<BuyHousePanel> buyHousePanel;
+    Ref<HomelessPanel> homelessPanel;
+    Ref<WaypointPanel> waypointPanel;
     Ref<InfoPanel> infoPanel;
 
     State GetState() const { return state; }

@@ -86,9 +86,7 @@ Node& Billboard(const Site& site) {
     constexpr float clearance = 2.6f;
     constexpr Vec2 half{billboardSize.x / 2, billboardSize.y / 2};
     const Site board = site.At({0, clearance + half.y, 0});
-    board.Body()
-        .Ink(palette::trim)
-        .Box({-half - .15f, -.2f}, {half + .15f, 0});
+    board.Body().Ink(palette::trim).Box({-half - .15f, -.2f}, {half + .15f, 0});
     for (float x : {-2.6f, 2.6f}) {
         site.Body().Ink(palette::iron).Tube({x, 0, -.32f}, {x, clearance + billboardSize.y, -.32f}, .15f, .15f, 4);
         board.Detail()

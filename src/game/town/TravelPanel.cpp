@@ -1,0 +1,99 @@
+#include "game/town/TravelPanel.h"
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Label.h"
+#include "engine/system/Log.h"
+#include "game/core/CashManager.h"
+#include "game/core/KellHelper.h"
+#include "game/core/Report.h"
+#include "game/monetization/AdsManager.h"
+#include "game/monetization/NorvRemoteConfig.h"
+#include "game/town/FastTravelObj.h"
+#include "game/town/TravelManager.h"
+#include "game/ui/TutorialManager.h"
+
+namespace forecourt {
+
+namespace {
+
+constexpr struct {
+    std::string_view event, inTutorial;
+} destinationEvents[] = {
+    {"Office_clk", "tutorial_office_clk"},        {"Neighbour_clk", "tutorial_neighbour_clk"},
+    {"Car_market_clk", "tutorial_carMarket_clk"}, {"Gas_Station_clk", "tutorial_gasStation_clk"},
+    {"Red_Bar_clk", "tutorial_redBar_clk"},       {"Container_clk", "tutorial_container_clk"},
+};
+
+const char* Placement() {
+    return IsTutorial() ? "Tutorial_Rewarded_video_watch_Fast_travel" : "Rewarded_video_watch_Fast_travel";
+}
+
+}  // namespace
+
+void TravelPanel::Init(const FastTravelObj& from) {
+    travelPrice = std::max(NorvRemoteConfig::Get().travel_price, 0);
+    travelPriceText->SetText(fmt::format("{} $", travelPrice));
+    KellHelper::ShowOnly(hereMarks, from.id);
+    for (int id = 0; Button * button : buttons) button->SetInteractable(id++ != from.id);
+    Open();
+}
+
+void TravelPanel::SelectTravelPoint(int id) {
+    selectPoint = id;
+    KellHelper::ShowOnly(travelPoint, id);
+    travelTypePanel->SetActive(true);
+    AdsManager::HideBannerAd(BannerAdTypes::BANNER);
+}
+
+void TravelPanel::TravelRewardedPanelBack() {
+    travelTypePanel->SetActive(false);
+    AdsManager::ShowBannerAd(BannerAdTypes::BANNER);
+}
+
+void TravelPanel::BannerAndMRec() { AdsManager::ShowBannerAd(BannerAdTypes::NATIVE); }
+
+void TravelPanel::TravelType(Fare kind) {
+    if (kind == Fare::Ticket) return BuyTicket();
+    AdsManager::ShowRewardedAd(Placement(), *this, [this] { GiveReward(); });
+}
+
+void TravelPanel::BuyTicket() {
+    if (TryPay(travelPrice)) Depart();
+    if (NorvRemoteConfig::Get().travelTo) AdsManager::ShowInterStitial("Travel");
+    Report(destinationEvents[selectPoint].event, destinationEvents[selectPoint].inTutorial);
+}
+
+void TravelPanel::GiveReward() {
+    if (isTraveling || !GetNode().IsActive()) return;
+    Report(Placement());
+    Log::Info("Free Travel");
+    Depart();
+}
+
+void TravelPanel::Depart() {
+    isTraveling = true;
+    TravelRewardedPanelBack();
+    travelingPanel->SetActive(true);
+    EventManager::UIEvents().OpenCursor(false);
+    BannerAndMRec();
+    After(rideSeconds, [this] { GoNewPoint(); });
+    departed(selectPoint);
+}
+
+void TravelPanel::GoNewPoint() {
+    AdsManager::HideBannerAd(BannerAdTypes::NATIVE);
+    travelingPanel->SetActive(false);
+    const FastTravelObj& stop = *EventManager::TravelEvents().travelManager()->points[selectPoint];
+    EventManager::PlayerEvents().Player->SetPose(stop.travelPoint->GetPose());
+    EventManager::Get().InteractTutorialItem(TutorialID::TravelTo);
+    Close();
+    isTraveling = false;
+}
+
+void TravelPanel::Back() {
+    if (isTraveling) return;
+    if (travelTypePanel->IsActiveSelf()) TravelRewardedPanelBack();
+    Close();
+}
+
+}  // namespace forecourt
