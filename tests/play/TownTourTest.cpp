@@ -104,6 +104,17 @@ TEST(Play, NoBusOrHouseWithoutTheCash) {
     EXPECT_THROW(player.WalkTo(PlaceOf("house bed")), RobotStuck);
 }
 
+TEST(Play, AVideoPaysForTheBus) {
+    Robot player(SavedGame().Cash(fare));
+    player.WalkToAndUse("bus shelter 5");
+    player.Press("stop 4");
+    player.Press("travel video");
+    player.WatchVideo();
+    player.WaitUntil("the bus to arrive", [&] { return !player.Shows("travel"); });
+    EXPECT_LT(MetresTo(player, KerbAt(Stop::RedBar)), 2);
+    EXPECT_EQ(player.Cash(), fare);
+}
+
 TEST(Play, NobodyGetsOffAMovingBus) {
     Robot player(SavedGame().Cash(fare));
     player.WalkToAndUse("bus shelter 5");

@@ -152,7 +152,8 @@ Widget Journey(Vehicle vehicle, std::function<TimeOfDay()> time) {
         const Rect wide{rect.min, rect.max + Vec2(Canvases::Reserved().right, 0)};
         overlay.Clip(wide);
         overlay.Transform(Transform2D::Move(rect.min + Vec2(0, skyHeight)));
-        RoadPainter(overlay, landscapes[static_cast<int>(time())], wide.Size().x).Paint(skyHeight, vehicle, rect.Size().x / 2);
+        RoadPainter(overlay, landscapes[static_cast<int>(time())], wide.Size().x)
+            .Paint(skyHeight, vehicle, rect.Size().x / 2);
     });
 }
 
