@@ -113,12 +113,12 @@ Node& AddAmbience(Node& life, std::string name, AudioClipPtr loop) {
 }
 
 /// Catches whoever falls, however far from the town.
-void AddSafetyNet(Node& life) {
+void AddSafetyNet(Node& life, Node& respawnPoint) {
     constexpr Vec3 size{4000, 100, 4000};
     constexpr float depth = 15;
     Node& net = life.AddChild("safety net", axis::down * (depth + size.y / 2)).SetLayer(layer::ignoreRays);
     net.Add<Collider>(BoxShape{size}).SetTrigger(true);
-    net.Add<PlayerPosSetter>().newPos = Spot{plan::dealership, {10, .05f, 1}, 180}.AddTo(life, "Player Respawn Pos");
+    net.Add<PlayerPosSetter>().newPos = respawnPoint;
 }
 
 }  // namespace
@@ -145,7 +145,7 @@ void AddTownLife(Node& town, Camera& camera) {
 
         PlaceHomelessMan(life);
         AddBreakables(life);
-        AddSafetyNet(life);
+        AddSafetyNet(life, town.At("Player Respawn Pos"));
     });
 }
 
