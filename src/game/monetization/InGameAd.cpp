@@ -1,5 +1,7 @@
 #include "game/monetization/InGameAd.h"
 
+#include "game/town/TravelPanel.h"
+#include "game/ui/UI_Manager.h"
 #include "engine/canvas/Label.h"
 #include "engine/scene/Time.h"
 #include "engine/system/Log.h"
@@ -74,7 +76,9 @@ void InGameAd::ShowInterAd() {
     isFrozen = false;
     Time::SetScale(1);
     AdsManager::ShowInterStitial(AdsManager::isTutorialEnd() ? "TimerAd" : "TutorialTimerAd");
-    AdsManager::HideBannerAd(BannerAdTypes::NATIVE);
+    const UI_Manager* ui = UI_Manager::Instance();
+    const bool isOnTheBus = ui && ui->travelPanel && ui->travelPanel->travelingPanel->IsActive();
+    if (!isOnTheBus) AdsManager::HideBannerAd(BannerAdTypes::NATIVE);
     CheckScenerio();
 }
 
