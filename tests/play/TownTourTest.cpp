@@ -13,6 +13,7 @@
 #include "game/core/TimeManager.h"
 #include "game/town/Breakable.h"
 #include "game/town/FastTravelObj.h"
+#include "game/town/Homeless.h"
 #include "game/town/HouseAlarm.h"
 #include "game/town/WaypointManager.h"
 #include "game/town/WaypointPanel.h"
@@ -189,6 +190,17 @@ TEST(Play, CratesAndCansGiveWayToARunner) {
     barge(PlaceOf("can pyramid"));
     const Node& topCan = Scenes::Find<BrakableObject>()->rigidbodies.back()->GetNode();
     EXPECT_NEAR(topCan.Position().y, plan::origin.y, .5f);
+}
+
+TEST(Homeless, CanBeReachedWhereverHeSits) {
+    Robot player{SavedGame()};
+    const auto& man = *Scenes::Find<Homeless>();
+    for (const Node* haunt : man.points) {
+        man.GetNode().SetPose(haunt->GetPose());
+        player.WalkTo(haunt->ToWorld({0, 0, 2.5f}));
+        player.Use("homeless man");
+        player.Press("homeless/close");
+    }
 }
 
 TEST(Waypoint, KeepsToTheSideOfItsTargetAndGoesWhenThatIsNearOrGone) {

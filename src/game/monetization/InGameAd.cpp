@@ -1,7 +1,5 @@
 #include "game/monetization/InGameAd.h"
 
-#include "game/town/TravelPanel.h"
-#include "game/ui/UI_Manager.h"
 #include "engine/canvas/Label.h"
 #include "engine/scene/Time.h"
 #include "engine/system/Log.h"
@@ -9,7 +7,9 @@
 #include "game/core/Report.h"
 #include "game/monetization/AdsManager.h"
 #include "game/monetization/NorvRemoteConfig.h"
+#include "game/town/TravelPanel.h"
 #include "game/ui/TutorialManager.h"
+#include "game/ui/UI_Manager.h"
 
 namespace forecourt {
 namespace {
