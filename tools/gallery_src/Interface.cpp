@@ -25,6 +25,20 @@ const Moment paused("pause", [] {
     return Screenshot(player);
 });
 
+const Moment skills("skills", [] {
+    SavedGame game = SavedGame().SkillPoints(7).At(plan::origin + Vec3(100, 0, 37));
+    game.data.skillSave.level = 7;
+    game.data.skillSave.exp = 95;
+    Robot player(game);
+    player.TapKey("i");
+    for (const char* skill : {"buyHaggle", "buyMargin1", "showDamage", "repairPrice"}) {
+        player.Press(skill);
+        player.Press("unlock");
+    }
+    player.Press("repairSpeed");
+    return Screenshot(player);
+});
+
 const Moment asleep("sleep", [] {
     Robot player(SavedGame().Clock(19).Preference("DailySpend", 3900).Preference("DailyEarning", 5250));
     player.WalkToAndUse("container bed");

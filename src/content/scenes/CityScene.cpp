@@ -12,10 +12,13 @@
 #include "engine/navigation/NavSurface.h"
 #include "game/core/AudioManager.h"
 #include "game/core/AutoSaveSystem.h"
+#include "game/core/BankManager.h"
 #include "game/core/Bed.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameSaver.h"
 #include "game/core/Layers.h"
+#include "game/core/SkillManager.h"
+#include "game/core/TaxManager.h"
 #include "game/core/TimeManager.h"
 #include "game/core/VolumeManager.h"
 #include "game/monetization/AdsManager.h"
@@ -46,6 +49,9 @@ void BuildCityScene(Node& root) {
     managers.Add<AdsManager>();
     managers.Add<VolumeManager>();
     auto& game = managers.Add<GameManager>();
+    managers.Add<TaxManager>();
+    managers.Add<BankManager>();
+    managers.Add<SkillManager>().skillSource = managers.Add<AudioSource>(Sound{.clip = sounds::LevelUp()});
     auto& clock = managers.Add<TimeManager>();
     managers.Add<TutorialManager>();
     managers.Add<AutoSaveSystem>();

@@ -13,6 +13,7 @@
 #include "game/core/KellScenes.h"
 #include "game/core/ServiceSettings.h"
 #include "game/core/SettingsManager.h"
+#include "game/core/SkillData.h"
 #include "game/player/InputReader.h"
 
 namespace forecourt {
@@ -30,6 +31,7 @@ void StartGame() {
     // A missing or broken data file is reported now, and not in the middle of a game.
     DataContainer::Get();
     ServiceSettings::Get();
+    SkillData::Get();
     PerRun<InputReader>();
 
     PerRun<Screen>().mode.targetFrameRate = 60;

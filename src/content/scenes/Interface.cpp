@@ -3,6 +3,7 @@
 #include "content/screens/Canvases.h"
 #include "content/screens/Hud.h"
 #include "content/screens/PanelScreens.h"
+#include "content/screens/SkillScreen.h"
 #include "content/screens/TownScreens.h"
 #include "content/screens/TravelScreen.h"
 #include "engine/canvas/Canvas.h"
@@ -13,6 +14,7 @@
 #include "game/town/WaypointPanel.h"
 #include "game/ui/InfoPanel.h"
 #include "game/ui/PausePanel.h"
+#include "game/ui/SkillPanel.h"
 #include "game/ui/UI_Manager.h"
 
 namespace forecourt {
@@ -32,6 +34,7 @@ UI_Manager& AddTownInterface(Node& root, TimeManager& clock, GameSaver& saver) {
     ui.buyHousePanel = MountRuled(canvas, HouseOffer);
     ui.homelessPanel = MountRuled(canvas, HomelessScreen);
     ui.infoPanel = MountRuled(canvas, InfoScreen);
+    ui.skillPanel = MountRuled(canvas, SkillScreen);
     ui.watchVideoSleep = MountRuled(canvas, EarlySleepOffer);
     Mount(canvas, SleepScreen(clock));
     Mount(canvas, Tooltip(ui));

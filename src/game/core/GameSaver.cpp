@@ -5,6 +5,7 @@
 #include "engine/system/Host.h"
 #include "engine/system/Log.h"
 #include "engine/system/Preferences.h"
+#include "game/core/BankManager.h"
 #include "game/core/Bed.h"
 #include "game/core/CashManager.h"
 #include "game/core/EventManager.h"
@@ -12,6 +13,8 @@
 #include "game/core/Report.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SceneLoader.h"
+#include "game/core/SkillManager.h"
+#include "game/core/TaxManager.h"
 #include "game/core/TimeManager.h"
 #include "game/player/InputManager.h"
 #include "game/ui/Feedback.h"
@@ -27,6 +30,9 @@ std::vector<ISaveable*> FindSaveables() {
     const EventManager& hub = EventManager::Get();
     std::vector<ISaveable*> all{
         hub.GameManager(),
+        EventManager::TaxEvents().TaxManager(),
+        hub.BankManager(),
+        EventManager::SkillEvents().SkillManager(),
         EventManager::TimeEvents().TimeManager(),
         hub.TutorialManager(),
     };

@@ -14,6 +14,7 @@
 #include "game/core/VolumeManager.h"
 #include "game/monetization/AdsManager.h"
 #include "game/monetization/InGameAd.h"
+#include "game/player/InputReader.h"
 #include "game/town/BuyHousePanel.h"
 #include "game/town/HomelessPanel.h"
 #include "game/town/TravelPanel.h"
@@ -21,6 +22,7 @@
 #include "game/ui/Feedback.h"
 #include "game/ui/InfoPanel.h"
 #include "game/ui/PausePanel.h"
+#include "game/ui/SkillPanel.h"
 
 namespace forecourt {
 
@@ -55,6 +57,9 @@ void UI_Manager::OnEnable() {
         MakeCurrent(*infoPanel, State::Info);
         infoPanel->Init(info);
     });
+    Listen(events.OpenSkillPanel, &UI_Manager::OpenSkillPanel);
+    if (gameMode == GameMode::Normal)
+        Listen(PerRun<InputReader>().playerInput.playerSkillPanel, &UI_Manager::ClickSkillPanel);
     Listen(EventManager::PlayerEvents().MyTransform, [this](Node& node) { player = node; });
 }
 
@@ -126,6 +131,16 @@ void UI_Manager::OpenPausePanel(bool open) {
     if (wasPaused && InGameAd::Instance()) AdsManager::ShowBannerAd(BannerAdTypes::BANNER);
     AdsManager::HideBannerAd(BannerAdTypes::NATIVE);
     EventManager::AudioEvents().PlayUIClick();
+}
+
+void UI_Manager::ClickSkillPanel() {
+    if (mainState == MainState::Game) state == State::Skill ? ClosePanel() : OpenSkillPanel(true);
+}
+
+void UI_Manager::OpenSkillPanel(bool open) {
+    if (!open || state != State::Game || mainState != MainState::Game) return;
+    MakeCurrent(*skillPanel, State::Skill);
+    skillPanel->Init(*EventManager::SkillEvents().SkillManager());
 }
 
 void UI_Manager::OpenTooltip(const std::optional<std::string>& text) {

@@ -16,6 +16,7 @@ class HomelessPanel;
 class InfoPanel;
 class Label;
 class PausePanel;
+class SkillPanel;
 class SleepVideoPanel;
 class TravelPanel;
 class UI_PanelBase;
@@ -87,6 +88,7 @@ public:
     Ref<HomelessPanel> homelessPanel;
     Ref<WaypointPanel> waypointPanel;
     Ref<InfoPanel> infoPanel;
+    Ref<SkillPanel> skillPanel;
 
     State GetState() const { return state; }
     MainState GetMainState() const { return mainState; }
@@ -97,6 +99,8 @@ public:
     static void OpenCursor(bool isFree);
     void ClickEscape();
     void OpenPausePanel(bool open);
+    void ClickSkillPanel();
+    void OpenSkillPanel(bool open);
 
     static void NotEnoughCash();
     static void NotEnoughSkills();
