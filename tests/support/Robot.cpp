@@ -16,6 +16,7 @@
 #include "game/core/SceneLoader.h"
 #include "game/core/TimeManager.h"
 #include "game/player/InputManager.h"
+#include "engine/canvas/Selector.h"
 
 namespace forecourt {
 namespace {
@@ -147,7 +148,13 @@ void Robot::ScrollTowards(const Element& element) {
 
 void Robot::Press(std::string_view widget) {
     if (hand != Hand::Gamepad) return PressAt(widget, .5f);
-    MoveFocusTo(Reach(widget));
+    const Element& goal = Reach(widget);
+    if (const auto* tabs = goal.GetNode().GetInParents<Selector>(); tabs && widget.starts_with("tab ")) {
+        MoveFocusTo(*tabs);
+        for (auto steps = tabs->Options().size(); steps-- > 0 && fmt::format("tab {}", tabs->GetValue()) != widget;) Tap("<Gamepad>/dpad/right");
+        return;
+    }
+    MoveFocusTo(goal);
     Tap("<Gamepad>/buttonSouth");
 }
 

@@ -28,7 +28,10 @@ void FirstPersonMovement::OnFixedStep() {
 }
 
 void FirstPersonMovement::Jump() {
-    if (groundCheck && !groundCheck->isGrounded) return;
+    // The probe still feels the ground for the first moments of a jump, when a second press would double it.
+    constexpr float takeOffSeconds = .25f;
+    if ((groundCheck && !groundCheck->isGrounded) || takingOff.IsRunning()) return;
+    takingOff = After(takeOffSeconds, [] {});
     rigidbody->AddForce(axis::up * 100.f * jumpStrength);
     Jumped();
 }

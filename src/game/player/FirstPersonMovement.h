@@ -33,6 +33,7 @@ private:
     void Jump();
 
     bool isLock = false, inputRun = false, isRunning = false;
+    Job takingOff;
 };
 
 }  // namespace forecourt

@@ -27,9 +27,9 @@ TEST(SavedGame, HasExactlyTheseKeysInThisOrder) {
     rig.Restart();
     EXPECT_EQ(
         Preferences::GetString("GameDataFile"),
-        R"({"saveID":0,"firstLogin":0,"isTutorialDone":0,"saveDate":"","playerPos":{"x":0,"y":0,"z":0},)"
+        R"({"saveID":0.0,"firstLogin":0,"isTutorialDone":0,"saveDate":"","playerPos":{"x":0.0,"y":0.0,"z":0.0},)"
         R"("officeData":{"officeName":"Fun Land Cars","subOfficeIndex":0,"letterSpace":0.6,"letterSize":0.8,)"
-        R"("letterSizeMultiplier":100,"letterColorID":"FFFFFF","towSlotID":-1,"haveEmployee":0,"officeParts":"",)"
+        R"("letterSizeMultiplier":100.0,"letterColorID":"FFFFFF","towSlotID":-1,"haveEmployee":0,"officeParts":"",)"
         R"("officeUpgradeLevel":0,"isCarSorted":false,"carsData":[]},"gameManagerSave":{"cash":-1,"isHouseBuy":0},)"
         R"("taxSave":{"noAddedCarTax":0,"officeTax":0,"carTax":0,"bankTax":0,"employeeTax":0},)"
         R"("bankSave":{"requestTotalPayment":0,"totalPayment":0,"nextPayment":0},)"
@@ -119,9 +119,9 @@ TEST(Settings, AreWrittenWithExactlyTheseKeysInTheDevicesLanguage) {
     SettingsManager::Instance();
     EXPECT_EQ(files::Read(EventManager::GetSettingsSaveJson()).ValueOr(""),
               R"({"resolutionIndex":0,"qualityIndex":0,"fullScreen":true,"shadows":false,"vibration":true,)"
-              R"("textureQualityIndex":3,"shadowDistance":150,"shadowResolution":3,"antiAlingsing":0,"vsync":false,)"
+              R"("textureQualityIndex":3,"shadowDistance":150.0,"shadowResolution":3,"antiAlingsing":0,"vsync":false,)"
               R"("bloom":false,"motionBlur":false,"vignette":false,"depthOfField":false,"languageIndex":2,)"
-              R"("languageIndexClick":2,"mouseSensitivity":15,"mainVolume":1,"musicVolume":0.7,"effectVolume":0.6,)"
+              R"("languageIndexClick":2,"mouseSensitivity":15.0,"mainVolume":1.0,"musicVolume":0.7,"effectVolume":0.6,)"
               R"("carInVolume":0.6,"carOutVolume":0.6,"autoGear":true,"exitCarToOffEngine":false})");
 }
 
