@@ -10,13 +10,13 @@
 #include "engine/canvas/Focus.h"
 #include "engine/canvas/Inspection.h"
 #include "engine/canvas/ScrollView.h"
+#include "engine/canvas/Selector.h"
 #include "engine/input/Input.h"
 #include "game/core/CashManager.h"
 #include "game/core/GameSaver.h"
 #include "game/core/SceneLoader.h"
 #include "game/core/TimeManager.h"
 #include "game/player/InputManager.h"
-#include "engine/canvas/Selector.h"
 
 namespace forecourt {
 namespace {
@@ -151,7 +151,8 @@ void Robot::Press(std::string_view widget) {
     const Element& goal = Reach(widget);
     if (const auto* tabs = goal.GetNode().GetInParents<Selector>(); tabs && widget.starts_with("tab ")) {
         MoveFocusTo(*tabs);
-        for (auto steps = tabs->Options().size(); steps-- > 0 && fmt::format("tab {}", tabs->GetValue()) != widget;) Tap("<Gamepad>/dpad/right");
+        for (auto steps = tabs->Options().size(); steps-- > 0 && fmt::format("tab {}", tabs->GetValue()) != widget;)
+            Tap("<Gamepad>/dpad/right");
         return;
     }
     MoveFocusTo(goal);

@@ -2,10 +2,10 @@
 
 #include "content/places/Town.h"
 #include "content/places/TownPlan.h"
-#include "content/scenes/AdServices.h"
 #include "content/scenes/DaySky.h"
 #include "content/scenes/Interface.h"
 #include "content/scenes/Player.h"
+#include "content/scenes/Services.h"
 #include "content/scenes/TownLife.h"
 #include "content/sounds/Signals.h"
 #include "engine/audio/AudioSource.h"
@@ -22,6 +22,7 @@
 #include "game/core/TimeManager.h"
 #include "game/core/VolumeManager.h"
 #include "game/monetization/AdsManager.h"
+#include "game/monetization/DeviceChecks.h"
 #include "game/player/InputManager.h"
 #include "game/town/MyHouse.h"
 #include "game/ui/TutorialManager.h"
@@ -47,6 +48,7 @@ void BuildCityScene(Node& root) {
     Node& managers = root.AddChild("Managers");
     managers.Add<InputManager>();
     managers.Add<AdsManager>();
+    managers.Add<InternetAvailabilityTestScript>();
     managers.Add<VolumeManager>();
     auto& game = managers.Add<GameManager>();
     managers.Add<TaxManager>();

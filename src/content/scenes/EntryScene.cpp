@@ -1,6 +1,6 @@
 #include "content/scenes/EntryScene.h"
 
-#include "content/scenes/AdServices.h"
+#include "content/scenes/Services.h"
 #include "content/screens/Canvases.h"
 #include "content/screens/Hud.h"
 #include "content/screens/SettingsScreens.h"
@@ -35,7 +35,7 @@ void BuildEntryScene(Node& root) {
     AddSceneLoader(root);
     AddLanguageCanvas(root);
     Mount(AddCanvas(Scenes::Kept(), "Notifications", CanvasOrder::Notifications), Notifications());
-    AddAdServices();
+    AddServices();
     root.AddChild("Ads").Add<AdsManager>();
     MountRuled(AddCanvas(root, "Start Screen", CanvasOrder::Game), StartScreen);
 }

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Tween.h"
 #include "game/monetization/AdsManager.h"
+#include "game/monetization/DeviceChecks.h"
 #include "game/ui/MainMenu.h"
 
 namespace forecourt {
@@ -28,6 +29,7 @@ void AddCamera(Node& town) {
 
 void BuildMenuScene(Node& root) {
     root.AddChild("Ads").Add<AdsManager>();
+    root.AddChild("Connectivity").Add<InternetCheck>();
     AddCamera(BuildTown(root));
     root.AddChild("Music").Add<AudioSource>(
         Sound{.clip = sounds::MenuMusic(), .loop = true, .group = audioGroup::music, .playOnEnable = true});

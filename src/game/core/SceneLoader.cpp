@@ -6,6 +6,7 @@
 #include "game/core/KellHelper.h"
 #include "game/core/SettingsManager.h"
 #include "game/monetization/AdsManager.h"
+#include "game/monetization/DeviceChecks.h"
 
 namespace forecourt {
 namespace {
@@ -23,6 +24,7 @@ void SceneLoader::OnWake() {
 void SceneLoader::LoadScene(KellScenes scene) {
     SceneLoader* loader = Instance();
     if (!loader) return;
+    InternetAvailabilityTestScript::Check();
     loader->loading.Stop();
     loader->AfterReal(leadSeconds, [] {
         if (IsPanelUp()) AdsManager::ShowBannerAd(BannerAdTypes::NATIVE);

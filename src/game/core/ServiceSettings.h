@@ -17,6 +17,8 @@ struct ServiceSettings {
     std::string storePageAddress;
     /// Of a service that answers "/country" with the caller's two-letter code.
     std::string countryAddress;
+    /// Of a JSON object of remote values.
+    std::string remoteConfigAddress;
     AdsIds ads;
 
     void Fields(auto& field) {
@@ -25,6 +27,7 @@ struct ServiceSettings {
         field("privacyAddress", privacyAddress);
         field("storePageAddress", storePageAddress);
         field("countryAddress", countryAddress);
+        field("remoteConfigAddress", remoteConfigAddress);
         field("ads", ads);
     }
 };

@@ -10,6 +10,8 @@
 
 namespace forecourt {
 
+class Json;
+
 /// Seconds until the next load, after so many failures in a row.
 float AdRetryDelay(int failures);
 
@@ -44,6 +46,7 @@ public:
         Event<> maxSdkInitializationAddition, noRewardedVideoMethod, cancelRewardedAdMethod, reviewDialogMethod;
         /// Off as an interstitial or a video opens, on as it closes.
         Event<bool> updateGameSoundMethod;
+        Event<const Json&> onFirebaseRemoteConfigSuccess;
 
         // For the analytics
         Event<BannerAdTypes> bannerLoaded;

@@ -1,12 +1,12 @@
 #include "game/monetization/AdsManager.h"
 
-#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/system/Log.h"
 #include "game/core/ServiceSettings.h"
 #include "game/core/SettingsManager.h"
 #include "game/monetization/AdController.h"
 #include "game/monetization/CountryChecker.h"
+#include "game/monetization/DeviceChecks.h"
 #include "game/monetization/MyAdmobManager.h"
 #include "services/ads/AdProviders.h"
 
@@ -84,11 +84,10 @@ void AdsManager::CustomEvent(std::string_view eventName) {
 }
 
 void AdsManager::Vibrate() {
-    constexpr float strength = .4f, seconds = .08f;
     if (!Instance()) return;
     const bool isOn = SettingsManager::Instance().settings.vibration;
     Log::Info("{}", isOn ? "Vibrate is on" : "Vibration is off");
-    if (isOn) Input::Rumble(strength, seconds);
+    if (isOn && HapticFeedbackManager::Instance()) HapticFeedbackManager::Instance()->TapPeekVibrate();
 }
 
 void AdsManager::ShowRateUs() {

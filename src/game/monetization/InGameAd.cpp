@@ -6,6 +6,7 @@
 #include "game/core/CashManager.h"
 #include "game/core/Report.h"
 #include "game/monetization/AdsManager.h"
+#include "game/monetization/DeviceChecks.h"
 #include "game/monetization/NorvRemoteConfig.h"
 #include "game/town/TravelPanel.h"
 #include "game/ui/TutorialManager.h"
@@ -19,7 +20,7 @@ constexpr std::pair<const char*, float> countdown[] = {{"3", .5f}, {"2", .5f}, {
 /// Where the panel's middle is when it makes room for the rectangle, from the middle of the left edge.
 constexpr Vec2 besideMrec{564, -26};
 
-bool IsUnpaused() { return Time::Scale() > 0; }
+bool IsUnpaused() { return !InternetAvailabilityTestScript::IsPause(); }
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "game/core/TimeManager.h"
 #include "game/core/VolumeManager.h"
 #include "game/monetization/AdsManager.h"
+#include "game/monetization/DeviceChecks.h"
 #include "game/monetization/InGameAd.h"
 #include "game/player/InputReader.h"
 #include "game/town/BuyHousePanel.h"
@@ -124,11 +125,13 @@ void UI_Manager::OpenPausePanel(bool open) {
     Audio::SetListenerVolume(open ? 0 : SettingsManager::Instance().settings.mainVolume);
     VolumeManager::OpenUIBlur(open);
     Time::SetScale(open ? 0 : 1);
+    InternetAvailabilityTestScript::SetPause(open);
     if (open) return pausePanel->Open();
 
     pausePanel->GetNode().SetActive(false);
     UpdatePanel();
     if (wasPaused && InGameAd::Instance()) AdsManager::ShowBannerAd(BannerAdTypes::BANNER);
+    InternetAvailabilityTestScript::Check();
     AdsManager::HideBannerAd(BannerAdTypes::NATIVE);
     EventManager::AudioEvents().PlayUIClick();
 }
@@ -165,6 +168,7 @@ void UI_Manager::NotEnoughSkills() {
 }
 
 void UI_Manager::GoMainMenu() {
+    InternetAvailabilityTestScript::SetPause(false);
     Time::SetScale(1);
     if (!IsTutorial()) AutoSaveSystem::SaveGame();
     SceneLoader::LoadScene(KellScenes::MainMenu);
@@ -192,6 +196,7 @@ void UI_Manager::ResetMyPos() {
 }
 
 void UI_Manager::TurnCityFromTopSpeed() {
+    InternetAvailabilityTestScript::SetPause(false);
     Time::SetScale(1);
     Report("Speed_test_back_To_Town");
     SceneLoader::LoadScene(KellScenes::City);

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "content/scenes/AdServices.h"
+#include "content/scenes/Services.h"
 #include "engine/canvas/Inspection.h"
 #include "engine/input/Input.h"
 #include "engine/system/HttpRequest.h"
@@ -29,7 +29,7 @@ protected:
     Ads() { Launch(); }
 
     void Launch() {
-        AddAdServices();
+        AddServices();
         Root().AddChild("Ads").Add<AdsManager>();
     }
     static HouseAdNetwork& Network() { return *HouseAdNetwork::Instance(); }

@@ -5,7 +5,7 @@ namespace forecourt {
 class Node;
 
 /// The ad providers, their controllers and the alerts, all of which outlive the scenes. Once a run.
-void AddAdServices();
+void AddServices();
 
 /// The town's ad breaks. Its tutorial, automatic saver and HUD are there already.
 void AddAdBreaks(Node& root);

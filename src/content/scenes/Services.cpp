@@ -1,0 +1,64 @@
+#include "content/scenes/Services.h"
+
+#include "content/screens/AdScreens.h"
+#include "content/screens/Canvases.h"
+#include "content/screens/HouseAdScreens.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/AutoSaveSystem.h"
+#include "game/core/ServiceSettings.h"
+#include "game/monetization/AdController.h"
+#include "game/monetization/CountryChecker.h"
+#include "game/monetization/DeviceChecks.h"
+#include "game/monetization/DeviceSettingsManager.h"
+#include "game/monetization/InGameAd.h"
+#include "game/monetization/MyAdmobManager.h"
+#include "game/monetization/NorvAnalysisManager.h"
+#include "game/ui/TutorialManager.h"
+#include "services/ads/HouseAdNetwork.h"
+#include "services/alerts/NativeAlert.h"
+#include "services/analytics/Analytics.h"
+#include "services/device/DeviceServices.h"
+#include "services/remote/RemoteValues.h"
+
+namespace forecourt {
+namespace {
+
+/// Gives the run the local service, unless it has been handed another.
+template <class Service, class Local>
+void Supply(const auto&... args) {
+    if (!FindPerRun<Service>()) Install<Service>(std::make_unique<Local>(args...));
+}
+
+}  // namespace
+
+void AddServices() {
+    if (AdController::Instance()) return;
+    Node& kept = Scenes::Kept();
+    AddCanvas(kept, "Alerts", CanvasOrder::Alerts).Add<NativeAlert>(AlertScreen);
+    AddCanvas(kept, "House Ads", CanvasOrder::Ads)
+        .Add<HouseAdNetwork>(HouseAdNetwork::Look{HouseAdScreen, AdInspectorScreen, ConsentScreen});
+
+    const ServiceSettings& settings = ServiceSettings::Get();
+    Supply<Analytics, JournalAnalytics>();
+    Supply<RemoteValues, JsonRemoteValues>(settings.remoteConfigAddress);
+    Supply<DeviceServices, DesktopServices>(!settings.remoteConfigAddress.empty() || !settings.countryAddress.empty());
+
+    kept.AddChild("Services", [&](Node& services) {
+        services.Add<CountryChecker>(settings.countryAddress);
+        services.Add<AdController>();
+        services.Add<DeviceSettingsManager>();
+        services.Add<HapticFeedbackManager>();
+        services.Add<Norv_NotificationPermission>();
+        auto& banners = services.Add<MyAdmobManager>();
+        banners.Listen(services.Add<NorvAnalysisManager>().OnFirebaseInitialized, &MyAdmobManager::InitializeAdMob);
+    });
+}
+
+void AddAdBreaks(Node& root) {
+    auto& ads = MountRuled(AddCanvas(root, "Ad Breaks", CanvasOrder::AdBreak), AdBreakScreen);
+    ads.TM = root.GetInChildren<TutorialManager>();
+    ads.autoSaveSystem = root.GetInChildren<AutoSaveSystem>();
+    ads.skipDay = root.At("skip day");
+}
+
+}  // namespace forecourt
