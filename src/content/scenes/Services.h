@@ -4,7 +4,7 @@ namespace forecourt {
 
 class Node;
 
-/// The ad providers, their controllers and the alerts, all of which outlive the scenes. Once a run.
+/// The ads, the analytics, the alerts and the other services, all of which outlive the scenes. Once a run.
 void AddServices();
 
 /// The town's ad breaks. Its tutorial, automatic saver and HUD are there already.

@@ -114,3 +114,8 @@ void Window::Present() {
 }
 
 }  // namespace forecourt
+
+#if __has_feature(address_sanitizer)
+/// Once the graphics driver is unloaded, all that its globals held looks leaked. So under the sanitizer it stays.
+extern "C" int dlclose(void*) { return 0; }
+#endif

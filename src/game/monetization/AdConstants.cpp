@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "engine/system/Host.h"
 #include "engine/system/Preferences.h"
+#include "services/device/DeviceServices.h"
 
 namespace forecourt {
 
@@ -25,7 +25,7 @@ void AdConstants::userHasRatedApp() {
 
 bool AdConstants::shouldDisplayCPMenu() { return Preferences::GetInt("CP_Menu", 1) == 1; }
 
-bool AdConstants::isInternetReachable() { return Host::Current().IsOnline(); }
+bool AdConstants::isInternetReachable() { return PerRun<DeviceServices>().IsReachable(); }
 
 std::string AdConstants::Colorize(std::string_view text, std::string_view color, bool bold) {
     return fmt::format("<color={}>{}{}{}</color>", color, bold ? "<b>" : "", text, bold ? "</b>" : "");

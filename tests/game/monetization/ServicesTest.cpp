@@ -5,6 +5,7 @@
 #include "engine/system/Files.h"
 #include "engine/system/Host.h"
 #include "engine/system/HttpRequest.h"
+#include "engine/system/JsonValue.h"
 #include "game/core/ServiceSettings.h"
 #include "game/monetization/AdConstants.h"
 #include "game/monetization/AdController.h"
