@@ -11,10 +11,10 @@ enum class CanvasOrder {
     Sights,
     Game,
     Pause = 20,
-    AdBreak = 30,
     Settings = 40,
     Loading = 60,
     Notifications = 70,
+    AdBreak = 75,
     Ads = 80,
     Alerts = 100
 };

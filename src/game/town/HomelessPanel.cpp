@@ -13,7 +13,7 @@ namespace forecourt {
 
 void HomelessPanel::OnEnable() {
     wageText->SetText(Localization::Get("ui_homeless_weeklyWage", KellHelper::GetFormatWithDollar(employeeStartCash)));
-    jobOffer->SetActive(EventManager::OfficeEvents().HireEmployee.IsSet());
+    jobOffer->SetActive(EventManager::OfficeEvents().Office.IsSet());
 }
 
 void HomelessPanel::WatchVideoToHire() {

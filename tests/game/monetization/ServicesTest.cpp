@@ -64,7 +64,7 @@ TEST_F(Services, ARemoteValueOfTheWrongTypeLeavesOnlyItselfAsItWas) {
 
 TEST_F(Services, TheDevicesProfileStaysInForce) {
     constexpr const char* ownRule =
-        R"({"androidSettings":[{"os":"Windows_3"},{"os":"Android_11","deviceHardware":{"threshold_SystemMemory":4000}},
+        R"({"androidSettings":[{"os":"Windows_3"},{"os":"Android_11","threshold_BatteryLevel":0,"deviceHardware":{"threshold_SystemMemory":4000}},
         {"os":0,"deviceHardware":{"onLowBatterySettings":{"limitAds":true}}}]})";
     const struct {
         const char* rules;
