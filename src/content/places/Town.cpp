@@ -1,6 +1,8 @@
 #include "content/places/Town.h"
 
 #include "content/models/Site.h"
+#include "content/places/AuctionHall.h"
+#include "content/places/CarMarket.h"
 #include "content/places/Container.h"
 #include "content/places/Countryside.h"
 #include "content/places/Dealership.h"
@@ -9,7 +11,10 @@
 #include "content/places/Gardens.h"
 #include "content/places/Homes.h"
 #include "content/places/HouseForSale.h"
+#include "content/places/Junkyard.h"
+#include "content/places/Neighbourhood.h"
 #include "content/places/RacersLot.h"
+#include "content/places/RedBarPlace.h"
 #include "content/places/Roadside.h"
 #include "content/places/Square.h"
 #include "content/places/Streets.h"
@@ -30,6 +35,11 @@ void BuildPlaces(const Site& town) {
     BuildFuelStation(PlotOf(town, plan::fuelStation));
     BuildRacersLot(PlotOf(town, plan::racers));
     BuildHouseForSale(town.Part("house for sale", plan::neighbourhood.ToTown({15.25f, 0, 0}), plan::neighbourhood.yaw));
+    BuildNeighbourhood(PlotOf(town, plan::neighbourhood));
+    BuildCarMarket(PlotOf(town, plan::carMarket));
+    BuildAuctionHall(PlotOf(town, plan::auctionHall));
+    BuildJunkyard(PlotOf(town, plan::junkyard));
+    BuildRedBarPlace(PlotOf(town, plan::bar));
     BuildSquare(PlotOf(town, plan::square));
     BuildGardens(PlotOf(town, plan::gardens));
 }

@@ -140,7 +140,7 @@ void AddTownLife(Node& town, Camera& camera) {
 
         auto& dayAndNight = life.Add<CloseObjectAtNight>();
         dayAndNight.openDay = {crowd, AddAmbience(life, "birds", sounds::Birds())};
-        dayAndNight.openNight = {AddAmbience(life, "crickets", sounds::Crickets())};
+        dayAndNight.openNight = {AddAmbience(life, "crickets", sounds::Crickets()), town.At("bar night lights")};
         dayAndNight.openNight.front()->SetActive(false);
 
         PlaceHomelessMan(life);

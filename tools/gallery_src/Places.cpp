@@ -27,5 +27,15 @@ const Moment container("container", PlotView(plan::container, {-5, 1.7f, 0}, {0,
 const Moment fuelStation("fuel-station", PlotView(plan::fuelStation, {14, 1.7f, 0}, {-2, 3, -15}));
 const Moment racers("racers-lot", PlotView(plan::racers, {5, 1.7f, 10}, {-1, 3.4f, -15}));
 
+const Moment neighbourhood("neighbourhood", PlotView(plan::neighbourhood, {-31, 1.7f, 9}, {-12, 3.4f, -8}));
+const Moment market("car-market", PlotView(plan::carMarket, {8, 1.7f, 12}, {0, 3.8f, -10}));
+const Moment marketRows("car-market-inside", PlotView(plan::carMarket, {3, 1.7f, -22}, {-4, 2.4f, -37}));
+const Moment auction("auction-hall", PlotView(plan::auctionHall, {16, 1.7f, 12}, {5, 4.6f, -10}));
+const Moment saleroom("auction-inside", PlotView(plan::auctionHall, {3.5f, 1.7f, -12}, {6, 2, -30}));
+const Moment junkyard("junkyard", PlotView(plan::junkyard, {3, 1.7f, -6}, {-4, 4, -28}));
+const Moment junkyardGate("junkyard-gate", PlotView(plan::junkyard, {7, 1.7f, 12}, {-1, 4, -10}));
+const Moment bar("bar-outside", PlotView(plan::bar, {10, 1.7f, 9}, {-1, 3.8f, -6}, true));
+const Moment taproom("bar-inside", PlotView(plan::bar, {-5, 1.7f, -7}, {1, 1.4f, -15}));
+
 }  // namespace
 }  // namespace forecourt

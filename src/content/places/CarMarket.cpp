@@ -1,0 +1,103 @@
+#include "content/places/CarMarket.h"
+
+#include "content/models/props/BuildingParts.h"
+#include "content/models/props/Clutter.h"
+#include "content/models/props/Fences.h"
+#include "content/models/props/Motoring.h"
+#include "content/models/props/Plants.h"
+#include "content/models/props/Signs.h"
+#include "content/models/props/StreetFurniture.h"
+
+namespace forecourt {
+namespace {
+
+constexpr float halfWidth = 28, front = -2.5f, back = -41, gateHalf = 6;
+
+void Gate(const Site& site) {
+    constexpr float clearance = 5.2f;
+    for (const float side : {-1.f, 1.f}) {
+        const Site tower = site.At({side * (gateHalf + .7f), 0, 0});
+        tower.Block({-.7f, 0, -.7f}, {.7f, 7.2f, .7f}, palette::cream);
+        for (const float y : {0.f, 2.2f, 4.4f})
+            tower.Detail().Ink(palette::red).Box({-.74f, y, -.74f}, {.74f, y + 1.1f, .74f}, .85f);
+        props::HipRoof(tower.At({0, 7.2f, 0}), Vec2(1.4f), {.tiles = palette::teal, .rise = 1.3f, .overhang = .3f});
+        props::WallLamp(tower.At({0, 3.6f, .75f}));
+    }
+    site.Body().Ink(palette::teal).Box({-gateHalf, clearance, -.2f}, {gateHalf, clearance + 1.8f, .2f});
+    for (const float yaw : {0.f, 180.f})
+        props::SignBoard(site.At({0, clearance + .9f, 0}, yaw).At({0, 0, .2f}), {{"CAR MARKET"}, {11.6f, 1.6f}});
+}
+
+/// A counter under a striped roof, with its wares.
+void Stall(const Site& site, std::string_view name, Color color) {
+    site.Block({-1.8f, 0, -.7f}, {1.8f, .95f, 0}, palette::plank);
+    MeshBuilder& pen = site.Detail();
+    int stripe = 0;
+    Divide(-2.1f, 2.1f, .6f, [&](float from, float to) {
+        pen.Ink(stripe++ % 2 == 0 ? color : palette::trim).At(Place({}, 90), [&] {
+            pen.Prism({{-.6f, 2.25f}, {-.6f, 2.5f}, {1, 3.2f}, {2.6f, 2.5f}, {2.6f, 2.25f}}, from, to);
+        });
+    });
+    pen.Ink(palette::wood).Mirrored([&] {
+        for (const float z : {.3f, -2.3f}) pen.Tube({1.9f, 0, z}, {1.9f, 2.3f, z}, .05f, .05f, 4);
+    });
+    MeshBuilder& wares = site.Fine();
+    Spread(-1.6f, 1.6f, .45f, [&](float x) {
+        wares.Ink(site.Pick(palette::paints, x))
+            .Cylinder({x, .95f, -.35f}, {x, 1.1f + site.Luck(x) * .2f, -.35f}, .13f, 6);
+    });
+    props::SignBoard(site.At({0, .52f, 0}), {{name}, {3.2f, .6f}, color});
+    props::Crate(site.At({-1.2f, 0, -1.8f}, 12));
+}
+
+void Rows(const Site& site) {
+    constexpr int baysInARow = 6;
+    int first = 0;
+    for (const float z : {-11.f, -26.f}) {
+        for (const float x : {-16.f, 16.f}) {
+            props::ParkingBays(site.At({x, 0, z}), baysInARow, "market bay", first);
+            first += baysInARow;
+            site.Detail().Ink(palette::kerb).Box({x - 9, 0, z - 4.4f}, {x + 9, .12f, z - 3});
+            Spread(x - 8, x + 8, 5.4f, [&](float at) { props::Planter(site.At({at, .12f, z - 3.7f})); });
+            props::Floodlight(site.At({x, 0, z - 4.9f}));
+        }
+        for (const float x : {-25.6f, -6.4f, 6.4f, 25.6f}) props::Pole(site.At({x, 0, z - 3.7f}), 6);
+        for (const float x : {-25.6f, 6.4f}) props::Bunting(site, {x, 5.9f, z - 3.7f}, {x + 19.2f, 5.9f, z - 3.7f});
+        props::Bunting(site, {-6.4f, 5.9f, z - 3.7f}, {6.4f, 5.9f, z - 3.7f});
+    }
+    for (const float z : {-8.f, -22.f}) props::GroundArrow(site.At({0, 0, z}));
+    site.Point("market centre", {0, 0, -19});
+}
+
+}  // namespace
+
+void BuildCarMarket(const Site& site) {
+    site.Ground({-halfWidth, back}, {halfWidth, front}, Footing::Asphalt, palette::tarmac);
+    site.Ground({-gateHalf, front}, {gateHalf, 0}, Footing::Asphalt, palette::tarmac);
+    Gate(site.At({0, 0, front}));
+    Rows(site);
+
+    const std::pair<const char*, Color> stalls[] = {{"HOT DOGS", palette::red},
+                                                    {"SPARES", palette::navy},
+                                                    {"COFFEE", palette::green},
+                                                    {"WAX AND POLISH", palette::teal},
+                                                    {"LEMONADE", palette::plum}};
+    for (float x = -16; const auto& [name, color] : stalls)
+        Stall(site.At({std::exchange(x, x + 8), 0, -37}), name, color);
+    for (const float x : {-12.f, 4.f}) props::CafeTable(site.At({x, 0, -34.5f}), palette::yellow);
+    props::TyreStack(site.At({-5, 0, -38}));
+    props::LitterBin(site.At({12, 0, -36}));
+
+    for (const float side : {-1.f, 1.f}) {
+        props::GardenWall(site, {side * (gateHalf + 1.4f), front}, {side * halfWidth, front}, .7f);
+        props::Hedge(site, {side * (halfWidth + .4f), front}, {side * (halfWidth + .4f), back}, 1.4f);
+        props::Tree(site.At({side * 25, 0, -38}), props::TreeKind::Lime, 1.3f);
+        props::FeatherFlag(site.At({side * 9.5f, 0, -1.2f}), side > 0 ? palette::red : palette::teal, "DEALS");
+        props::FlagPole(site.At({side * 26.5f, 0, -1.2f}), palette::yellow);
+    }
+    props::Hedge(site, {-halfWidth, back - .4f}, {halfWidth, back - .4f}, 1.8f);
+    props::PoleSign(site.At({15, 0, -1.2f}),
+                    {{"MARKET DAYS", "TUE  FRI  SUN"}, {5, 1.8f}, palette::yellow, palette::navy}, 1.4f);
+}
+
+}  // namespace forecourt
