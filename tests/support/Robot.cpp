@@ -50,11 +50,12 @@ Robot::Robot() {
     Frame();
 }
 
-Robot::Robot(const SavedGame& game) {
+Robot::Robot(const SavedGame& game, Outset outset) {
     game.Store();
     Restart();
     StartGame();
-    ContinueGame();
+    Frame();
+    if (outset == InTown) ContinueGame();
 }
 
 void Robot::QuitAndStartAgain() {

@@ -28,8 +28,9 @@ public:
 
     /// Starts the game for the very first time, and stands at the start screen.
     Robot();
-    /// Starts the game, continues, and stands in the town.
-    explicit Robot(const SavedGame& game);
+    enum Outset { InTown, AtStartScreen };
+    /// Starts the game with that on the disk and, unless told to wait, continues it.
+    explicit Robot(const SavedGame& game, Outset outset = InTown);
 
     // Starting and stopping
 

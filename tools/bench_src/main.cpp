@@ -69,11 +69,10 @@ struct Timing {
     int mostTriangles = 0;
 };
 
-/// Without a window, nothing is drawn.
-Timing TimeRoute(int quality, Window* window) {
-    Robot player(MarketDay(quality));
-    Renderer* renderer = window ? &Renderer::Start(*window) : nullptr;
-    player.draw = window ? App::Draw::Yes : App::Draw::No;
+/// In a run without a renderer, nothing is drawn.
+Timing TimeRoute(Robot& player) {
+    Renderer* renderer = FindPerRun<Renderer>();
+    player.draw = App::Draw::Yes;
     player.Wait(1);
 
     Timing timing;
@@ -112,37 +111,47 @@ double NavRebuildMilliseconds(Robot& player) {
     return watch.Lap();
 }
 
-void Measure() {
-    Stopwatch sinceStart;
-    Window window({.isOffscreen = true});
-    {
-        Robot player;
-        Renderer::Start(window);
-        player.Frame(App::Draw::Yes);
-        PerRun<Renderer>().Finish();
-        Print("first_frame_ms", sinceStart.Lap());
+/// One sitting as a player has it: from the start screen through the menu into the town, and along the route.
+void MeasureAtBestQuality(Window& window, Stopwatch& sinceStart) {
+    Robot player(MarketDay(0), Robot::AtStartScreen);
+    Renderer::Start(window);
+    player.Frame(App::Draw::Yes);
+    PerRun<Renderer>().Finish();
+    Print("first_frame_ms", sinceStart.Lap());
+    Print("town_load_ms", TownLoadMilliseconds(player));
+    player.WaitForTown();
 
-        MarketDay(0).Store();
-        player.QuitAndStartAgain();
-        Renderer::Start(window);
-        Print("town_load_ms", TownLoadMilliseconds(player));
-        Print("nav_rebuild_ms", NavRebuildMilliseconds(player));
-    }
-
-    const std::vector<double> undrawn = TimeRoute(0, nullptr).frameMilliseconds;
-    Print("headless_speedup", 1000. * Rig::frameSeconds * static_cast<double>(undrawn.size()) /
-                                  std::reduce(undrawn.begin(), undrawn.end()));
-
-    const Timing best = TimeRoute(0, &window);
-    const double median = Percentile(best.frameMilliseconds, .5);
+    const Timing timing = TimeRoute(player);
+    const double median = Percentile(timing.frameMilliseconds, .5);
     Print("fps_best", 1000 / median);
-    Print("frame_p99_ratio", Percentile(best.frameMilliseconds, .99) / median);
-    Print("triangles_max", best.mostTriangles);
-    Print("fps_lowest", 1000 / Percentile(TimeRoute(3, &window).frameMilliseconds, .5));
+    Print("frame_p99_ratio", Percentile(timing.frameMilliseconds, .99) / median);
+    Print("triangles_max", timing.mostTriangles);
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     Print("peak_memory_mib", static_cast<double>(usage.ru_maxrss) / 1024);
+}
+
+void MeasureAtLowestQuality(Window& window) {
+    Robot player(MarketDay(3));
+    Renderer::Start(window);
+    Print("fps_lowest", 1000 / Percentile(TimeRoute(player).frameMilliseconds, .5));
+}
+
+void MeasureUndrawn() {
+    Robot player(MarketDay(0));
+    const std::vector<double> frames = TimeRoute(player).frameMilliseconds;
+    const double gameMilliseconds = 1000. * Rig::frameSeconds * static_cast<double>(frames.size());
+    Print("headless_speedup", gameMilliseconds / std::reduce(frames.begin(), frames.end()));
+    Print("nav_rebuild_ms", NavRebuildMilliseconds(player));
+}
+
+void Measure() {
+    Stopwatch sinceStart;
+    Window window({.isOffscreen = true});
+    MeasureAtBestQuality(window, sinceStart);
+    MeasureAtLowestQuality(window);
+    MeasureUndrawn();
 }
 
 }  // namespace

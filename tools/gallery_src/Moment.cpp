@@ -1,10 +1,11 @@
 #include "Moment.h"
 
+#include "content/places/TownPlan.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/system/Screen.h"
 #include "engine/system/Window.h"
-#include "support/Rig.h"
+#include "support/Robot.h"
 
 namespace forecourt {
 namespace {
@@ -22,6 +23,13 @@ Renderer& Settle(Rig& rig) {
 std::map<std::string, Moment::Play>& Moment::All() {
     static std::map<std::string, Play> all;
     return all;
+}
+
+Moment::Play TownView(int hour, Vec3 from, Vec3 towards) {
+    return [=] {
+        Robot player(SavedGame().Clock(hour).At(plan::origin + Flat(from) + axis::up * .2f));
+        return ViewFrom(player, plan::origin + from, plan::origin + towards);
+    };
 }
 
 Image Screenshot(Rig& rig) { return Settle(rig).ReadScreen(); }

@@ -29,5 +29,7 @@ struct Moment {
 Image Screenshot(Rig& rig);
 /// The world without the interface, from one point towards another.
 Image ViewFrom(Rig& rig, Vec3 from, Vec3 towards, float fieldOfView = 50);
+/// The same in the real game at that hour, between two points of the town's plan.
+Moment::Play TownView(int hour, Vec3 from, Vec3 towards);
 
 }  // namespace forecourt

@@ -1,21 +1,13 @@
 #include "Moment.h"
-#include "content/places/Town.h"
 #include "content/places/TownPlan.h"
-#include "engine/render/Lighting.h"
-#include "support/Rig.h"
 
 namespace forecourt {
 namespace {
 
 /// A place between two points of its own plot.
 Moment::Play PlotView(const plan::Plot& plot, Vec3 from, Vec3 towards, bool isNight = false) {
-    return [=] {
-        Rig rig;
-        BuildTown(rig.Root());
-        Lighting& light = PerRun<Lighting>() = isNight ? Lighting::Night() : Lighting::Day();
-        if (!isNight) light.sunDirection = Yaw(plot.yaw) * Direction({.5f, .62f, .6f});
-        return ViewFrom(rig, plan::origin + plot.ToTown(from), plan::origin + plot.ToTown(towards));
-    };
+    const int sunOnItsFront = plot.yaw == plan::north ? 15 : plot.yaw == plan::south ? 8 : 17;
+    return TownView(isNight ? 20 : sunOnItsFront, plot.ToTown(from), plot.ToTown(towards));
 }
 
 const Moment dealership("dealership", PlotView(plan::dealership, {8.5f, 1.7f, -5}, {-7, 3.6f, -18}));

@@ -62,7 +62,7 @@ void Interior(const Site& room) {
     props::PottedPlant(room.At({-4.2f, 0, -.6f}));
     for (const float x : {-2.f, 2.f}) props::PendantLamp(room.At({x, height, -2.1f}), palette::red, .3f);
     props::RoomLighting(room, {-size.x / 2, 0, -size.y}, {size.x / 2, height, 0});
-    room.Point("new game start", {-2.2f, .05f, -2.7f}, 50);
+    room.Point("new game start", {-2.6f, .05f, -2.2f}, 80);
 }
 
 void Home(const Site& site) {

@@ -17,8 +17,9 @@ Lighting DaylightAt(float hours) {
     Lighting light = Lighting::Blend(Lighting::Day(), Lighting::Dusk(), std::max(evening * evening, morning));
     if (evening == 0) light.lamps = light.stars = 0;
 
-    // It keeps to the north, where the dealership and the workshops have their fronts.
-    const float bearing = Lerp(80.f, -80.f, day);
+    // It spends the middle of the day before the dealership and the workshops, which face north, and lights the other
+    // side of each street in the morning and the evening.
+    const float bearing = Lerp(150.f, -150.f, day);
     const float height = Lerp(28.f, 12.f, day) + 32 * std::sin(day * pi);
     light.sunDirection = Euler({-height, bearing, 0}) * axis::forward;
     return light;

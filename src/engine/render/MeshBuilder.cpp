@@ -308,6 +308,8 @@ MeshBuilder& MeshBuilder::BlendShape(const std::function<Vec3(const Vertex&)>& o
 }
 
 SharedMesh MeshBuilder::Build() {
+    mesh.vertices.shrink_to_fit();
+    mesh.indices.shrink_to_fit();
     for (const Vertex& vertex : mesh.vertices) {
         const float reach = vertex.surface == Surface::Halo ? std::abs(vertex.uv.x) : 0;
         mesh.bounds.Include(Bounds{vertex.position - reach, vertex.position + reach});
