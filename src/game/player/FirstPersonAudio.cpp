@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Time.h"
 #include "game/player/FirstPersonMovement.h"
 #include "game/player/GroundCheck.h"
 
@@ -20,7 +21,15 @@ void FirstPersonAudio::OnFixedStep() {
     const Vec3 position = Flat(character->rigidbody->SimulatedPose().position);
     const float moved = glm::distance(position, std::exchange(lastCharacterPosition, position));
     const bool isStepping = moved >= velocityThreshold && character->groundCheck && character->groundCheck->isGrounded;
-    const AudioSource* chosen = !isStepping ? nullptr : character->IsRunning() ? runningAudio.Get() : stepAudio.Get();
+    PlayOnly(!isStepping ? nullptr : character->IsRunning() ? runningAudio.Get() : stepAudio.Get());
+}
+
+void FirstPersonAudio::OnUpdate() {
+    // While time stands still there is no fixed step to notice that the walker does too.
+    if (Time::Delta() == 0) PlayOnly(nullptr);
+}
+
+void FirstPersonAudio::PlayOnly(const AudioSource* chosen) {
     for (AudioSource* source : {stepAudio.Get(), runningAudio.Get()}) {
         if (source != chosen)
             source->Pause();

@@ -25,6 +25,9 @@ public:
 private:
     void OnFirstFrame() override;
     void OnFixedStep() override;
+    void OnUpdate() override;
+    /// Of the steps of walking and running.
+    void PlayOnly(const AudioSource* chosen);
     void PlayRandomClip(AudioSource& source, const AudioClipLibrary& clips);
 
     Ref<FirstPersonMovement> character;
