@@ -5,6 +5,9 @@
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
 #include "engine/canvas/Symbol.h"
+#include "engine/input/Actions.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Time.h"
 #include "game/core/Report.h"
 #include "game/core/SkillManager.h"
 #include "game/monetization/AdsManager.h"
@@ -17,9 +20,18 @@ namespace forecourt {
 
 void SkillPanel::Init(SkillManager& manager) {
     Open();
+    openedInFrame = Time::Frame();
     skillManager = manager;
     manager.AddSkillPointNew();
     SelectSlots(nullptr);
+}
+
+void SkillPanel::OnUpdate() {
+    // The key that opens the tree also closes it, but its action only listens while the player walks.
+    if (Time::Frame() == openedInFrame || Input::IsGameplaySilenced()) return;
+    const auto wasPressed = [](const Binding& key) { return Input::WasPressed(key.Path()); };
+    if (std::ranges::any_of(Actions::Find("Player/SkillPanel").Bindings(), wasPressed))
+        UI_Manager::Instance()->ClickSkillPanel();
 }
 
 void SkillPanel::Refresh() {

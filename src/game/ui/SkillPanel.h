@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -43,11 +44,13 @@ public:
     void Back() override;
 
 private:
+    void OnUpdate() override;
     void Refresh();
     void UpdateSlot(const SkillSlot& slot) const;
 
     Ref<SkillManager> skillManager;
     Skill* selected = nullptr;
+    std::int64_t openedInFrame = -1;
 };
 
 }  // namespace forecourt
