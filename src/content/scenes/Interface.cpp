@@ -27,6 +27,7 @@ UI_Manager& AddTownInterface(Node& root, TimeManager& clock, GameSaver& saver) {
     ui.gamePanel = Mount(canvas, Hud(ui)).GetNode().Add<GamePanel>();
     Node& sights = AddCanvas(root, "Sights", CanvasOrder::Sights);
     sights.Get<Canvas>()->avoidsInsets = false;
+    ui.sights = sights.Get<Canvas>();
     ui.waypointPanel = MountRuled(sights, WaypointMarker);
     Mount(sights, Sights(ui));
 

@@ -15,6 +15,7 @@
 #include "game/monetization/AdsManager.h"
 #include "game/monetization/DeviceChecks.h"
 #include "game/monetization/InGameAd.h"
+#include "game/player/InputManager.h"
 #include "game/player/InputReader.h"
 #include "game/town/BuyHousePanel.h"
 #include "game/town/HomelessPanel.h"
@@ -26,6 +27,12 @@
 #include "game/ui/SkillPanel.h"
 
 namespace forecourt {
+namespace {
+
+/// The keys are dead then, but the HUD's buttons may be in reach, and a screen would be left with the wrong controls.
+bool AreControlsHeld() { return InputManager::CurrentInput() == InputType::Sleep; }
+
+}  // namespace
 
 template <class Subject, class Panel>
 void UI_Manager::OpensFor(Event<Subject*>& event, State itsState, const Ref<Panel>& panel) {
@@ -120,8 +127,11 @@ void UI_Manager::ClickEscape() {
 }
 
 void UI_Manager::OpenPausePanel(bool open) {
-    const bool wasPaused = std::exchange(mainState, open ? MainState::Pause : MainState::Game) == MainState::Pause;
+    if (open && AreControlsHeld()) return;
+    const bool wasPaused = InternetAvailabilityTestScript::IsPause();
+    mainState = open ? MainState::Pause : MainState::Game;
     mainPanel->alpha = open ? 0 : 1;
+    if (sights) sights->alpha = mainPanel->alpha;
     Audio::SetListenerVolume(open ? 0 : SettingsManager::Instance().settings.mainVolume);
     VolumeManager::OpenUIBlur(open);
     Time::SetScale(open ? 0 : 1);
@@ -141,7 +151,7 @@ void UI_Manager::ClickSkillPanel() {
 }
 
 void UI_Manager::OpenSkillPanel(bool open) {
-    if (!open || state != State::Game || mainState != MainState::Game) return;
+    if (!open || state != State::Game || mainState != MainState::Game || AreControlsHeld()) return;
     MakeCurrent(*skillPanel, State::Skill);
     skillPanel->Init(*EventManager::SkillEvents().SkillManager());
 }
@@ -189,6 +199,7 @@ void UI_Manager::SkipDay() {
 }
 
 void UI_Manager::ResetMyPos() {
+    InternetAvailabilityTestScript::SetPause(false);
     OpenPausePanel(false);
     const Node* point = Scenes::Root().Find("Player Respawn Pos");
     if (point && player && player->IsActive()) player->SetPose(point->GetPose());

@@ -72,8 +72,8 @@ public:
 
     GameMode gameMode = GameMode::Normal;
     MiniPanels miniPanels;
-    /// All of the interface but the pause menu.
-    Ref<Element> mainPanel;
+    /// All of the interface but the pause menu: the HUD with the panels, and the marks that lie on the view.
+    Ref<Element> mainPanel, sights;
     Ref<Node> PlayerMobileInputs, CarMobileInputs;
     /// The walker, or the car being driven.
     Ref<Node> player;
