@@ -55,7 +55,7 @@ Widget QuickOptions(PausePanel& panel) {
                     sliderRow("ui_settings_quality", panel.qualitySlider, &SettingsPanel::SelectQualitySldier,
                               {0, Settings::lowestQuality, 1}),
                     sliderRow("ui_settings_sensitivity", panel.mouseSensitivitySlider,
-                              &SettingsPanel::SelectMouseSensitivity, {1, 50, 1}),
+                              &SettingsPanel::SelectMouseSensitivity, {Settings::leastSensitivity, Settings::mostSensitivity, 1}),
                     sliderRow("ui_settings_music", panel.musicVolumeSlider, &SettingsPanel::SelectMusicVolume),
                     sliderRow("ui_settings_effects", panel.effectVolumeSlider, &SettingsPanel::SelectEffectVolume),
                     SettingRow("ui_settings_vibration",

@@ -5,6 +5,7 @@ namespace forecourt {
 /// The player's options. Stored files depend on these keys and on their order, so those without an effect stay too.
 struct Settings {
     static constexpr int lowestQuality = 3;
+    static constexpr float leastSensitivity = 1, mostSensitivity = 50;
 
     /// Counted down from the display's largest.
     int resolutionIndex = 0;

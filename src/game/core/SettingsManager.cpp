@@ -33,6 +33,8 @@ Settings Mended(Settings settings) {
     keepBelow(&Settings::resolutionIndex, PerRun<Screen>().resolutions.size());
     keepBelow(&Settings::languageIndex, languageNames.size());
     settings.languageIndexClick = settings.languageIndex;
+    settings.mouseSensitivity =
+        std::clamp(settings.mouseSensitivity, Settings::leastSensitivity, Settings::mostSensitivity);
     for (float* volume : {&settings.mainVolume, &settings.musicVolume, &settings.effectVolume, &settings.carInVolume,
                           &settings.carOutVolume})
         *volume = Clamp01(*volume);

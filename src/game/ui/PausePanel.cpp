@@ -41,6 +41,7 @@ void PausePanel::OnEnable() {
 
     ShowOptions();
     Listen(EventManager::Get().UpdateSettings, [this](const Settings&) { ShowOptions(); });
+    Listen(Options().closed, &PausePanel::ShowOptions);
 }
 
 void PausePanel::ShowOptions() {

@@ -46,6 +46,7 @@ void SettingsPanel::Open() { GetNode().SetActive(true); }
 void SettingsPanel::Close() {
     SelectLanguage(settings.languageIndex);
     GetNode().SetActive(false);
+    closed();
 }
 
 void SettingsPanel::Save() {

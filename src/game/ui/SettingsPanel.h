@@ -26,6 +26,8 @@ public:
     Ref<Node> languagePanel;
 
     Settings& settings = SettingsManager::Instance().settings;
+    /// Saved or not, what was changed stays in `settings`.
+    Event<> closed;
 
     void Open();
     void Close();

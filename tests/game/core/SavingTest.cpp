@@ -131,7 +131,7 @@ TEST(Settings, WhatCannotBeUsedGivesItsDefault) {
         int quality, language, resolution;
     } cases[] = {{R"({"qualityIndex":-1,"languageIndex":21,"resolutionIndex":2})", 3, 21, 2},
                  {R"({"qualityIndex":4,"languageIndex":22,"resolutionIndex":3})", 0, 0, 0},
-                 {R"({"qualityIndex":2,"languageIndex":-5,"musicVolume":0})", 2, 0, 0},
+                 {R"({"qualityIndex":2,"languageIndex":-5,"musicVolume":0,"mouseSensitivity":-3})", 2, 0, 0},
                  {R"({"qualityIndex":2,"langu)", 0, 0, 0}};
     for (const auto& [stored, quality, language, resolution] : cases) {
         Rig rig;
@@ -140,6 +140,7 @@ TEST(Settings, WhatCannotBeUsedGivesItsDefault) {
         EXPECT_EQ(std::tuple(settings.qualityIndex, settings.languageIndex, settings.resolutionIndex),
                   std::tuple(quality, language, resolution))
             << stored;
+        EXPECT_GT(settings.mouseSensitivity, 0) << stored;
     }
 }
 
