@@ -115,6 +115,8 @@ void MainMenu::ShowLanguagePanel() { LanguageCanvas::Instance()->ShowLanguagePan
 
 void MainMenu::ShowSettings() { LanguageCanvas::Instance()->settingsPanel->Open(); }
 
+void MainMenu::ShowMediationDebugger() { AdsManager::OpenAdInspector(); }
+
 void MainMenu::Exit() { App::Quit(); }
 
 void MainMenu::NextInfo() {

@@ -33,6 +33,7 @@ public:
     static void OpenPrivacy();
     static void ShowLanguagePanel();
     static void ShowSettings();
+    static void ShowMediationDebugger();
     static void Exit();
     static void ContinueEvent();
 
