@@ -64,7 +64,8 @@ Widget GamePage(SettingsPanel& panel) {
     return Page(panel, {
                            SettingRow("ui_language", language),
                            SliderRow(panel, "ui_settings_sensitivity", panel.mouseSensitivitySlider,
-                                     &SettingsPanel::SelectMouseSensitivity, {Settings::leastSensitivity, Settings::mostSensitivity, 1}),
+                                     &SettingsPanel::SelectMouseSensitivity,
+                                     {Settings::leastSensitivity, Settings::mostSensitivity, 1}),
                            SwitchRow(panel, "ui_settings_vibration", panel.haptic, &SettingsPanel::SelectVibration),
                            SwitchRow(panel, "ui_settings_engineOff", panel.carExitOffEngine,
                                      &SettingsPanel::SelectOffEngineExitCar),
