@@ -5,8 +5,6 @@ namespace forecourt {
 namespace {
 
 void GoToMainMenu(Robot& player) {
-    SavedGame().Store();
-    player.QuitAndStartAgain();
     player.Press("start");
     player.WaitUntil("the main menu", [&] { return player.CanPress("continue"); });
 }
@@ -25,7 +23,7 @@ const Moment language("language", [] {
 });
 
 const Moment loading("loading", [] {
-    Robot player;
+    Robot player(SavedGame(), Robot::AtStartScreen);
     GoToMainMenu(player);
     player.Press("continue");
     player.Wait(1);
@@ -33,14 +31,14 @@ const Moment loading("loading", [] {
 });
 
 const Moment mainMenu("main-menu", [] {
-    Robot player;
+    Robot player(SavedGame(), Robot::AtStartScreen);
     GoToMainMenu(player);
     player.Wait(2);
     return Screenshot(player);
 });
 
 const Moment settings("settings", [] {
-    Robot player;
+    Robot player(SavedGame(), Robot::AtStartScreen);
     GoToMainMenu(player);
     player.Press("options");
     return Screenshot(player);
