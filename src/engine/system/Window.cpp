@@ -118,4 +118,6 @@ void Window::Present() {
 #if __has_feature(address_sanitizer)
 /// Once the graphics driver is unloaded, all that its globals held looks leaked. So under the sanitizer it stays.
 extern "C" int dlclose(void*) { return 0; }
+/// SDL never shuts the desktop's message bus down, since another library of the process might be using it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
 #endif
