@@ -56,6 +56,7 @@ GpuMesh::Kind KindOf(Surface surface) {
         case Surface::Paint:
         case Surface::Chrome: return GpuMesh::Kind::Glossy;
         case Surface::Picture: return GpuMesh::Kind::Picture;
+        case Surface::Floor:
         case Surface::Ground: return GpuMesh::Kind::Ground;
         case Surface::Glass: return GpuMesh::Kind::Glass;
         case Surface::Halo: return GpuMesh::Kind::Halo;

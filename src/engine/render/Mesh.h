@@ -16,6 +16,8 @@ enum class Surface : std::uint8_t {
     Ground,
     /// Matte under warm room light, the same by day and night. Also for signs lit from behind.
     Indoor,
+    /// Lit like `Indoor`, and darkened like `Ground`.
+    Floor,
     /// Matte; shines in its own colour when the lamps are lit.
     Lamp,
     /// Shines in its own colour by day and night, like a tube on a ceiling.

@@ -47,7 +47,7 @@ public:
     /// Lights the ground and the foot of what stands there, while the lamps are lit. It is full over the (x, z)
     /// rectangle of `halfSize`, and fades out over `blur` metres beyond.
     void AddLightPool(const Mat4& place, Vec2 halfSize, float blur, Color light);
-    /// Darkens every `Surface::Ground` there by up to `darkness`, 0 to 1: the contact shadow of a prop.
+    /// Darkens every `Surface::Ground` and `Floor` there by up to `darkness`, 0 to 1: the contact shadow of a prop.
     void AddShade(const Mat4& place, Vec2 halfSize, float blur, float darkness);
 
     /// Merges whatever has been added since it was last asked.

@@ -107,7 +107,7 @@ VARYING vec3 uvAndLines;
 void main() {
     vec3 p = WorldPosition(), n = WorldNormal(), own = Linear(ink.rgb / 255.);
     vec4 emission = emissions[int(slot)];
-    float cloud = Is(CLOUD), inRoom = max(indoors, Is(INDOOR) + Is(PICTURE_SURFACE));
+    float cloud = Is(CLOUD), inRoom = max(indoors, Is(INDOOR) + Is(FLOOR) + Is(PICTURE_SURFACE));
     gl_Position = worldToClip * vec4(p, 1);
 
     albedo = own * Linear(tints[int(slot)].rgb);
@@ -119,7 +119,7 @@ void main() {
     shadowPoint = ShadowPoint(p, n);
 #ifdef MAP
     float pool = 2.5 * lampsLit * clamp(1.1 - p.y / 7., 0., 1.) * (.8 + .2 * n.y) * (1. - .85 * inRoom);
-    mapPointAndShares = vec4(MapPoint(p, n), pool, Is(GROUND));
+    mapPointAndShares = vec4(MapPoint(p, n), pool, Is(GROUND) + Is(FLOOR));
 #endif
 #ifdef LAMPS
     point = p, normal = n;
