@@ -122,6 +122,14 @@ void Spread(float from, float to, float step, std::invocable<float> auto&& visit
         visit(from + (to - from) * (static_cast<float>(i) + .5f) / static_cast<float>(count));
 }
 
+/// Calls `visit(spot)` for `count` sites that chance places and turns between two (x, z) corners of `site`.
+void Strew(const Site& site, Vec2 from, Vec2 to, int count, std::invocable<const Site&> auto&& visit) {
+    for (float i = 0; i < static_cast<float>(count); ++i) {
+        const Vec2 share(site.Luck(i + from.x), site.Luck(-i - 1 + from.y));
+        visit(site.At(OnGround(glm::mix(from, to, share)), site.Luck(i + .5f) * 360));
+    }
+}
+
 /// Calls `visit(start, end)` for the equal pieces, none longer than `longest`, that fill `from` to `to`.
 void Divide(float from, float to, float longest, std::invocable<float, float> auto&& visit) {
     const int count = std::max(1, static_cast<int>(std::ceil(std::abs(to - from) / longest)));

@@ -41,22 +41,36 @@ void SteelShell(const Site& site, Vec2 box, Color paint, const std::vector<props
     middle.Body().Ink(paint.Shaded(.75f)).Box(OnGround(-half - .1f, height), OnGround(half + .1f, height + .14f));
 }
 
+/// Along an end wall, whose middle is the site.
+void Kitchen(const Site& wall) {
+    props::FloorTiles(wall, {-1.9f, 0}, {1.9f, 1.8f}, palette::cream, palette::terracotta, .48f);
+    const Site units = wall.At({0, 0, .3f});
+    props::Fridge(units.At({1.45f, 0, 0}));
+    props::Cooker(units.At({.72f, 0, 0}));
+    props::SinkUnit(units.At({-.72f, 0, 0}), 2.2f, palette::teal);
+    props::Bottle(units.At({-1.55f, .92f, -.1f}));
+    props::Mug(units.At({-1.3f, .92f, .05f}), palette::yellow);
+    props::FruitBowl(units.At({.05f, .92f, 0}));
+    props::WallCupboards(wall.At({-.95f, 1.6f, 0}), 1.75f, palette::teal);
+    props::WallShelf(wall.At({.55f, 1.75f, 0}), 1);
+}
+
 void Interior(const Site& room) {
     props::BedToSleepIn(room.At({-3.9f, props::roomFloorHeight, -2.8f}), "container bed", palette::teal);
     props::Rug(room.At({-1.7f, 0, -2.2f}), {2.4f, 1.7f}, palette::red);
     props::Table(room.At({-2.9f, 0, -3.7f}), {.5f, .45f}, palette::plank, .55f);
-    props::Mug(room.At({-2.9f, .55f, -3.7f}));
+    props::TableLamp(room.At({-2.9f, .55f, -3.75f}), palette::red);
     props::Poster(room.At({-3.6f, 1.8f, -4}), {1.3f, .8f}, palette::navy, "DREAM BIG");
     props::Shelves(room.At({-1.3f, 0, -3.8f}), 1.5f, 1.45f);
     props::Painting(room.At({-1.3f, 2.05f, -4}), {.9f, .6f});
     props::Sofa(room.At({1, 0, -3.5f}), 1.9f, palette::yellow);
     props::Poster(room.At({1, 1.8f, -4}), {.8f, 1}, palette::red, "V8");
     props::FloorLamp(room.At({2.35f, 0, -3.7f}));
-    props::Counter(room.At({4.28f, 0, -1.5f}, -90), 2.2f, palette::teal);
-    props::Bottle(room.At({4.4f, .92f, -1}));
-    props::Mug(room.At({4.25f, .92f, -1.3f}), palette::yellow);
-    props::IndoorBox(room, {4.12f, .92f, -2.4f}, {4.52f, 1.22f, -1.85f}, palette::steel);
-    props::Fridge(room.At({4.26f, 0, -3.3f}, -90));
+    props::Crate(room.At({1.1f, 0, -2.55f}, 8), .42f);
+    props::Books(room.At({1.1f, .42f, -2.55f}));
+    props::WallShelf(room.At({-4.58f, 1.65f, -2.6f}, 90), 1.5f);
+    props::CoatPegs(room.At({-1, 1.85f, -.22f}, 180));
+    Kitchen(room.At({size.x / 2 - .22f, 0, -size.y / 2}, -90));
     props::Table(room.At({-2.7f, 0, -.6f}), {1.3f, .7f});
     props::Television(room.At({-2.7f, .75f, -.5f}, 180), .6f);
     props::PottedPlant(room.At({-4.2f, 0, -.6f}));
@@ -68,7 +82,12 @@ void Interior(const Site& room) {
 void Home(const Site& site) {
     constexpr Color paint = Rgb(0xd9703c);
     const std::vector<props::Opening> front{{-2.7f, 1.6f, 1.1f, 2.2f}, {.4f}, {2.9f, 1.6f, 1.1f, 2.2f}};
-    props::Room(site, size, {.walls = {paint, Rgb(0xe9e2cf), height}, .footing = Footing::Metal, .front = front});
+    const props::WallStyle walls{.outside = paint,
+                                 .inside = Rgb(0xf3ecda),
+                                 .height = height,
+                                 .wainscot = Rgb(0x8fb8b4),
+                                 .curtains = palette::red};
+    props::Room(site, size, {.walls = walls, .ceiling = palette::trim, .front = front});
     SteelShell(site, size, paint, front);
     props::WorkingDoor(site.At({.4f, 0, 0}), "container door", {.color = palette::navy});
     props::Awning(site.At({.4f, 2.75f, .06f}), 2.2f, palette::teal);
@@ -97,7 +116,15 @@ void NightLight(const Site& site, std::string name, Vec3 position, float range) 
 
 void Yard(const Site& site) {
     site.Ground({-9, -13}, {5.5f, 0}, Footing::Gravel, palette::gravel);
-    site.Ground({-3.6f, -10}, {5, -7}, Footing::Wood, palette::plank);
+    props::Decking(site, {-3.6f, -10}, {5, -7});
+    props::Pebbles(site, {-9, -7}, {5.5f, 0}, 45);
+    props::Weeds(site, {-9.3f, -9}, {-8.7f, 0}, 9);
+    props::Weeds(site, {0, -.8f}, {5.6f, -.1f}, 8);
+    for (const float z : {-6.4f, -5.3f, -4.2f, -3.1f, -2.f, -.9f})
+        site.At({.9f + .25f * std::sin(z * 2), 0, z}, z * 40)
+            .FlatFine()
+            .Ink(palette::concrete, Surface::Ground)
+            .Disc({0, Site::paintHeight, 0}, .42f, 7);
     props::CafeTable(site.At({3.4f, 0, -7.9f}), palette::yellow);
     props::Planter(site.At({-2.4f, 0, -9.5f}));
     for (const float x : {-3.8f, 5.3f}) props::Pole(site.At({x, 0, -5}), 3.6f, palette::wood);
@@ -109,7 +136,7 @@ void Yard(const Site& site) {
 
     SpareContainer(site.At({-9.6f, 0, -15}, 90), palette::teal, "OCEANO");
     SpareContainer(site.At({-1, 0, -17.5f}), palette::navy, "CARGO CO");
-    SpareContainer(site.At({-.4f, height + .14f, -17.5f}, 4), palette::yellow.Shaded(.9f), "SHIP IT");
+    SpareContainer(site.At({-9.8f, height + .14f, -15.3f}, 86), palette::yellow.Shaded(.9f), "SHIP IT");
     props::Barrel(site.At({6.4f, 0, -11}));
     props::Barrel(site.At({7, 0, -11.7f}), palette::red);
     props::TyreStack(site.At({-6.4f, 0, -12}));

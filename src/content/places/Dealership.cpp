@@ -92,7 +92,10 @@ void Office(const Site& site) {
     const Vec2 half(officeSide, officeFront - middle.z);
     site.Ground({-officeSide - 2, officeBack - 1.5f}, {officeSide + 2, officeFront + 3}, Footing::Paving,
                 palette::paving);
-    site.Shade(middle, half, 1.3f);
+    for (const float side : {-1.f, 1.f}) {
+        site.Shade(middle + Vec3(side * half.x, 0, 0), {0, half.y}, 1.3f, .18f);
+        site.Shade(middle + Vec3(0, 0, side * half.y), {half.x, 0}, 1.3f, .18f);
+    }
     site.LightPool(middle + axis::forward, half, 5);
     for (const float x : {-6.f, -4.4f, 4.4f, 6.f}) props::Planter(site.At({x, 0, officeFront + 2.4f}));
     props::Bench(site.At({-officeSide - .8f, 0, 3}, -90));
@@ -128,6 +131,9 @@ void TreeIsland(const Site& site) {
 
 void Lot(const Site& site) {
     site.Ground({-29, -30}, {29, -2.2f}, Footing::Asphalt, palette::tarmac);
+    props::Wear(site, {-29, -15}, {29, -2.2f}, palette::tarmac);
+    props::Wear(site, {7, -30}, {29, -13}, palette::tarmac);
+    props::Wear(site, {-29, -30}, {-13, -13}, palette::tarmac);
     for (const auto& [x, width] : plan::dealership.driveways) {
         if (width == 0) continue;
         site.Ground({x - width / 2, -2.2f}, {x + width / 2, 0}, Footing::Asphalt, palette::tarmac);
@@ -181,6 +187,7 @@ void Frontage(const Site& site) {
 void TowYard(const Site& site) {
     constexpr int slots = 6;
     site.Ground({-10, -15}, {10, 0}, Footing::Asphalt, palette::concrete);
+    props::Wear(site, {-10, -15}, {10, 0}, palette::concrete);
     props::ParkingBays(site.At({0, 0, -11.4f}), slots, "tow slot", 0, palette::yellow);
     int number = 0;
     Spread(slots * props::baySize.x / 2, -slots * props::baySize.x / 2, props::baySize.x,
@@ -201,7 +208,8 @@ void TowYard(const Site& site) {
 void SpareLand(const Site& site) {
     site.Point("spare land", {-10, 0, -37});
     props::PoleSign(site.At({-17, 0, -31.5f}), {{"ROOM", "TO GROW"}, {2.6f, 1.4f}, palette::green}, 1.1f);
-    props::Weeds(site, {-28, -44}, {7, -31}, 30);
+    props::Weeds(site, {-28, -44}, {7, -31}, 60);
+    Strew(site, {-28, -44.8f}, {8, -43.6f}, 9, [](const Site& spot) { props::FloweringBush(spot, .6f + .5f * spot.Luck()); });
     props::RailFence(site, {-29.5f, -30}, {-29.5f, -45.5f});
     props::RailFence(site, {-29.5f, -45.5f}, {9, -45.5f});
     for (const float x : {-27.f, -19.f, -9.f, 4.f}) props::AnyTree(site.At({x, 0, -44}), 1.5f);

@@ -29,7 +29,7 @@ using namespace props;
 constexpr Vec2 size{11, 8};
 constexpr float height = 3.1f, frontGarden = 8, halfPlot = 7, plotDepth = 25.5f;
 constexpr float partitionX = -1.6f;
-constexpr Color wall = palette::walls[5], wallpaper = Rgb(0xf3e3c4), shutters = palette::teal,
+constexpr Color wall = palette::walls[5], wallpaper = Rgb(0xf8efdc), panelling = Rgb(0xa9c4a0), shutters = palette::teal,
                 tiles = palette::roofs[1];
 const DoorStyle frontDoor{.color = palette::red};
 
@@ -44,32 +44,57 @@ void LivingRoom(const Site& room) {
     Television(room.At({-1.18f, .55f, -2.6f}, 90), 1.2f);
     PottedPlant(room.At({-1.1f, 0, -.7f}), 1.1f);
 
-    Counter(room.At({2.9f, 0, -7.48f}), 3.2f, palette::teal);
-    Fridge(room.At({4.9f, 0, -7.45f}));
-    Bottle(room.At({1.7f, .92f, -7.5f}));
-    Mug(room.At({2, .92f, -7.4f}));
-    Table(room.At({3.6f, 0, -5.3f}), {1.4f, .9f});
-    for (const float side : {-1, 1}) Chair(room.At({3.6f + side, 0, -5.3f}, side * -90), palette::yellow);
-    Shelves(room.At({-.2f, 0, -7.6f}), 1.8f);
-    for (const float z : {-2.4f, -5.3f}) PendantLamp(room.At({3.4f, height, z}), palette::yellow);
+    Books(room.At({3.3f, .42f, -2.65f}));
+    Sofa(room.At({3.1f, 0, -.85f}, 170), 1.1f, palette::yellow);
+    WallShelf(room.At({partitionX + .14f, 1.85f, -2.6f}, 90), 1.7f);
+    CoatPegs(room.At({1.4f, 1.85f, -.22f}, 180));
+    Rug(room.At({0, 0, -.9f}), {1.3f, .8f}, palette::terracotta);
+    Shelves(room.At({-.45f, 0, -7.6f}), 1.8f);
+    Vase(room.At({-.9f, 1.94f, -7.6f}), palette::red);
+    PendantLamp(room.At({3.4f, height, -2.4f}), palette::yellow);
+}
+
+void Kitchen(const Site& room) {
+    constexpr float units = -7.48f, worktop = .92f;
+    FloorTiles(room, {.7f, -7.8f}, {5.3f, -4.2f}, palette::cream, Rgb(0xb7cdc6));
+    Counter(room.At({1.15f, 0, units}), .8f, palette::teal);
+    Cooker(room.At({1.88f, 0, units}));
+    SinkUnit(room.At({3.35f, 0, units}), 2.3f, palette::teal);
+    Fridge(room.At({4.9f, 0, units}));
+    WallCupboards(room.At({1.4f, 1.6f, -7.78f}), 1.24f, palette::teal);
+    Bottle(room.At({.95f, worktop, -7.6f}));
+    Mug(room.At({1.25f, worktop, -7.4f}));
+    FruitBowl(room.At({4.15f, worktop, units}));
+
+    const Site table = room.At({3.6f, 0, -5.3f});
+    Table(table, {1.4f, .9f});
+    Vase(table.At({0, .75f, 0}));
+    for (const float side : {-1, 1}) {
+        Chair(table.At({side, 0, 0}, side * -90), palette::yellow);
+        Plate(table.At({side * .45f, .75f, 0}));
+    }
+    PendantLamp(table.At({0, height, 0}), palette::yellow);
 }
 
 /// Returns the bed.
 Node& Bedroom(const Site& room) {
-    const WallStyle partition{wallpaper, Rgb(0xcfe0dc), height, .12f};
+    const WallStyle partition{wallpaper, Rgb(0xcfe0dc), height, .12f, panelling};
     // Two walls back to back, so that both faces are under room light.
     const Site between = room.At({partitionX, 0, -size.y / 2});
     OpenWall(between.At({}, 90), size.y - .4f, partition, {{1.2f, 1.6f}});
-    OpenWall(between.At({}, -90), size.y - .4f, {wallpaper, wallpaper, height, .12f}, {{-1.2f, 1.6f}});
+    OpenWall(between.At({}, -90), size.y - .4f, {wallpaper, wallpaper, height, .12f, panelling}, {{-1.2f, 1.6f}});
 
     Rug(room.At({-3.5f, 0, -4.6f}), {2.2f, 2.6f}, palette::plum);
-    Table(room.At({-5, 0, -.9f}), {.5f, .5f}, palette::wood, .55f);
-    PottedPlant(room.At({-5, .55f, -.9f}), .45f);
+    for (const float z : {-.95f, -3.45f}) {
+        Table(room.At({-5, 0, z}), {.5f, .5f}, palette::wood, .55f);
+        TableLamp(room.At({-5, .55f, z}));
+    }
+    PottedPlant(room.At({-2.15f, 0, -.7f}));
     Painting(room.At({-5.3f, 1.9f, -2.2f}, 90), {1.2f, .7f});
-    IndoorBox(room, {-5.25f, 0, -7.8f}, {-3.6f, 2.1f, -7.2f}, palette::wood);
-    for (const float x : {-5.18f, -4.39f}) IndoorBox(room, {x, .1f, -7.2f}, {x + .72f, 2, -7.17f}, palette::plank);
-    room.Solid({-5.25f, 0, -7.8f}, {-3.6f, 2.1f, -7.2f});
-    FloorLamp(room.At({-2.2f, 0, -7.3f}));
+    Wardrobe(room.At({-4.35f, 0, -7.48f}), 1.8f);
+    Sofa(room.At({-2.75f, 0, -7.15f}, -15), 1.05f, palette::teal);
+    Painting(room.At({-2.7f, 1.9f, -7.78f}), {.8f, .6f});
+    FloorLamp(room.At({-1.98f, 0, -7.5f}));
     PendantLamp(room.At({-3.5f, height, -4}), palette::teal);
     return BedToSleepIn(room.At({-4.15f, roomFloorHeight, -2.2f}, 90), "house bed", palette::navy, 1.7f).GetNode();
 }
@@ -77,7 +102,8 @@ Node& Bedroom(const Site& room) {
 void Shell(const Site& site) {
     const auto window = [](float x) { return Opening{x, 1.6f, 1, 2.3f}; };
     Room(site, size,
-         {.walls = {wall, wallpaper, height},
+         {.walls = {.outside = wall, .inside = wallpaper, .height = height, .wainscot = panelling, .curtains = palette::terracotta},
+.ceiling = palette::trim,
           .front = {window(-3.5f), {0}, window(3.5f)},
           .back = {window(-3)},
           .plusX = {window(1.3f)},
@@ -104,7 +130,7 @@ void Shell(const Site& site) {
 
 void Garden(const Site& site) {
     site.Ground({-1, -frontGarden}, {1, 0}, Footing::Paving, palette::sandstone);
-    site.Ground({-4, -frontGarden - size.y - 3.5f}, {4, -frontGarden - size.y}, Footing::Wood, palette::plank);
+    Decking(site, {-4, -frontGarden - size.y - 3.5f}, {4, -frontGarden - size.y});
     for (const float side : {-1, 1}) {
         PicketFence(site, {side * 1.3f, -.3f}, {side * halfPlot, -.3f});
         PicketFence(site, {side * halfPlot, -.3f}, {side * halfPlot, -plotDepth});
@@ -161,6 +187,7 @@ void BuildHouseForSale(const Site& site) {
     Garden(site);
     Shell(house);
     LivingRoom(house);
+    Kitchen(house);
 
     Node& sign = SaleSign(site);
     auto& offer = sign.Add<MyHouse>();

@@ -99,6 +99,7 @@ void RacerSpot(const Site& site) {
 void BuildRacersLot(const Site& site) {
     site.Ground({-21, -29}, {21, -2}, Footing::Asphalt, palette::asphalt);
     site.Ground({-7, -2}, {7, 0}, Footing::Asphalt, palette::asphalt);
+    props::Wear(site, {-21, -24}, {21, -2}, palette::asphalt);
     Gantry(site.At({0, 0, -2}));
     Clubhouse(site.At({0, 0, -24.5f}));
     site.LightPool({0, 0, -13}, {9, 5}, 8, palette::lampLight.Shaded(.3f));

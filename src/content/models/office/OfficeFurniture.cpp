@@ -96,6 +96,7 @@ void Desk(const Site& site) {
     });
     props::Mug(site.At({.6f, deskHeight, .2f}));
     site.Solid({-1.15f, 0, -.48f}, {1.15f, deskHeight, .48f});
+    site.Shade({}, {1.05f, .4f}, .55f, .18f);
 }
 
 void SwivelChair(const Site& site) {

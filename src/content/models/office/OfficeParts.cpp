@@ -54,7 +54,7 @@ void Foundation(const Site& part, MeshBuilder& pen) {
     for (int column = 0; column < 4; ++column)
         for (int row = 0; row < 4; ++row) {
             const Vec2 corner = Vec2(column, row) * tile - half;
-            pen.Ink((column + row) % 2 ? 0xe6dcc8 : 0xcfc8ba, Surface::Indoor).Flat(corner, corner + tile, floorHeight);
+            pen.Ink((column + row) % 2 ? 0xe6dcc8 : 0xcfc8ba, Surface::Floor).Flat(corner, corner + tile, floorHeight);
         }
     part.Floor({-half, -.5f, -half}, {half, floorHeight, half}, Footing::Tile);
 }

@@ -1,5 +1,7 @@
 #include "content/models/props/BuildingParts.h"
 
+#include <utility>
+
 namespace forecourt::props {
 namespace {
 
@@ -60,28 +62,75 @@ void Ware(MeshBuilder& pen, Vec3 foot, float height, float luck) {
     });
 }
 
+/// Skirting, wainscot and cornice, as far as the piece between two (x, y) corners of a wall's inner face has them.
+void Mouldings(const Site& face, Vec2 from, Vec2 to, const WallStyle& style) {
+    constexpr float skirting = .16f, rail = .9f, cornice = .17f;
+    MeshBuilder& pen = face.FlatFine();
+    const auto band = [&](float low, float high, float proud, Color color, float foot) {
+        if (low < from.y || low >= to.y) return;
+        pen.Ink(color, Surface::Indoor).Wall({from.x, low}, {to.x, std::min(high, to.y)}, proud, foot);
+    };
+    band(0, skirting, .024f, palette::trim, .8f);
+    band(style.height - cornice, style.height, .024f, palette::trim, .85f);
+    if (!style.wainscot) return;
+    band(0, rail, .016f, *style.wainscot, .78f);
+    band(rail - .06f, rail, .024f, palette::trim, .85f);
+    if (from.y > 0) return;
+    pen.Ink(style.wainscot->Shaded(.76f), Surface::Indoor);
+    Spread(from.x, to.x, .45f, [&](float x) { pen.Wall({x - .008f, 0}, {x + .008f, std::min(rail, to.y)}, .02f); });
+}
+
+/// Drawn back to both sides of a window, on a wall's inner face.
+void Curtains(const Site& face, const Opening& window, Color color) {
+    constexpr float fold = .11f, overlap = .14f, reach = .3f;
+    const float half = window.width / 2, rod = window.top + .16f, hem = window.sill - .22f;
+    MeshBuilder& pen = face.FlatFine().Ink(palette::wood, Surface::Indoor);
+    pen.Tube({-half - reach - .1f, rod, .11f}, {half + reach + .1f, rod, .11f}, .022f, .022f, 4).Mirrored([&] {
+        Spread(half - overlap, half + reach, fold, [&](float x) {
+            pen.Ink(color.Shaded(.86f + .14f * Scatter({x, 0, 0})), Surface::Indoor)
+                .Tube({Lerp(x, half + reach, .2f), hem, .11f}, {x, rod, .11f}, fold * .5f, fold * .62f, 4);
+        });
+    });
+}
+
+/// Boards along x, each a little off `color`, with their ends staggered.
+void FloorBoards(const Site& site, Vec2 half, Color color) {
+    constexpr float width = .26f, length = 3.2f, joint = .006f, height = roomFloorHeight + .002f;
+    MeshBuilder& pen = site.FlatFine();
+    Divide(-half.y, half.y, width, [&](float back, float front) {
+        for (float x = -half.x - length * site.Luck(back); x < half.x; x += length)
+            pen.Ink(color.Shaded(.95f + .11f * Scatter({x, 0, back})), Surface::Floor)
+                .Flat({std::max(x, -half.x) + joint, back + joint}, {std::min(x + length, half.x), front}, height);
+    });
+}
+
 void WallPiece(const Site& site, Vec2 from, Vec2 to, const WallStyle& style) {
     if (to.x <= from.x || to.y <= from.y) return;
     // Shaded by height in the whole wall, so that no seam shows between its pieces.
     const auto shadeAt = [&](float y) { return Lerp(.86f, 1.f, y / style.height); };
     const float top = shadeAt(to.y), foot = shadeAt(from.y) / top;
     site.Body().Ink(style.outside.Shaded(top)).Box({from, -style.thickness}, {to, 0}, foot);
-    site.At({0, 0, -style.thickness}, 180)
-        .FlatDetail()
+    const Site face = site.At({0, 0, -style.thickness}, 180);
+    face.FlatDetail()
         .Ink(style.inside.Shaded(top * top), Surface::Indoor)
         .Wall({-to.x, from.y}, {-from.x, to.y}, .01f, foot * foot);
+    Mouldings(face, {-to.x, from.y}, {-from.x, to.y}, style);
     site.Solid({from, -style.thickness}, {to, 0});
 }
 
 void Casing(const Site& site, const Opening& opening, float thickness) {
     constexpr float width = .08f, proud = .04f;
-    const float half = opening.width / 2, back = -thickness - proud;
-    MeshBuilder& pen = site.Detail().Ink(palette::trim);
-    pen.Mirrored([&] { pen.Box({half - .02f, opening.sill, back}, {half + width, opening.top, proud}); });
-    pen.Box({-half - width, opening.top - .02f, back}, {half + width, opening.top + width, proud});
-    if (opening.sill <= 0) return;
-    pen.Box({-half - width, opening.sill - width, back}, {half + width, opening.sill + .02f, .12f});
-    const float middle = -thickness / 2;
+    const float half = opening.width / 2, middle = -thickness / 2;
+    const bool isWindow = opening.sill > 0;
+    const auto frame = [&](MeshBuilder& pen, float face, float ledge) {
+        pen.Mirrored([&] { pen.Box({half - .02f, opening.sill, middle}, {half + width, opening.top, face}); });
+        pen.Box({-half - width, opening.top - .02f, middle}, {half + width, opening.top + width, face});
+        if (isWindow) pen.Box({-half - width, opening.sill - width, middle}, {half + width, opening.sill + .02f, ledge});
+    };
+    frame(site.Detail().Ink(palette::trim), proud, .12f);
+    MeshBuilder& pen = site.FlatFine().Ink(palette::trim, Surface::Indoor);
+    frame(pen, -thickness - proud, -thickness - .06f);
+    if (!isWindow) return;
     Divide(-half, half, 1.3f, [&](float x, float) {
         if (x > -half) pen.Box({x - .03f, opening.sill, middle - .04f}, {x + .03f, opening.top, middle + .04f});
     });
@@ -227,17 +276,39 @@ void Chimney(const Site& site, float height) {
     site.Fine().Ink(palette::terracotta).Tube({0, height, 0}, {0, height + .55f, 0}, .15f, .12f, 5);
 }
 
+void FloorTiles(const Site& site, Vec2 from, Vec2 to, Color light, Color dark, float tile) {
+    constexpr float height = roomFloorHeight + .0035f;
+    MeshBuilder& pen = site.FlatFine().Ink(light, Surface::Floor).Flat(from, to, height).Ink(dark, Surface::Floor);
+    bool startsDark = false;
+    Divide(from.x, to.x, tile, [&](float x0, float x1) {
+        bool isDark = startsDark = !startsDark;
+        Divide(from.y, to.y, tile, [&](float z0, float z1) {
+            if (std::exchange(isDark, !isDark)) pen.Flat({x0, z0}, {x1, z1}, height + .0015f);
+        });
+    });
+}
+
 void OpenWall(const Site& site, float length, const WallStyle& style, std::vector<Opening> openings) {
     std::ranges::sort(openings, {}, &Opening::x);
-    float x = -length / 2;
+    float x = -length / 2, lastDoorway = x;
+    const auto shadeUpTo = [&](float end) {
+        site.Shade({(lastDoorway + end) / 2, 0, 0}, {(end - lastDoorway) / 2, 0}, 1.2f, .2f);
+    };
     for (const Opening& opening : openings) {
         const float start = opening.x - opening.width / 2, end = start + opening.width;
         WallPiece(site, {x, 0}, {start, style.height}, style);
         WallPiece(site, {start, 0}, {end, opening.sill}, style);
         WallPiece(site, {start, opening.top}, {end, style.height}, style);
         Casing(site.At({opening.x, 0, 0}), opening, style.thickness);
+        if (opening.sill <= 0) {
+            shadeUpTo(start);
+            lastDoorway = end;
+        } else if (style.curtains) {
+            Curtains(site.At({opening.x, 0, -style.thickness}, 180), opening, *style.curtains);
+        }
         x = end;
     }
+    shadeUpTo(length / 2);
     WallPiece(site, {x, 0}, {length / 2, style.height}, style);
 }
 
@@ -250,13 +321,16 @@ void Room(const Site& site, Vec2 size, const RoomStyle& style) {
     OpenWall(middle.At({half.x, 0, 0}, 90), between, style.walls, style.plusX);
     OpenWall(middle.At({-half.x, 0, 0}, -90), between, style.walls, style.minusX);
 
-    middle.FlatBody().Ink(style.floor, Surface::Indoor).Flat(-half + .02f, half - .02f, roomFloorHeight);
+    const Vec2 inner = half - .02f;
+    const bool hasBoards = style.footing == Footing::Wood;
+    middle.FlatBody().Ink(style.floor.Shaded(hasBoards ? .8f : 1), Surface::Floor).Flat(-inner, inner, roomFloorHeight);
+    if (hasBoards) FloorBoards(middle, inner, style.floor);
+    if (style.footing == Footing::Tile) FloorTiles(middle, -inner, inner, style.floor, style.floor.Shaded(.88f), .8f);
     middle.Body()
         .Ink(style.ceiling, Surface::Indoor)
         .Box(OnGround(-half + .02f, height - .06f), OnGround(half - .02f, height - .01f));
     middle.Floor(OnGround(-half, -1), OnGround(half, roomFloorHeight), style.footing);
     middle.Solid(OnGround(-half, height - .06f), OnGround(half, height + .1f));
-    middle.Shade({}, half, 1.2f);
 }
 
 }  // namespace forecourt::props

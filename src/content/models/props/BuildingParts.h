@@ -52,6 +52,10 @@ struct Opening {
 struct WallStyle {
     Color outside = palette::cream, inside = Rgb(0xf0d9b0);
     float height = 3.2f, thickness = .2f;
+    /// Panelling up to the height of a window sill, inside.
+    std::optional<Color> wainscot;
+    /// At every window, inside.
+    std::optional<Color> curtains;
 };
 /// Runs from -length / 2 to length / 2 in x, with its outer face at z = 0 and its inner face under room light.
 void OpenWall(const Site& site, float length, const WallStyle& style, std::vector<Opening> openings = {});
@@ -59,12 +63,15 @@ void OpenWall(const Site& site, float length, const WallStyle& style, std::vecto
 struct RoomStyle {
     WallStyle walls;
     Color floor = palette::plank, ceiling = palette::cream;
+    /// `Wood` is laid in boards, and `Tile` in squares.
     Footing footing = Footing::Wood;
     /// Each wall's openings are given in its own frame: from its middle, with +x to the left of one who stands
     /// outside. `plusX` is the wall at the room's +x side.
     std::vector<Opening> front, back, plusX, minusX;
 };
 inline constexpr float roomFloorHeight = .03f;
+/// Squares in two colours on a room's floor, between two (x, z) corners.
+void FloorTiles(const Site& site, Vec2 from, Vec2 to, Color light, Color dark, float tile = .6f);
 /// Four walls, a floor and a ceiling, from -size.x / 2 to size.x / 2 and from -size.y to 0. It still needs a roof.
 void Room(const Site& site, Vec2 size, const RoomStyle& style);
 

@@ -127,4 +127,40 @@ void LogPile(const Site& site) {
 
 void OilStain(const Site& site, float radius) { site.Shade({}, Vec2(radius * .3f), radius, .35f); }
 
+void Pebbles(const Site& site, Vec2 from, Vec2 to, int count) {
+    Strew(site, from, to, count, [](const Site& spot) {
+        const float size = .035f + .05f * spot.Luck();
+        spot.FlatFine()
+            .Ink(spot.Luck(1) < .5f ? palette::concrete : palette::gravel.Shaded(.85f))
+            .Lump({}, Vec3(1.4f, .8f, 1) * size, 1);
+    });
+}
+
+void Wear(const Site& site, Vec2 from, Vec2 to, Color asphalt) {
+    constexpr float squareMetresEach = 38, margin = 2, height = Site::paintHeight * .45f;
+    const int count = static_cast<int>((to.x - from.x) * (to.y - from.y) / squareMetresEach);
+    Strew(site, from + margin, to - margin, count, [&](const Site& spot) {
+        const float kind = spot.Luck();
+        if (kind < .25f) return spot.Shade({}, {}, .5f + spot.Luck(1), .14f);
+        if (kind < .5f) return spot.Shade({}, {2 * spot.Luck(1), .3f}, 2.2f, .05f);
+        MeshBuilder& pen = spot.FlatFine().Ink(asphalt.Shaded(.78f), Surface::Ground);
+        const auto bend = [&](float x, float side) {
+            const float width = .022f * (1.1f - x * x);
+            return Vec3(x * 1.3f, height, spot.Luck(x) * .4f + side * width);
+        };
+        Divide(-1, 1, .34f, [&](float a, float b) {
+            pen.Polygon({bend(a, -1.f), bend(b, -1.f), bend(b, 1.f), bend(a, 1.f)}, axis::up);
+        });
+    });
+}
+
+void Decking(const Site& site, Vec2 from, Vec2 to) {
+    site.Ground(from, to, Footing::Wood, palette::plank.Shaded(.7f));
+    MeshBuilder& pen = site.FlatDetail();
+    Divide(from.y, to.y, .25f, [&](float back, float front) {
+        pen.Ink(palette::plank.Shaded(.92f + .14f * site.Luck(back)), Surface::Ground)
+            .Flat({from.x, back + .02f}, {to.x, front}, Site::paintHeight);
+    });
+}
+
 }  // namespace forecourt::props

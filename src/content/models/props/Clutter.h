@@ -20,4 +20,12 @@ void LogPile(const Site& site);
 /// A dark stain on the ground.
 void OilStain(const Site& site, float radius = .7f);
 
+// Strewn or laid between two (x, z) corners.
+
+void Pebbles(const Site& site, Vec2 from, Vec2 to, int count);
+/// Cracks and stains on asphalt of that colour, so that it looks driven on.
+void Wear(const Site& site, Vec2 from, Vec2 to, Color asphalt);
+/// Boards along x, to walk on.
+void Decking(const Site& site, Vec2 from, Vec2 to);
+
 }  // namespace forecourt::props

@@ -63,6 +63,7 @@ forecourt::Bed& BedToSleepIn(const Site& site, std::string name, Color blanket, 
 
     Node& node = Usable(site, std::move(name), {-half, 0, -1.1f}, {half, .62f, 1.1f});
     node.Add<MeshRenderer>(pen.Build());
+    site.Shade({}, {half, 1}, .55f, .2f);
     auto& bed = node.Add<forecourt::Bed>();
     bed.exitPoint = site.Point("bedside", {half + .8f, .05f, .2f}, 90);
     return bed;

@@ -178,9 +178,7 @@ void PottedPlant(const Site& site, float size) {
 }
 
 void Weeds(const Site& site, Vec2 from, Vec2 to, int count) {
-    for (float i = 0; i < static_cast<float>(count); ++i) {
-        const Vec2 share(site.Luck(i + from.x), site.Luck(-i - 1 + from.y));
-        const Site spot = site.At(OnGround(glm::mix(from, to, share)), i * goldenAngle);
+    Strew(site, from, to, count, [](const Site& spot) {
         MeshBuilder& pen = spot.FlatFine();
         pen.Ink(palette::leaves[spot.Luck() < .5f ? 0 : 1]);
         for (float blade = 0; blade < 3; ++blade) {
@@ -188,7 +186,7 @@ void Weeds(const Site& site, Vec2 from, Vec2 to, int count) {
             pen.Tube(out * .05f, out * .2f + axis::up * (.22f + .2f * spot.Luck(blade)), .05f, 0, 3);
         }
         if (spot.Luck(4) < .4f) Blooms(pen, {0, .25f, 0}, Vec3(.15f), spot.Pick(palette::flowers, 5), 2);
-    }
+    });
 }
 
 void Rock(const Site& site, float size) {
