@@ -18,6 +18,8 @@ layout(std140) uniform Scene {
     Lamp lamps[LAMP_COUNT];
 };
 
+// Measured from the eye: far from the world's origin, rounding would otherwise mix up faces that lie close together.
+vec4 ToClip(vec3 p) { return worldToClip * vec4(p - eye.xyz, 0) + worldToClip * vec4(eye.xyz, 1); }
 vec3 Tone(vec3 c) { return sqrt(max(c, 0.) * inversesqrt(1. + .3 * c * c)); }
 vec3 Fogged(vec3 c, float depth) {
     float d = max(depth - 18., 0.);
@@ -65,7 +67,7 @@ float Is(int surface) { return float(int(normalAndSurface.w) == surface); }
 
 vec3 Ambient(vec3 n, float inRoom) {
     vec3 open = mix(bounce.rgb, skyLight.rgb, n.y * .5 + .5);
-    vec3 room = vec3(.8, .71, .58) * (.9 + dot(n, vec3(.09, .17, -.05)));
+    vec3 room = vec3(.96, .86, .72) * (.9 + dot(n, vec3(.09, .17, -.05)));
     return mix(open, room + open * .2, inRoom);
 }
 // Stepping off the surface keeps it from shadowing itself.
@@ -108,7 +110,7 @@ void main() {
     vec3 p = WorldPosition(), n = WorldNormal(), own = Linear(ink.rgb / 255.);
     vec4 emission = emissions[int(slot)];
     float cloud = Is(CLOUD), inRoom = max(indoors, Is(INDOOR) + Is(FLOOR) + Is(PICTURE_SURFACE));
-    gl_Position = worldToClip * vec4(p, 1);
+    gl_Position = ToClip(p);
 
     albedo = own * Linear(tints[int(slot)].rgb);
     shaded = albedo * (Ambient(n, inRoom) + Is(LAMP) * (.15 + 1.35 * lampsLit) + cloud * horizon.rgb * .75);
@@ -181,7 +183,7 @@ void main() {
 #ifdef WEAR
     local = position, dent = dents[id] * Is(PAINT);
 #endif
-    gl_Position = worldToClip * vec4(p, 1);
+    gl_Position = ToClip(p);
 }
 #else
 void main() {
@@ -233,7 +235,7 @@ void main() {
     color = tints[int(slot)];
     color.rgb *= mix(ink.rgb / 255., vec3(1), .5) * (.85 + dot(WorldNormal(), vec3(.08, .15, -.05)));
 #endif
-    gl_Position = worldToClip * vec4(WorldPosition(), 1);
+    gl_Position = ToClip(WorldPosition());
 }
 #else
 void main() { result = color; }
@@ -250,7 +252,7 @@ void main() {
     color = Linear(ink.rgb / 255.) * lit, corner = sign(uv);
     // Pulled towards the eye, so that the lamp's own housing does not cut it.
     p += normalize(eye.xyz - p) * min(abs(uv.x) * .5, .4) + (eyeRight.xyz * uv.x + eyeUp.xyz * uv.y) * step(.001, lit);
-    gl_Position = worldToClip * vec4(p, 1);
+    gl_Position = ToClip(p);
 }
 #else
 void main() {

@@ -85,6 +85,19 @@ TEST_F(Drawing, RightIsRightUpIsUpAndOnlyFrontsShowAlsoAfterARestart) {
     }
 }
 
+TEST_F(Drawing, APosterCoversItsWallFarFromTheOrigin) {
+    constexpr Vec3 wall{-133, 0, 590};
+    MeshBuilder pen;
+    pen.Ink(red).Wall(Vec2(-6), Vec2(6)).Ink(green).Wall(Vec2(-5), Vec2(5), .003f);
+    Show(pen.Build(), wall);
+    for (float x = -6; x <= 6; x += 1.3f) {
+        camera->GetNode().SetPosition(wall + Vec3(x, 1, 25)).LookAt(wall);
+        Draw();
+        for (const Vec3& spot : {Vec3(-4, -4, 0), Vec3(4, -4, 0), Vec3(-4, 4, 0), Vec3(4, 4, 0)})
+            ASSERT_EQ(Hue(At(wall + spot)), green) << "seen from x = " << x;
+    }
+}
+
 TEST_F(Drawing, LettersAndPicturesReadTheRightWayRound) {
     Image corners(2, 2, {0, 0, 255, 255});
     corners.At(0, 0) = {255, 0, 0, 255};
