@@ -11,7 +11,7 @@
 namespace forecourt {
 namespace {
 
-constexpr float halfWidth = 28, front = -2.5f, back = -41, gateHalf = 6;
+constexpr float halfWidth = 28, front = -2.5f, back = -41, gateHalf = 6, stallsFront = -32.5f;
 
 void Gate(const Site& site) {
     constexpr float clearance = 5.2f;
@@ -47,7 +47,22 @@ void Stall(const Site& site, std::string_view name, Color color) {
             .Cylinder({x, .95f, -.35f}, {x, 1.1f + site.Luck(x) * .2f, -.35f}, .13f, 6);
     });
     props::SignBoard(site.At({0, .52f, 0}), {{name}, {3.2f, .6f}, color});
+    site.FlatDetail().Ink(palette::bulb).Halo({0, 2.1f, .2f}, .7f);
+    site.LightPool({}, {1.2f, .5f}, 3.5f);
     props::Crate(site.At({-1.2f, 0, -1.8f}, 12));
+}
+
+/// A striped balloon on a rope, to be seen from all over town.
+void Balloon(const Site& site) {
+    constexpr float rope = 13;
+    site.Block({-.4f, 0, -.4f}, {.4f, .5f, .4f}, palette::concrete);
+    site.Detail().Ink(palette::iron).Tube({}, {0, rope, 0}, .025f, .025f, 3);
+    const Vec2 profile[] = {{0, 0}, {1.5f, 1.2f}, {2.3f, 2.5f}, {2.3f, 3.7f}, {1.5f, 4.9f}, {0, 5.4f}};
+    MeshBuilder& pen = site.At({0, rope, 0}).Body();
+    for (std::size_t band = 1; band < std::size(profile); ++band)
+        pen.Ink(band % 2 ? palette::red : palette::yellow).Lathe({profile[band - 1], profile[band]}, 12);
+    for (const float yaw : {0.f, 180.f})
+        site.At({0, rope, 0}, yaw).FlatDetail().Ink(palette::neon, Surface::Lamp).Text("SALE", {0, 3.1f, 2.32f}, .55f);
 }
 
 void Rows(const Site& site) {
@@ -56,6 +71,12 @@ void Rows(const Site& site) {
     for (const float z : {-11.f, -26.f}) {
         for (const float x : {-16.f, 16.f}) {
             props::ParkingBays(site.At({x, 0, z}), baysInARow, "market bay", first);
+            const std::string row(1, static_cast<char>('A' + first / baysInARow));
+            props::PoleSign(site.At({std::copysign(7.6f, x), 0, z - 4.7f}), {{row}, Vec2(1.1f), palette::navy}, 2.3f);
+            for (int bay = 0; bay < baysInARow; ++bay) {
+                const float along = (2.5f - static_cast<float>(bay)) * props::baySize.x;
+                props::GroundText(site.At({x + along, 0, z + 3.4f}), row + std::to_string(bay + 1), .6f);
+            }
             first += baysInARow;
             site.Detail().Ink(palette::kerb).Box({x - 9, 0, z - 4.4f}, {x + 9, .12f, z - 3});
             Spread(x - 8, x + 8, 5.4f, [&](float at) { props::Planter(site.At({at, .12f, z - 3.7f})); });
@@ -74,6 +95,10 @@ void Rows(const Site& site) {
 void BuildCarMarket(const Site& site) {
     site.Ground({-halfWidth, back}, {halfWidth, front}, Footing::Asphalt, palette::tarmac);
     site.Ground({-gateHalf, front}, {gateHalf, 0}, Footing::Asphalt, palette::tarmac);
+    site.Ground({-halfWidth, back}, {halfWidth, stallsFront}, Footing::Paving, palette::sandstone);
+    props::Wear(site, {-halfWidth, stallsFront}, {halfWidth, front}, palette::tarmac);
+    site.LightPool({0, 0, -18}, {4, 12}, 6, palette::lampLight.Shaded(.35f));
+    Balloon(site.At({20.5f, 0, -35}));
     Gate(site.At({0, 0, front}));
     Rows(site);
 
@@ -86,6 +111,7 @@ void BuildCarMarket(const Site& site) {
         Stall(site.At({std::exchange(x, x + 8), 0, -37}), name, color);
     for (const float x : {-12.f, 4.f}) props::CafeTable(site.At({x, 0, -34.5f}), palette::yellow);
     props::TyreStack(site.At({-5, 0, -38}));
+    for (const float x : {-20.5f, -4.f, 12.f}) props::Bench(site.At({x, 0, -33.6f}));
     props::LitterBin(site.At({12, 0, -36}));
 
     for (const float side : {-1.f, 1.f}) {

@@ -66,14 +66,14 @@ void Interior(const Site& room) {
     props::Sofa(room.At({1, 0, -3.5f}), 1.9f, palette::yellow);
     props::Poster(room.At({1, 1.8f, -4}), {.8f, 1}, palette::red, "V8");
     props::FloorLamp(room.At({2.35f, 0, -3.7f}));
-    props::Crate(room.At({1.1f, 0, -2.55f}, 8), .42f);
-    props::Books(room.At({1.1f, .42f, -2.55f}));
+    props::Table(room.At({1.1f, 0, -2.6f}), {.9f, .45f}, palette::wood, .42f);
+    props::Books(room.At({1.1f, .42f, -2.6f}));
     props::WallShelf(room.At({-4.58f, 1.65f, -2.6f}, 90), 1.5f);
     props::CoatPegs(room.At({-1, 1.85f, -.22f}, 180));
     Kitchen(room.At({size.x / 2 - .22f, 0, -size.y / 2}, -90));
     props::Table(room.At({-2.7f, 0, -.6f}), {1.3f, .7f});
     props::Television(room.At({-2.7f, .75f, -.5f}, 180), .6f);
-    props::PottedPlant(room.At({-4.2f, 0, -.6f}));
+    props::HousePlant(room.At({-4.2f, 0, -.6f}));
     for (const float x : {-2.f, 2.f}) props::PendantLamp(room.At({x, height, -2.1f}), palette::red, .3f);
     props::RoomLighting(room, {-size.x / 2, 0, -size.y}, {size.x / 2, height, 0});
     room.Point("new game start", {-2.6f, .05f, -2.2f}, 80);

@@ -43,7 +43,7 @@ void Workplace(const Site& room) {
     office::KeyBoard(back.At({-5.3f, 1.8f, 0}));
     props::Painting(side.At({-.1f, 1.9f, 0}), {1.2f, .8f});
     props::Shelves(side.At({-6, 0, .2f}), 2.2f);
-    props::PottedPlant(room.At({-6.8f, 0, 3}), 1.2f);
+    props::HousePlant(room.At({-6.8f, 0, 3}), 1.2f);
 }
 
 void Lounge(const Site& room) {
@@ -54,7 +54,7 @@ void Lounge(const Site& room) {
     props::IndoorBox(back, {2.3f, .92f, .1f}, {2.7f, 1.4f, .45f}, palette::iron);
     props::Mug(back.At({2.95f, .92f, .4f}), palette::yellow);
     props::Mug(back.At({3.15f, .92f, .3f}), palette::teal);
-    props::PottedPlant(back.At({3.7f, .92f, .3f}), .45f);
+    props::HousePlant(back.At({3.7f, .92f, .3f}), .45f);
     office::CarPoster(back.At({3, 2.15f, 0}), palette::navy, palette::paints[0], "BEST DEALS");
     office::WaterCooler(back.At({4.9f, 0, .25f}));
     props::VendingMachine(back.At({6.3f, 0, .38f}), palette::red, "COLA");
@@ -68,7 +68,7 @@ void Lounge(const Site& room) {
     props::IndoorBox(corner, {-.4f, .42f, -.15f}, {-.15f, .44f, .17f}, palette::navy);
     props::Mug(corner.At({.3f, .42f, 0}));
     props::FloorLamp(corner.At({-1.7f, 0, -1.7f}));
-    for (const float x : {6.8f, 2.1f, -2.1f}) props::PottedPlant(room.At({x, 0, 6.8f}), 1.2f);
+    for (const float x : {6.8f, 2.1f, -2.1f}) props::HousePlant(room.At({x, 0, 6.8f}), 1.2f);
     props::Rug(room.At({0, 0, 6.6f}), {1.8f, 1.1f}, palette::red);
 }
 
@@ -209,7 +209,8 @@ void SpareLand(const Site& site) {
     site.Point("spare land", {-10, 0, -37});
     props::PoleSign(site.At({-17, 0, -31.5f}), {{"ROOM", "TO GROW"}, {2.6f, 1.4f}, palette::green}, 1.1f);
     props::Weeds(site, {-28, -44}, {7, -31}, 60);
-    Strew(site, {-28, -44.8f}, {8, -43.6f}, 9, [](const Site& spot) { props::FloweringBush(spot, .6f + .5f * spot.Luck()); });
+    Strew(site, {-28, -44.8f}, {8, -43.6f}, 9,
+          [](const Site& spot) { props::FloweringBush(spot, .6f + .5f * spot.Luck()); });
     props::RailFence(site, {-29.5f, -30}, {-29.5f, -45.5f});
     props::RailFence(site, {-29.5f, -45.5f}, {9, -45.5f});
     for (const float x : {-27.f, -19.f, -9.f, 4.f}) props::AnyTree(site.At({x, 0, -44}), 1.5f);

@@ -101,7 +101,7 @@ void Kiosk(const Site& site) {
     AddPerson(site.Point("cashier", {3.5f, props::roomFloorHeight, -4.3f}), Townsfolk::Student);
     props::Rug(site.At({0, 0, -1}), {1.8f, 1.1f}, palette::red);
     site.FlatFine().Ink(palette::red, Indoor).Wall({-size.x / 2 + .2f, 2.6f}, {size.x / 2 - .2f, 2.85f}, .23f - size.y);
-    props::PottedPlant(site.At({4.7f, 0, -.8f}));
+    props::HousePlant(site.At({4.7f, 0, -.8f}));
     for (const float x : {-3.f, 3.f}) props::StripLight(site.At({x, height, -3}));
 
     props::VendingMachine(site.At({6.2f, 0, -.6f}), palette::paints[1], "ICE");

@@ -29,8 +29,8 @@ using namespace props;
 constexpr Vec2 size{11, 8};
 constexpr float height = 3.1f, frontGarden = 8, halfPlot = 7, plotDepth = 25.5f;
 constexpr float partitionX = -1.6f;
-constexpr Color wall = palette::walls[5], wallpaper = Rgb(0xf8efdc), panelling = Rgb(0xa9c4a0), shutters = palette::teal,
-                tiles = palette::roofs[1];
+constexpr Color wall = palette::walls[5], wallpaper = Rgb(0xf8efdc), panelling = Rgb(0xa9c4a0),
+                shutters = palette::teal, tiles = palette::roofs[1];
 const DoorStyle frontDoor{.color = palette::red};
 
 void LivingRoom(const Site& room) {
@@ -42,7 +42,7 @@ void LivingRoom(const Site& room) {
     FloorLamp(room.At({4.9f, 0, -.7f}));
     Counter(room.At({-1.18f, 0, -2.6f}, 90), 1.8f, palette::wood, .55f);
     Television(room.At({-1.18f, .55f, -2.6f}, 90), 1.2f);
-    PottedPlant(room.At({-1.1f, 0, -.7f}), 1.1f);
+    HousePlant(room.At({-1.1f, 0, -.7f}), 1.1f);
 
     Books(room.At({3.3f, .42f, -2.65f}));
     Sofa(room.At({3.1f, 0, -.85f}, 170), 1.1f, palette::yellow);
@@ -61,7 +61,7 @@ void Kitchen(const Site& room) {
     Cooker(room.At({1.88f, 0, units}));
     SinkUnit(room.At({3.35f, 0, units}), 2.3f, palette::teal);
     Fridge(room.At({4.9f, 0, units}));
-    WallCupboards(room.At({1.4f, 1.6f, -7.78f}), 1.24f, palette::teal);
+    WallCupboards(room.At({1.25f, 1.6f, -7.78f}), 1, palette::teal);
     Bottle(room.At({.95f, worktop, -7.6f}));
     Mug(room.At({1.25f, worktop, -7.4f}));
     FruitBowl(room.At({4.15f, worktop, units}));
@@ -81,15 +81,16 @@ Node& Bedroom(const Site& room) {
     const WallStyle partition{wallpaper, Rgb(0xcfe0dc), height, .12f, panelling};
     // Two walls back to back, so that both faces are under room light.
     const Site between = room.At({partitionX, 0, -size.y / 2});
-    OpenWall(between.At({}, 90), size.y - .4f, partition, {{1.2f, 1.6f}});
-    OpenWall(between.At({}, -90), size.y - .4f, {wallpaper, wallpaper, height, .12f, panelling}, {{-1.2f, 1.6f}});
+    OpenWall(between.At({}, 90), size.y - .4f, partition, {{.x = 1.2f, .width = 1.6f, .isInner = true}});
+    OpenWall(between.At({}, -90), size.y - .4f, {wallpaper, wallpaper, height, .12f, panelling},
+             {{.x = -1.2f, .width = 1.6f, .isInner = true}});
 
     Rug(room.At({-3.5f, 0, -4.6f}), {2.2f, 2.6f}, palette::plum);
     for (const float z : {-.95f, -3.45f}) {
         Table(room.At({-5, 0, z}), {.5f, .5f}, palette::wood, .55f);
         TableLamp(room.At({-5, .55f, z}));
     }
-    PottedPlant(room.At({-2.15f, 0, -.7f}));
+    HousePlant(room.At({-2.15f, 0, -.7f}));
     Painting(room.At({-5.3f, 1.9f, -2.2f}, 90), {1.2f, .7f});
     Wardrobe(room.At({-4.35f, 0, -7.48f}), 1.8f);
     Sofa(room.At({-2.75f, 0, -7.15f}, -15), 1.05f, palette::teal);
@@ -102,8 +103,12 @@ Node& Bedroom(const Site& room) {
 void Shell(const Site& site) {
     const auto window = [](float x) { return Opening{x, 1.6f, 1, 2.3f}; };
     Room(site, size,
-         {.walls = {.outside = wall, .inside = wallpaper, .height = height, .wainscot = panelling, .curtains = palette::terracotta},
-.ceiling = palette::trim,
+         {.walls = {.outside = wall,
+                    .inside = wallpaper,
+                    .height = height,
+                    .wainscot = panelling,
+                    .curtains = palette::terracotta},
+          .ceiling = palette::trim,
           .front = {window(-3.5f), {0}, window(3.5f)},
           .back = {window(-3)},
           .plusX = {window(1.3f)},

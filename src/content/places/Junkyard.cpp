@@ -85,9 +85,9 @@ void WreckStack(const Site& site, int count) {
 }
 
 void ScrapHeap(const Site& site, float radius) {
-    site.Body().Ink(palette::rust.Shaded(.8f)).Lump({}, {radius, radius * .6f, radius}, 2, 0);
+    site.Body().Ink(Lerp(palette::rust, palette::stone, .35f)).Lump({}, {radius, radius * .6f, radius}, 2, 0);
     MeshBuilder& pen = site.Detail();
-    for (float bearing = 0; bearing < 720; bearing += 37) {
+    for (float bearing = 0; bearing < 720; bearing += 23) {
         const float out = .25f + .7f * site.Luck(bearing);
         const Vec3 at = Yaw(bearing) * Vec3(0, .6f * std::sqrt(1 - out * out), out) * radius;
         pen.Ink(Lerp(site.Pick(palette::paints, bearing + 1), palette::steel, .35f))
@@ -122,6 +122,81 @@ void Crane(const Site& site) {
     Wreck(site.At({tip.x + .4f, 6.2f - wreckHeight, 0}, 25));
 }
 
+/// A press with a wreck in its jaws, and the bales that it has made.
+void Crusher(const Site& site) {
+    constexpr float half = 2.7f, lid = 2.3f;
+    site.Block({-half, 0, -1.3f}, {half, .6f, 1.3f}, palette::iron);
+    site.Solid({-half, 0, -1.3f}, {half, lid + 1, 1.3f});
+    Wreck(site.At({0, .55f, .1f}));
+    MeshBuilder& pen = site.Detail().Ink(palette::red).Box({-half, lid, -1.3f}, {half, lid + 1, 1.3f}, .8f);
+    pen.Mirrored([&] {
+        pen.Ink(palette::red).Box({half - .35f, .6f, -1.2f}, {half - .02f, lid, 1.2f}, .7f);
+        pen.Ink(palette::steel).Cylinder({1.5f, lid + 1, 0}, {1.5f, lid + 2.2f, 0}, .22f, 6);
+    });
+    pen.Ink(palette::neon, Surface::Lamp).Text("THE CRUNCHER", {0, lid + .5f, 1.32f}, .42f).Ink(palette::yellow);
+    Spread(-half, half, .6f, [&](float x) {
+        pen.Polygon({{x - .25f, .1f, 1.31f}, {x, .1f, 1.31f}, {x + .25f, .5f, 1.31f}, {x, .5f, 1.31f}}, axis::forward);
+    });
+    for (const Vec3& at : {Vec3(4, 0, .4f), Vec3(5.3f, 0, .1f), Vec3(4.6f, 1, .2f)}) {
+        const Site bale = site.At(at, site.Luck(at.x) * 30);
+        MeshBuilder& layers = bale.Detail();
+        Divide(0, 1, .25f, [&](float from, float to) {
+            const float reach = .5f + .08f * bale.Luck(from);
+            layers.Ink(Lerp(bale.Pick(palette::paints, to), palette::rust, .45f))
+                .Box({-reach, from, -reach}, {reach, to, reach}, .7f);
+        });
+        bale.Solid({-.55f, 0, -.55f}, {.55f, 1, .55f});
+    }
+}
+
+/// A tyre, a pipe or a bent sheet, low enough to walk and drive over.
+void Offcut(const Site& site) {
+    const float kind = site.Luck();
+    MeshBuilder& pen = site.Fine();
+    if (kind < .3f)
+        pen.Ink(palette::rubber).Lathe({{.38f, 0}, {.36f, .16f}, {.22f, .16f}, {.18f, .02f}});
+    else if (kind < .55f)
+        pen.Ink(palette::rust).Tube({-.6f, .05f, 0}, {.6f, .05f, 0}, .06f, .06f, 4);
+    else
+        pen.Ink(Lerp(site.Pick(palette::paints, 1), palette::stone, .4f))
+            .Prism({{-.45f, 0}, {.45f, 0}, {.15f, .12f}}, -.3f, .3f);
+    site.Shade({}, {}, .8f, .15f);
+}
+
+/// The two ruts of a way that many wheels took.
+void Ruts(const Site& site, std::initializer_list<Vec2> way) {
+    for (const Vec2* from = way.begin(); from + 1 != way.end(); ++from) {
+        const float half = glm::distance(from[0], from[1]) / 2;
+        for (const float side : {-.85f, .85f})
+            site.Along(from[0], from[1]).Shade({half, 0, side}, {half - .2f, .08f}, .55f, .13f);
+    }
+}
+
+void Dirt(const Site& site) {
+    const Vec2 from(4 - halfWidth, back + 4), to(halfWidth - 4, front - 2);
+    site.Ground({-halfWidth, back}, {halfWidth, front}, Footing::Gravel, dirt);
+    site.Ground({-gateHalf, front}, {gateHalf, 0}, Footing::Gravel, dirt);
+    Ruts(site, {{0, 0}, {0, -8}, {-1, -13}, {-3.5f, -18}, {-8, -23}});
+    Ruts(site, {{.5f, -9}, {2.5f, -14}, {6, -19}, {12, -23}, {17, -24}});
+    Strew(site, from, to, 30, [](const Site& spot) { spot.Shade({}, {2 * spot.Luck(), .4f}, 3, .07f); });
+    Strew(site.At({0, 0, -.5f}), from, to, 46, Offcut);
+    props::Pebbles(site.At({.5f, 0, 0}), from, to, 110);
+    for (const Vec3& at : {Vec3(-3.4f, 0, -11), Vec3(4, 0, -18.5f), Vec3(14, 0, -25)})
+        props::Puddle(site.At(at, at.z * 9), 1.2f);
+}
+
+/// A steel plate with a rim of warning stripes, where the yard's prize stands.
+void PrizePlate(const Site& site) {
+    constexpr Vec2 half{1.7f, 2.9f};
+    const float top = site.Ground(-half, half, Footing::Metal, palette::steel);
+    MeshBuilder& pen = site.FlatDetail().Ink(palette::yellow, Surface::Ground);
+    Spread(-half.y, half.y, .6f,
+           [&](float z) { pen.Mirrored([&] { pen.Flat({half.x - .3f, z - .15f}, {half.x, z + .15f}, top + .01f); }); });
+    props::PoleSign(site.At({0, 0, -half.y - .4f}), {{"PICK OF", "THE HEAP"}, {2.8f, 1.2f}, palette::teal}, 2);
+    site.LightPool({}, Vec2(1.5f), 4);
+    site.Point("junk reward car");
+}
+
 void Hut(const Site& site) {
     site.Block({-3, 0, -4}, {3, 2.8f, 0}, palette::walls[4]);
     props::GableRoof(site.At({0, 2.8f, -2}), {6, 4}, {.tiles = palette::rust, .wall = palette::walls[4], .rise = 1.2f});
@@ -129,6 +204,14 @@ void Hut(const Site& site) {
     props::Window(site.At({-1, 1, 0}), {.size = {1.6f, 1.1f}, .litChance = 1});
     props::SignBoard(site.At({-1, 2.42f, 0}), {{"WE BUY SCRAP"}, {3, .45f}, palette::yellow, palette::iron});
     props::Barrel(site.At({-3.6f, 0, -.6f}), palette::red);
+    props::Awning(site.At({1.8f, 2.75f, .1f}), 1.6f, palette::rust, .8f);
+    props::WallLamp(site.At({.45f, 2.1f, 0}));
+    props::Bench(site.At({-1.4f, 0, .5f}));
+    site.Detail().Ink(palette::iron).Cylinder({-2, 3, -2.6f}, {-2, 5, -2.6f}, .13f, 6);
+    for (const float z : {-.9f, -2.f, -3.1f})
+        props::Wheel(site.At({3.1f, 1.6f + .25f * std::sin(z * 3), z}, 90), site.Pick(palette::paints, z));
+    props::Window(site.At({0, 1, -4}, 180));
+    props::Window(site.At({-3, 1, -2.3f}, -90));
     site.Point("junkyard man", {0, 0, 1.4f});
 }
 
@@ -143,14 +226,14 @@ void Gate(const Site& site) {
     props::SignBoard(site.At({0, clearance + .85f, .15f}),
                      {{"JUNKYARD"}, {10.4f, 1.4f}, palette::yellow, palette::iron});
     Wreck(site.At({0, clearance + 1.62f, -.3f}));
+    for (const float side : {-1.f, 1.f}) props::WallLamp(site.At({side * (gateHalf + .2f), 3.6f, .2f}));
     props::SignBoard(site.At({10.5f, 1.35f, .08f}), {{"BRING YOUR", "OWN HAMMER"}, {3.2f, 1.2f}, palette::red});
 }
 
 }  // namespace
 
 void BuildJunkyard(const Site& site) {
-    site.Ground({-halfWidth, back}, {halfWidth, front}, Footing::Gravel, dirt);
-    site.Ground({-gateHalf, front}, {gateHalf, 0}, Footing::Gravel, dirt);
+    Dirt(site);
     Gate(site.At({0, 0, front}));
     for (const float x : {-halfWidth, halfWidth}) props::BoardFence(site, {x, front}, {x, back}, 2.2f, tin);
     props::BoardFence(site, {-halfWidth, back}, {halfWidth, back}, 2.2f, tin);
@@ -163,7 +246,6 @@ void BuildJunkyard(const Site& site) {
     Spread(-24, 24, 5.3f, [&](float x) { stack({x, 0, back + 2.5f}, 0); });
     Spread(-34, -6, 5.6f, [&](float z) { stack({-halfWidth + 2.5f, 0, z}, 90), stack({halfWidth - 2.5f, 0, z}, 90); });
     for (const float x : {-10.f, -15.f, -20.f}) stack({x, 0, -4.6f}, 0);
-    stack({8, 0, -25}, 30);
     ScrapHeap(site.At({-1.5f, 0, -32}), 4.6f);
     ScrapHeap(site.At({17, 0, -30}), 3.8f);
     ScrapHeap(site.At({-19, 0, -13}), 3);
@@ -175,15 +257,22 @@ void BuildJunkyard(const Site& site) {
         site.Point(fmt::format("metal spot {}", number++), at + Vec3(2.6f, 0, 1.5f));
         props::OilStain(site.At(at), .9f);
     }
-    site.Point("junk reward car", {19, 0, -7}, -60);
-    for (const Vec3& at : {Vec3(-6.5f, 0, -7), Vec3(5.2f, 0, -28), Vec3(-8, 0, -34)}) {
+    PrizePlate(site.At({19.5f, 0, -7.5f}, 200));
+    Crusher(site.At({8, 0, -27}, -20));
+    for (const Vec3& at : {Vec3(-6.5f, 0, -7), Vec3(3.8f, 0, -27), Vec3(-8, 0, -34)}) {
         props::TyreStack(site.At(at));
         props::Barrel(site.At(at + Vec3(-1, 0, -.5f)), site.At(at).Pick(palette::accents));
     }
     props::Dumpster(site.At({12, 0, -13}, 90), palette::navy);
-    props::Weeds(site, {-halfWidth + 1, back + 1}, {halfWidth - 1, front - 1}, 30);
+    for (const float side : {-1.f, 1.f}) {
+        props::Weeds(site, {side * 21, back + 4}, {side * 24, front - 1}, 16);
+        props::Weeds(site, {side * 7, front + .2f}, {side * halfWidth, -.3f}, 12);
+    }
     props::Floodlight(site.At({-7, 0, -2.6f}, 170), 7);
     props::Floodlight(site.At({5, 0, -36}), 7);
+    props::Floodlight(site.At({-22, 0, -22}, 100), 7);
+    props::Floodlight(site.At({22, 0, -20}, -90), 7);
+    site.LightPool({0, 0, -21}, {15, 9}, 9, palette::lampLight.Shaded(.3f));
 }
 
 }  // namespace forecourt

@@ -14,6 +14,28 @@ namespace {
 
 constexpr float houseFront = -8, driveWidth = 5.6f, backFence = -33.5f;
 
+/// Rows of cabbages in a bed of soil.
+void VegetablePatch(const Site& site) {
+    constexpr Vec2 half{1.4f, 1.1f};
+    MeshBuilder& pen = site.Fine().Ink(palette::plank).Box(OnGround(-half), OnGround(half, .2f), .8f);
+    pen.Ink(palette::soil).Flat(.08f - half, half - .08f, .21f);
+    Spread(-half.y, half.y, .7f, [&](float z) {
+        pen.Ink(site.Pick(palette::leaves, z));
+        Spread(-half.x, half.x, .55f, [&](float x) { pen.Lump({x, .3f, z}, {.22f, .18f, .22f}, 1); });
+    });
+    site.Shade({}, half, .4f);
+}
+
+/// Behind a house, whose back wall is the site.
+void BackGarden(const Site& site, float half, Color accent) {
+    props::Decking(site, {-2.6f, 0}, {2.6f, 2.8f});
+    props::CafeTable(site.At({1, 0, 1.6f}), accent);
+    props::PottedPlant(site.At({-2.1f, 0, .5f}));
+    VegetablePatch(site.At({half - 2, 0, 8.5f}));
+    props::FloweringBush(site.At({1 - half, 0, 8}), .9f);
+    props::Weeds(site, {-half, 4}, {half, 16}, 12);
+}
+
 /// A house behind its front garden, on a strip of that width.
 void Home(const Site& site, float width, props::HouseStyle style, props::TreeKind tree) {
     const float half = width / 2;
@@ -26,6 +48,7 @@ void Home(const Site& site, float width, props::HouseStyle style, props::TreeKin
     }
     props::FloweringBush(site.At({half - 1, 0, -3.6f}));
     props::Tree(site.At({-half + 1.2f, 0, -4.2f}), tree, .75f);
+    BackGarden(site.At({0, 0, houseFront - style.depth}, 180), half, style.accent);
     props::AnyTree(site.At({1.5f, 0, -27}), 1.3f);
     props::Shed(site.At({-half + 2, 0, -29}), site.Pick(palette::walls));
 }

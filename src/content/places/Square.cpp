@@ -46,6 +46,11 @@ void Podium(const Site& site, std::string name, Color color) {
     pen.Ink(palette::kerb).Lathe({{radius + skirt, 0}, {radius, height}}, sides);
     pen.Ink(palette::neon, Surface::Lamp).Lathe({{radius, height}, {radius - .12f, height}}, sides);
     pen.Ink(color, Surface::Ground).Disc({0, height, 0}, radius - .12f, sides);
+    pen.Ink(palette::cream, Surface::Ground);
+    Divide(0, 360, 45, [&](float from, float to) {
+        const auto at = [](float yaw, float reach) { return Yaw(yaw) * Vec3(0, height + .008f, reach); };
+        pen.Polygon({at(from, .7f), at((from + to) / 2, 2.1f), at(to, .7f)}, axis::up);
+    });
     HullShape stage;
     Spread(0, 360, 30, [&](float yaw) {
         stage.points.insert(stage.points.end(),

@@ -52,7 +52,8 @@ std::string Settings(int shadowTaps) {
         {"LAMP", Surface::Lamp},     {"LIT_WINDOW", Surface::LitWindow},
         {"CLOUD", Surface::Cloud},   {"PICTURE_SURFACE", Surface::Picture},
         {"PAINT", Surface::Paint},   {"CHROME", Surface::Chrome},
-        {"GLASS", Surface::Glass},   {"GLOW", Surface::Glow}, {"FLOOR", Surface::Floor}};
+        {"GLASS", Surface::Glass},   {"GLOW", Surface::Glow},
+        {"FLOOR", Surface::Floor}};
     for (const auto& [name, surface] : surfaces)
         text += fmt::format("#define {} {}\n", name, static_cast<int>(surface));
     return text;

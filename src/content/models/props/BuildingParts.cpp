@@ -125,9 +125,10 @@ void Casing(const Site& site, const Opening& opening, float thickness) {
     const auto frame = [&](MeshBuilder& pen, float face, float ledge) {
         pen.Mirrored([&] { pen.Box({half - .02f, opening.sill, middle}, {half + width, opening.top, face}); });
         pen.Box({-half - width, opening.top - .02f, middle}, {half + width, opening.top + width, face});
-        if (isWindow) pen.Box({-half - width, opening.sill - width, middle}, {half + width, opening.sill + .02f, ledge});
+        if (isWindow)
+            pen.Box({-half - width, opening.sill - width, middle}, {half + width, opening.sill + .02f, ledge});
     };
-    frame(site.Detail().Ink(palette::trim), proud, .12f);
+    frame(site.Detail().Ink(palette::trim, opening.isInner ? Surface::Indoor : Surface::Matte), proud, .12f);
     MeshBuilder& pen = site.FlatFine().Ink(palette::trim, Surface::Indoor);
     frame(pen, -thickness - proud, -thickness - .06f);
     if (!isWindow) return;

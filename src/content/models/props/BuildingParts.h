@@ -48,6 +48,8 @@ void Chimney(const Site& site, float height);
 struct Opening {
     float x = 0, width = 1.4f;
     float sill = 0, top = 2.3f;
+    /// With a room on both sides.
+    bool isInner = false;
 };
 struct WallStyle {
     Color outside = palette::cream, inside = Rgb(0xf0d9b0);

@@ -127,6 +127,19 @@ void LogPile(const Site& site) {
 
 void OilStain(const Site& site, float radius) { site.Shade({}, Vec2(radius * .3f), radius, .35f); }
 
+void Puddle(const Site& site, float radius) {
+    constexpr float height = Site::paintHeight;
+    const auto rim = [&](float yaw) {
+        const float reach = radius * (.75f + .25f * site.Luck(std::fmod(yaw, 360.f)));
+        return Yaw(yaw) * Vec3(0, height, reach) * Vec3(1.4f, 1, 1);
+    };
+    MeshBuilder& pen = site.FlatFine().Ink(Lerp(palette::water, palette::steel, .6f));
+    Divide(0, 360, 30, [&](float from, float to) {
+        pen.Triangle({{0, height, 0}, axis::up, 1.15f}, {rim(from), axis::up, .85f}, {rim(to), axis::up, .85f});
+    });
+    site.Shade({}, {radius * .8f, radius * .45f}, radius, .22f);
+}
+
 void Pebbles(const Site& site, Vec2 from, Vec2 to, int count) {
     Strew(site, from, to, count, [](const Site& spot) {
         const float size = .035f + .05f * spot.Luck();

@@ -17,6 +17,8 @@ void WheelieBin(const Site& site, Color color = palette::green);
 void RoadBarrier(const Site& site);
 void HayBale(const Site& site);
 void LogPile(const Site& site);
+/// Rain water in a rim of mud.
+void Puddle(const Site& site, float radius);
 /// A dark stain on the ground.
 void OilStain(const Site& site, float radius = .7f);
 

@@ -94,7 +94,9 @@ void GatePost(const Site& site, float height, Color color) {
         .Box({-.28f, 0, -.28f}, {.28f, height, .28f}, .8f)
         .Ink(palette::kerb)
         .Box({-.35f, height, -.35f}, {.35f, height + .1f, .35f});
-    site.Fine().Ink(palette::kerb).Ball({0, height + .28f, 0}, Vec3(.2f), 6);
+    MeshBuilder& pen = site.Fine().Ink(palette::kerb).Ball({0, height + .28f, 0}, Vec3(.2f), 6);
+    pen.Ink(color.Shaded(.82f)).Box({-.33f, 0, -.33f}, {.33f, .3f, .33f}, .85f);
+    pen.Box({-.3f, height - .22f, -.3f}, {.3f, height - .15f, .3f});
     site.Solid({-.28f, 0, -.28f}, {.28f, height, .28f});
     site.Shade({}, Vec2(.2f), .6f);
 }

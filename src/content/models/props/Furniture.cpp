@@ -21,7 +21,8 @@ void Footprint(const Site& site, Vec2 half, float darkness = .2f) {
 void CupboardDoors(MeshBuilder& pen, Vec2 from, Vec2 to, float z, float knobHeight, Color color) {
     Divide(from.x, to.x, .62f, [&](float left, float right) {
         pen.Ink(color, Surface::Indoor).Wall({left + .015f, from.y}, {right - .015f, to.y}, z, .88f);
-        pen.Ink(color.Shaded(.88f), Surface::Indoor).Wall({left + .1f, from.y + .1f}, {right - .1f, to.y - .1f}, z + .004f);
+        pen.Ink(color.Shaded(.88f), Surface::Indoor)
+            .Wall({left + .1f, from.y + .1f}, {right - .1f, to.y - .1f}, z + .004f);
         pen.Ink(palette::yellow, Surface::Indoor)
             .Wall({left + .04f, knobHeight}, {left + .07f, knobHeight + .1f}, z + .008f);
     });
@@ -65,7 +66,8 @@ void Sofa(const Site& site, float width, Color color) {
     });
     if (width > 1.5f)
         pen.Ink(palette::cream, Surface::Indoor).Mirrored([&] {
-            pen.At(Compose({half - .4f, .6f, -.02f}, Euler({-20, -25, 0})), [&] { pen.Ball({}, {.22f, .19f, .08f}, 6); });
+            pen.At(Compose({half - .4f, .6f, -.02f}, Euler({-20, -25, 0})),
+                   [&] { pen.Ball({}, {.22f, .19f, .08f}, 6); });
         });
     site.Solid({-half, 0, -.45f}, {half, .8f, .43f});
     Footprint(site, {half, .4f});
@@ -159,6 +161,25 @@ void Rug(const Site& site, Vec2 size, Color color) {
     diamond(.3f, .048f, color.Shaded(.85f));
 }
 
+void HousePlant(const Site& site, float size) {
+    constexpr float rim = .42f;
+    MeshBuilder& pen = Pen(site, palette::terracotta);
+    pen.At(Place({}, site.Luck() * 360, size), [&] {
+        pen.Lathe({{.16f, 0}, {.24f, rim}}).Ink(palette::soil, Surface::Indoor).Disc({0, rim - .03f, 0}, .23f, 8);
+        for (float leaf = 0; leaf < 13; ++leaf) {
+            const Quat turn = Yaw(leaf * 137.5f);
+            const Vec3 foot(0, rim - .05f, 0), tip = turn * Vec3(0, 1.45f - leaf * .055f, .1f + leaf * .032f);
+            const Vec3 middle = Lerp(foot, tip, .62f) + axis::up * .07f, across = turn * Vec3(.1f, 0, 0);
+            pen.Ink(palette::leaves[leaf < 6 ? 0 : 2].Shaded(.85f + .25f * site.Luck(leaf)), Surface::Indoor);
+            for (const float face : {-1.f, 1.f})
+                for (const Vec3& end : {foot, tip})
+                    pen.Polygon({middle - across, middle + across, end}, turn * Vec3(0, face, -face));
+        }
+    });
+    site.SolidPost({}, .25f * size, size);
+    Footprint(site, Vec2(.08f));
+}
+
 void FloorLamp(const Site& site) {
     MeshBuilder& pen = Pen(site, palette::iron).Lathe({{.17f, 0}, {.02f, .06f}, {.02f, 1.4f}}, 6);
     pen.Ink(lampShade, Surface::Glow).Lathe({{0, 1.36f}, {.24f, 1.35f}, {.14f, 1.68f}, {0, 1.68f}}, 8);
@@ -168,6 +189,14 @@ void PendantLamp(const Site& site, Color shade, float drop) {
     MeshBuilder& pen = Pen(site, palette::iron).Tube({0, -drop, 0}, {}, .012f, .012f, 4);
     pen.Ink(shade, Surface::Indoor).Lathe({{.27f, -drop - .18f}, {.16f, -drop - .05f}, {.02f, -drop}}, 8);
     pen.Ink(palette::bulb, Surface::Glow).Lathe({{0, -drop - .24f}, {.26f, -drop - .18f}}, 8);
+}
+
+void Sconce(const Site& site) {
+    MeshBuilder& pen = Pen(site, palette::yellow).Wall({-.05f, -.2f}, {.05f, 0}, .03f);
+    pen.Tube({0, -.14f, 0}, {0, -.04f, .16f}, .015f, .015f, 3);
+    pen.Ink(lampShade, Surface::Glow).At({0, 0, .16f}, [&] {
+        pen.Lathe({{0, -.06f}, {.08f, -.04f}, {.14f, .18f}}, 6);
+    });
 }
 
 void Poster(const Site& site, Vec2 size, Color ground, std::string_view word) {

@@ -23,10 +23,12 @@ void Wardrobe(const Site& site, float width, Color color = palette::plank);
 void Cooker(const Site& site);
 void SinkUnit(const Site& site, float width, Color color);
 void Rug(const Site& site, Vec2 size, Color color);
+void HousePlant(const Site& site, float size = 1);
 void FloorLamp(const Site& site);
 /// Hangs from the site.
 void PendantLamp(const Site& site, Color shade = palette::green, float drop = .5f);
 /// On a wall, centred on the site.
+void Sconce(const Site& site);
 void Poster(const Site& site, Vec2 size, Color ground, std::string_view word);
 void Painting(const Site& site, Vec2 size);
 

@@ -178,6 +178,10 @@ void Bandstand(const Site& site) {
         const Vec3 out = Yaw(yaw) * axis::forward, foot = out * (radius - .25f);
         site.Body().Ink(palette::trim).Tube(foot, foot + axis::up * eaves, .11f, .09f, 4);
         site.SolidPost(foot, .12f, eaves);
+        MeshBuilder& trim = site.At({}, yaw).At({0, 0, radius - .25f}).Fine().Ink(verdigris);
+        trim.Tube({}, {0, .9f, 0}, .17f, .14f, 4).Mirrored([&] {
+            trim.Ink(palette::trim).Tube({0, eaves - 1.1f, 0}, {.9f, eaves - .15f, -.37f}, .04f, .04f, 3);
+        });
         site.FlatDetail().Ink(palette::bulb).Halo(out * (radius + .7f) + axis::up * (eaves - .3f), .6f);
         stage.points.insert(stage.points.end(), {out * (radius + .3f), out * radius + axis::up * floor});
     }
