@@ -95,7 +95,7 @@ void TicketBooth(const Site& site) {
         .Ink(palette::plum)
         .Box({-1.3f, 2.4f, -2}, {1.3f, 2.9f, 0});
     props::HipRoof(site.At({0, 2.9f, -1.1f}), {2.6f, 2.2f}, {.tiles = palette::yellow, .rise = 1, .overhang = .3f});
-    props::SignBoard(site.At({0, 2.62f, 0}), {{"TICKETS"}, {2.3f, .48f}, palette::yellow, palette::plum});
+    props::SignBoard(site.At({0, 2.34f, .01f}), {{"TICKETS"}, {2.3f, .48f}, palette::yellow, palette::plum});
     site.LightPool({}, Vec2(.8f), 3.5f);
     site.Point("ticket seller", {0, 0, -.8f});
 }

@@ -118,7 +118,7 @@ void Shell(const Site& site) {
     const Site top = site.At({0, height, -size.y / 2});
     GableRoof(top, size, {tiles, wall, 3, .55f});
     Chimney(top.At({3.2f, 0, -.8f}), 3.8f);
-    GableRoof(site.At({0, 2.75f, .5f}, 90), {2.2f, 2.8f}, {tiles, palette::trim, 1, .25f});
+    GableRoof(site.At({0, 2.75f, .85f}, 90), {1.5f, 2.8f}, {tiles, palette::trim, 1, .25f});
     for (const float side : {-1, 1}) {
         Pole(site.At({side * 1.3f, 0, 1.45f}), 2.75f);
         MeshBuilder& pen = site.At({side * 3.5f, 0, 0}).Detail().Ink(shutters);
