@@ -27,6 +27,10 @@ bool AdConstants::shouldDisplayCPMenu() { return Preferences::GetInt("CP_Menu", 
 
 bool AdConstants::isInternetReachable() { return PerRun<DeviceServices>().IsReachable(); }
 
+bool AdConstants::checkPackageAppIsPresent(std::string_view package) {
+    return PerRun<DeviceServices>().IsInstalled(package);
+}
+
 std::string AdConstants::Colorize(std::string_view text, std::string_view color, bool bold) {
     return fmt::format("<color={}>{}{}{}</color>", color, bold ? "<b>" : "", text, bold ? "</b>" : "");
 }

@@ -35,6 +35,8 @@ struct AdConstants {
     static void userHasRatedApp();
     static bool shouldDisplayCPMenu();
     static bool isInternetReachable();
+    static bool GetInternetStatus() { return isInternetReachable(); }
+    static bool checkPackageAppIsPresent(std::string_view package);
     static std::string Colorize(std::string_view text, std::string_view color, bool bold);
 };
 

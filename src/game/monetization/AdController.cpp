@@ -151,7 +151,7 @@ Vec2 AdController::CustomMrecSpot() const {
 // Loading
 
 void AdController::LoadAd(AdType type) {
-    if (type <= AdType::REWARDED_INTERSTITIAL) Load(type <= AdType::INTERSTITIAL ? Interstitial : Rewarded);
+    if (type <= AdType::REWARDED_INTERSTITIAL) type <= AdType::INTERSTITIAL ? LoadInterstitial() : LoadRewardedAd();
 }
 
 void AdController::Load(AdFormat format) {
@@ -245,6 +245,8 @@ void AdController::HideBannerAd(BannerAdTypes type) {
     if (slot.ad) slot.ad->Hide();
 }
 
+void AdController::ResetBannerTime() { SlotOf(Banner).currentTime = Time::RealNow(); }
+
 void AdController::Toggle(AdFormat format, bool show) {
     if (const Slot& slot = SlotOf(format); useBannerAd && slot.isShowing) show ? slot.ad->Show() : slot.ad->Hide();
 }
@@ -274,7 +276,7 @@ void AdController::ShowInterstitial(std::string_view adPlacement) {
     if (IsCapped(interstitialCappingTime)) return Log::Info("--------Not Showing Inter Due To Time Capping.--------");
     if (!IsInterstitialAdAvailable()) {
         Note("Interstitial Ad is not ready yet");
-        return Load(Interstitial);
+        return LoadInterstitial();
     }
     GetEvents().fullScreenShown(AdType::INTERSTITIAL);
     UpdateGameSound(false);
@@ -288,7 +290,7 @@ void AdController::ShowRewardedAd(Reward reward, std::string_view adPlacement) {
     if (!IsRewardedAdAvailable()) {
         Note("Rewarded Ad is not ready yet");
         NoAdAvailable();
-        return Load(Rewarded);
+        return LoadRewardedAd();
     }
     GetEvents().fullScreenShown(AdType::REWARDED);
     UpdateGameSound(false);
@@ -302,7 +304,7 @@ void AdController::ShowAppLovinAppOpen(std::string_view placement) {
     Ad* ad = SlotOf(AppOpen).ad;
     if (!ad || !ad->IsReady()) {
         Log::Info("Load App Open Ad");
-        return Load(AppOpen);
+        return reloadAppOpen();
     }
     GetEvents().fullScreenShown(AdType::OPEN_AD_MAX);
     wasAdShowing = true;

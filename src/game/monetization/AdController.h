@@ -72,6 +72,8 @@ public:
     void ShowBannerAd(BannerAdTypes type, std::string_view placement);
     void HideBannerAd(BannerAdTypes type);
     void DestroyBannerAd(BannerAdTypes type) { HideBannerAd(type); }
+    void LoadBanner() { Load(AdFormat::Banner); }
+    void ResetBannerTime();
     void LoadMRec() { ShowMRec("MRec"); }
     void ToggleBannerVisibility(bool show) { Toggle(AdFormat::Banner, show); }
     void ToggleMRecVisibility(bool show) { Toggle(AdFormat::MRec, show); }
@@ -80,6 +82,9 @@ public:
 
     // Full-screen ads
     void LoadAd(AdType type);
+    void LoadInterstitial() { Load(AdFormat::Interstitial); }
+    void LoadRewardedAd() { Load(AdFormat::Rewarded); }
+    void reloadAppOpen() { Load(AdFormat::AppOpen); }
     void ShowAd(AdType type, std::string_view adPlacement, Reward reward = {});
     void ShowAppLovinAppOpen(std::string_view placement);
     bool IsInterstitialAdAvailable() const { return IsAvailable(AdFormat::Interstitial); }

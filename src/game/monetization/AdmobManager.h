@@ -34,6 +34,11 @@ public:
     void HideAdaptive() { adaptiveBannerView.Hide(); }
     void DestroyAdaptive();
 
+    void Initialize_Banner() { LoadAd(); }
+    void Initialize_Mrec() { LoadAdMrec(); }
+    void Initialize_Adaptive_Banner() { RequestAdaptiveBanner(); }
+    void Initialize_Inter() { LoadInterstitialAd(); }
+
     void LoadInterstitialAd();
     bool IsInterReady() const { return interstitialAd.Get() && interstitialAd.Get()->IsReady(); }
     void ShowInterstitialAd(std::string_view placement);

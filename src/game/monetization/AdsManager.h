@@ -37,6 +37,14 @@ public:
     static void ShowRateUs();
     Ref<Node> rateUS;
 
+    /// For a reward that is paid by hand, and not through `ShowRewardedAd`.
+    Event<> gaveRewardMethod;
+    void GiveReward() { gaveRewardMethod(); }
+
+    enum class Geography { Unknown, GDPR, Other };
+    Geography consentFlowUserGeography = Geography::Unknown;
+    bool CheckUserISGDPR() const { return consentFlowUserGeography == Geography::GDPR; }
+
     // A banner of its own at the top, for a scene that wants one. It goes with the scene.
     void InitializeBannerAdsTopCenter();
     void ShowBannerTop();

@@ -19,13 +19,16 @@ void InternetCheck::OnUpdate() {
 
 void InternetCheck::CheckConnection() {
     const bool isOnline = PerRun<DeviceServices>().IsReachable();
-    if (!isOnline && !std::exchange(isAlertUp, true)) {
-        Log::Info("No internet connection");
-        NativeAlert::Show("alert_offline_title", "alert_offline", [check = Ref(*this)] {
-            if (check) check->isAlertUp = false;
-        });
-    }
+    if (!isOnline && !isAlertUp) ShowNativeAlert();
     OnChecked(isOnline);
+}
+
+void InternetCheck::ShowNativeAlert() {
+    Log::Info("No internet connection");
+    isAlertUp = true;
+    NativeAlert::Show("alert_offline_title", "alert_offline", [check = Ref(*this)] {
+        if (check) check->isAlertUp = false;
+    });
 }
 
 void InternetAvailabilityTestScript::SetPause(bool paused) {

@@ -11,12 +11,14 @@ namespace forecourt {
 class InternetCheck : public Behaviour {
 public:
     void CheckConnection();
+    void Retry_Btn_Clicked() { CheckConnection(); }
 
 protected:
     virtual void OnChecked(bool /*isOnline*/) {}
 
 private:
     void OnUpdate() override;
+    void ShowNativeAlert();
 
     bool isAlertUp = false;
 };

@@ -122,6 +122,11 @@ Routine NorvAnalysisManager::FetchDataAsync() {
     OnRemoteConfigInitialized();
 }
 
+void NorvAnalysisManager::OnGameAnalyticsInitialized() {
+    Log::Info("GameAnalytics Initialized");
+    if (AdController* ads = AdController::Instance()) ads->StartAdController();
+}
+
 void NorvAnalysisManager::setAdValue(const std::string& key, std::string value) {
     Preferences::SetString("tROAS" + key, std::move(value));
 }

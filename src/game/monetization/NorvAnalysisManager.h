@@ -37,6 +37,7 @@ public:
     void PaidAdAnalytics(const AdInfo& adInfo);
     void FetchFireBase() { Start(FetchDataAsync()); }
 
+    static void OnGameAnalyticsInitialized();
     static void setAdValue(const std::string& key, std::string value);
     static std::string getAdValue(const std::string& key);
 

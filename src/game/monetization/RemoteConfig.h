@@ -10,8 +10,12 @@ namespace forecourt {
 class RemoteConfig final : public Behaviour {
 public:
     NorvRemoteConfig values;
+    Ref<Node> rateUS;
 
     void FetchFireBase() { Start(Fetch()); }
+    /// Fetches every ten seconds from now on.
+    void RefreshValues();
+    void ShowRateUs() const;
 
 private:
     Routine Fetch();

@@ -16,6 +16,8 @@ public:
     virtual bool HasPermission(std::string_view permission) const = 0;
     virtual void RequestPermission(std::string_view permission) = 0;
     virtual void Vibrate(float seconds) = 0;
+    /// Whether another app of a phone's store is there.
+    virtual bool IsInstalled(std::string_view /*package*/) const { return false; }
 };
 
 /// A desktop asks no permissions, and vibrates through the pad.
