@@ -175,6 +175,17 @@ void Pilaster(const Site& site) {
     props::Sconce(site.At({0, 2.8f, .18f}));
 }
 
+/// A pipe across the stage, with spotlights on it.
+void LightingBar(const Site& site, float half) {
+    MeshBuilder& pen = site.FlatFine().Ink(palette::navy, Surface::Indoor);
+    pen.Tube({-half, 0, 0}, {half, 0, 0}, .06f, .06f, 4);
+    Spread(-half, half, 3.2f, [&](float x) {
+        const Vec3 lens{x * .98f, -.5f, .12f};
+        pen.Ink(palette::navy, Surface::Indoor).Tube({x, 0, 0}, lens, .12f, .22f, 6);
+        pen.Ink(palette::bulb, Surface::Glow).Lump(lens, Vec3(.17f), 1, -1, 1);
+    });
+}
+
 /// Dark boards round a turntable, level with the floor so that a car drives off them.
 void Stage(const Site& site, float half, float back) {
     constexpr float edge = -12.4f, radius = 3.7f;
@@ -192,6 +203,7 @@ void Stage(const Site& site, float half, float back) {
     MeshBuilder& valance = site.At({0, height, edge}).FlatFine();
     Spread(-half, half, 2.1f,
            [&](float x) { valance.Ink(velvet, Surface::Indoor).Ball({x, -.3f, 0}, {1.25f, .85f, .14f}, 8); });
+    for (const float z : {stageZ + 1, stageZ - 2}) LightingBar(site.At({0, height - .5f, z}), half);
     site.At({0, 0, back})
         .FlatFine()
         .Ink(palette::plum, Surface::Indoor)
@@ -232,7 +244,7 @@ void Hall(const Site& site) {
                                     .wainscot = panelling,
                                     .curtains = velvet},
                           .floor = Rgb(0xe6d8bc),
-                          .ceiling = Rgb(0xb8d4ec),
+                          .ceiling = Rgb(0xfbeed8),
                           .footing = Footing::Tile,
                           .front = {{-10.4f, 2, 1.4f, 5}, door, {10.4f, 2, 1.4f, 5}},
                           .minusX = {carDoor}};
