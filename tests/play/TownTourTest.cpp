@@ -227,6 +227,28 @@ TEST(Waypoint, KeepsToTheSideOfItsTargetAndGoesWhenThatIsNearOrGone) {
     EXPECT_FALSE(player.Shows("waypoint"));
 }
 
+TEST(Play, TheSameSeedAndKeysGiveTheSameGame) {
+    const auto play = [] {
+        Robot player{SavedGame()};
+        player.WalkToAndUse("homeless man");
+        player.Press("donate");
+        player.Press("homeless/close");
+        player.RideBusTo(Stop::CarMarket);
+        player.Wait(20);
+        std::vector<std::string> state{fmt::format("{} {}", player.Cash(), EventManager::TimeEvents().GetTime())};
+        const auto note = [&](const auto& self, const Node& node) -> void {
+            const Vec3 at = node.Position();
+            state.push_back(fmt::format("{} {} {} {} {}", node.Path(), node.IsActive(), at.x, at.y, at.z));
+            for (const Node* child : node.Children()) self(self, *child);
+        };
+        note(note, player.Root());
+        return state;
+    };
+    const std::vector<std::string> first = play(), second = play();
+    ASSERT_EQ(first.size(), second.size());
+    for (std::size_t at = 0; at < first.size(); ++at) ASSERT_EQ(first[at], second[at]);
+}
+
 }  // namespace
 
 }  // namespace forecourt
