@@ -11,6 +11,11 @@
 #include "game/monetization/AdsManager.h"
 #include "game/monetization/DeviceChecks.h"
 #include "game/ui/MainMenu.h"
+#include "content/models/Palette.h"
+#include "content/models/cars/CarModel.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/town/Ornaments.h"
 
 namespace forecourt {
 namespace {
@@ -25,12 +30,26 @@ void AddCamera(Node& town) {
         .Repeat(Tween::forever, Tween::Loop::BackAndForth);
 }
 
+void AddShowCar(Node& town) {
+    constexpr float height = .16f, radius = 2.9f;
+    Node& turntable = town.AddChild("turntable", plan::dealership.ToTown({11.2f, 0, -6.5f}), 70);
+    MeshBuilder pen;
+    pen.Ink(palette::teal).Lathe({{radius + .15f, 0}, {radius, height}}, 32);
+    pen.Ink(palette::yellow).Disc({0, height, 0}, radius, 32);
+    pen.Ink(palette::kerb, Surface::Ground).Disc({0, height + .01f, 0}, radius - .12f, 32);
+    turntable.Add<MeshRenderer>(pen.Build());
+    turntable.Add<moveObstacle>().speed = 14;
+    AddCarModel(turntable.AddChild("car", axis::up * (height + .01f)), carStyle::coupe, palette::paints[0], "BUY ME");
+}
+
 }  // namespace
 
 void BuildMenuScene(Node& root) {
     root.AddChild("Ads").Add<AdsManager>();
     root.AddChild("Connectivity").Add<InternetCheck>();
-    AddCamera(BuildTown(root));
+    Node& town = BuildTown(root);
+    AddShowCar(town);
+    AddCamera(town);
     root.AddChild("Music").Add<AudioSource>(
         Sound{.clip = sounds::MenuMusic(), .loop = true, .group = audioGroup::music, .playOnEnable = true});
     MountRuled(AddCanvas(root, "Menu", CanvasOrder::Game), MainMenuScreen);
