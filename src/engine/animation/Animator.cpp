@@ -104,8 +104,8 @@ float Animator::StridePace(const Clip& clip, float seconds) {
     constexpr float slowest = 0.4f, fastest = 2.5f;
     const Vec3 position = GetNode().Position();
     const float metres = glm::length(Flat(position - std::exchange(lastPosition, position)));
-    const float loops = metres / (clip.stride * GetNode().Scale().z);
-    return std::clamp(loops * clip.seconds / seconds, slowest, fastest);
+    const float metresAtEase = clip.stride * GetNode().Scale().z * seconds / clip.seconds;
+    return metresAtEase > 0 ? std::clamp(metres / metresAtEase, slowest, fastest) : 1;
 }
 
 void Animator::RaiseCues(const Clip& clip, float from, float to) {

@@ -63,6 +63,7 @@ bool NavAgent::HasArrived() const {
 }
 
 void NavAgent::OnEnable() {
+    isPathStale = true;
     Listen(PerRun<LiveSurfaces>().changed, [this] { isPathStale = true; });
 }
 

@@ -14,9 +14,12 @@ float NavPath::Length() const {
 }
 
 NavPath Navigation::FindPath(Vec3 from, Vec3 to) {
-    for (NavSurface* surface : PerRun<LiveSurfaces>().all)
-        if (NavPath path = surface->Mesh().FindPath(from, to); path.status != NavPath::Status::Invalid) return path;
-    return {};
+    NavPath best;
+    for (NavSurface* surface : PerRun<LiveSurfaces>().all) {
+        if (NavPath path = surface->Mesh().FindPath(from, to); path.status < best.status) best = std::move(path);
+        if (best.IsComplete()) break;
+    }
+    return best;
 }
 
 std::optional<Vec3> Navigation::NearestPoint(Vec3 point, float radius) {

@@ -10,6 +10,7 @@ namespace forecourt {
 /// A way on foot, straight from corner to corner.
 struct NavPath {
     /// A partial path ends as near to the goal as one can get. An invalid one has an end that is off every surface.
+    /// From the best to the worst.
     enum class Status { Complete, Partial, Invalid };
 
     Status status = Status::Invalid;

@@ -42,8 +42,6 @@ public:
 
     /// Disables it now and frees it at the end of the frame. Its node stays.
     void Destroy();
-    /// Whether it, or a node above it, will be gone at the end of the frame.
-    bool IsDestroyed() const { return doomed; }
 
     /// Runs the routine's first step now. It stops when the node is switched off or destroyed.
     Job Start(Routine routine);
@@ -108,7 +106,7 @@ private:
 
     Node* node = nullptr;
     unsigned hooks = 0;
-    bool enabled = true, awake = false, live = false, started = false, doomed = false, inEnableHook = false;
+    bool enabled = true, awake = false, live = false, started = false, inEnableHook = false;
     unsigned routineGeneration = 0, callGeneration = 0;
     /// Its place in the world's list for each hook that repeats.
     std::array<int, 3> tickSlots{-1, -1, -1};

@@ -182,7 +182,10 @@ Node& Node::SetLocalScale(Vec3 scale) {
 
 Vec3 Node::Scale() const { return parent ? parent->Scale() * localScale : localScale; }
 
-Vec3 Node::ToLocal(Vec3 worldPoint) const { return glm::inverse(Mat3(Matrix())) * (worldPoint - Position()); }
+Vec3 Node::ToLocal(Vec3 worldPoint) const {
+    const Mat3 axes(Matrix());
+    return glm::determinant(axes) == 0 ? Vec3() : glm::inverse(axes) * (worldPoint - Position());
+}
 
 Node& Node::SetPose(const Pose& pose) {
     return SetLocalPose(

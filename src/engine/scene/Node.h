@@ -61,7 +61,6 @@ public:
     /// Switches it off now and frees it, with all below it, at the end of the frame.
     void Destroy();
     void DestroyChildren();
-    bool IsDestroyed() const { return doomed; }
 
     // Behaviours
 
@@ -169,7 +168,7 @@ private:
     std::vector<std::unique_ptr<Behaviour>> behaviours;
     unsigned hooks = 0;
     int layer = 0;
-    bool activeSelf = true, active = true, beingBuilt = false, doomed = false;
+    bool activeSelf = true, active = true, beingBuilt = false;
 
     Pose local;
     Vec3 localScale{1};

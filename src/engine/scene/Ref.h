@@ -14,6 +14,12 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object() = default;
 
+    /// Whether it, or a node above it, will be gone at the end of the frame.
+    bool IsDestroyed() const { return doomed; }
+
+protected:
+    bool doomed = false;
+
 private:
     template <class>
     friend class Ref;

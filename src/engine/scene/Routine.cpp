@@ -7,7 +7,8 @@ namespace forecourt {
 using Promise = Routine::promise_type;
 using Wait = detail::JobState::Wait;
 
-Routine::Handle Promise::Descend::await_suspend(Handle outer) const {
+std::coroutine_handle<> Promise::Descend::await_suspend(Handle outer) const {
+    if (!outer.promise().job->IsAlive()) return std::noop_coroutine();
     inner.promise().job = outer.promise().job;
     inner.promise().caller = outer;
     return outer.promise().job->innermost = inner;

@@ -43,7 +43,7 @@ public:
         struct Descend {
             Handle inner;
             bool await_ready() const { return false; }
-            Handle await_suspend(Handle outer) const;
+            std::coroutine_handle<> await_suspend(Handle outer) const;
             void await_resume() const {}
         };
         struct Return {

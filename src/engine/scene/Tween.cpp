@@ -6,7 +6,7 @@
 namespace forecourt {
 
 struct detail::TweenState {
-    bool IsAlive() const { return !isKilled && target; }
+    bool IsAlive() const { return !isKilled && target && !target->IsDestroyed(); }
     float Length() const { return delay + seconds * static_cast<float>(std::max(times, 1)); }
     /// Shows the moment `time` seconds after it was made, and says whether that is its end.
     bool Seek(double time);

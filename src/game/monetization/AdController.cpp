@@ -60,12 +60,6 @@ void NoAdAvailable() {
     AdController::GetEvents().noRewardedVideoMethod();
 }
 
-bool IsAlive(const Object* owner) {
-    const auto* behaviour = dynamic_cast<const Behaviour*>(owner);
-    const auto* node = dynamic_cast<const Node*>(owner);
-    return owner && !(behaviour && behaviour->IsDestroyed()) && !(node && node->IsDestroyed());
-}
-
 }  // namespace
 
 float AdRetryDelay(int failures) {
@@ -349,7 +343,7 @@ void AdController::DecideForReward() {
     Note("Gave Reward");
     // Taken out first, as it may ask for the next video itself.
     const Reward reward = std::exchange(gaveRewardAction, {});
-    if (reward.action && IsAlive(reward.owner)) reward.action();
+    if (reward.action && reward.owner && !reward.owner->IsDestroyed()) reward.action();
 }
 
 }  // namespace forecourt

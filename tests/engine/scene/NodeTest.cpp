@@ -108,6 +108,14 @@ TEST(Node, SpaceIsLeftHandedAndReparentingKeepsThePose) {
     EXPECT_TRUE(Near(car.LookAt({12, 0, -5}).Forward(), axis::back));
 }
 
+TEST(Node, OnePlacedUnderAParentOfNoSizeIsStillSomewhere) {
+    Rig rig;
+    Node& popUp = rig.Root().AddChild("pop-up", {1, 2, 3}).SetLocalScale(Vec3(0));
+    Node& sign = popUp.AddChild("sign").SetPosition({4, 4, 4});
+    popUp.SetLocalScale(Vec3(1));
+    EXPECT_TRUE(Near(sign.Position(), {1, 2, 3}));
+}
+
 TEST(Node, MovingAParentIsReportedBelowItOncePerReading) {
     struct Watcher final : Behaviour {
         void OnMoved() override { ++moves; }

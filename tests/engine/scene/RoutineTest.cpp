@@ -30,6 +30,11 @@ struct Worker final : Behaviour {
         done += "b";
     }
 
+    Routine QuitThenShift() {
+        Destroy();
+        co_await Shift();
+    }
+
     std::string& done;
     bool mayLeave = false;
 };
@@ -54,6 +59,13 @@ TEST_F(Routines, RunFromTopToBottomOnTheirClocks) {
     rig.Frame();
     EXPECT_EQ(done, "abcd");
     EXPECT_FALSE(shift.IsRunning());
+}
+
+TEST_F(Routines, OneThatIsStoppedBeginsNoOther) {
+    Worker& worker = Hire();
+    worker.Start(worker.QuitThenShift());
+    rig.Run(2);
+    EXPECT_EQ(done, "");
 }
 
 TEST_F(Routines, OneThatStopsItselfFinishesOnlyItsStep) {

@@ -20,6 +20,14 @@ TEST(Tween, StartsFromWhereTheTargetIsAfterItsDelayAndEndsExactly) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST(Tween, DoesNotCompleteInTheFrameItsTargetIsDestroyed) {
+    Rig rig;
+    Node& car = rig.Root().AddChild("car");
+    tween::Move(car, {9, 0, 0}, Rig::frameSeconds / 2).OnComplete([] { ADD_FAILURE(); });
+    car.Destroy();
+    rig.Frame();
+}
+
 TEST(Tween, DiesWithItsTarget) {
     Rig rig;
     Node& car = rig.Root().AddChild("car");
