@@ -1,5 +1,7 @@
 #include "content/scenes/MenuScene.h"
 
+#include "content/models/Palette.h"
+#include "content/models/cars/CarModel.h"
 #include "content/places/Town.h"
 #include "content/places/TownPlan.h"
 #include "content/screens/Canvases.h"
@@ -7,32 +9,31 @@
 #include "content/sounds/Music.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Tween.h"
 #include "game/monetization/AdsManager.h"
 #include "game/monetization/DeviceChecks.h"
-#include "game/ui/MainMenu.h"
-#include "content/models/Palette.h"
-#include "content/models/cars/CarModel.h"
-#include "engine/render/MeshBuilder.h"
-#include "engine/render/MeshRenderer.h"
 #include "game/town/Ornaments.h"
+#include "game/ui/MainMenu.h"
 
 namespace forecourt {
 namespace {
 
 /// Drifts to and fro along the street before the lot.
 void AddCamera(Node& town) {
-    Node& camera = town.AddChild("Menu Camera", plan::dealership.ToTown({17, 3.2f, 6}));
-    camera.LookAt(town.ToWorld(plan::dealership.ToTown({4, 3, -20})));
+    Node& camera = town.AddChild("Menu Camera", plan::dealership.ToTown({14, 2.2f, 1}));
+    camera.LookAt(town.ToWorld(plan::dealership.ToTown({3.5f, 2, -20})));
     camera.Add<Camera>().fieldOfView = 46;
-    tween::LocalMove(camera, camera.LocalPosition() + camera.Right() * 4.f, 24)
+    tween::LocalMove(camera, camera.LocalPosition() + camera.Right(), 24)
         .With(Ease::InOutSine)
         .Repeat(Tween::forever, Tween::Loop::BackAndForth);
 }
 
 void AddShowCar(Node& town) {
     constexpr float height = .16f, radius = 2.9f;
-    Node& turntable = town.AddChild("turntable", plan::dealership.ToTown({11.2f, 0, -6.5f}), 70);
+    Node& turntable = town.AddChild("turntable", plan::dealership.ToTown({8.3f, 0, -7}), 50);
     MeshBuilder pen;
     pen.Ink(palette::teal).Lathe({{radius + .15f, 0}, {radius, height}}, 32);
     pen.Ink(palette::yellow).Disc({0, height, 0}, radius, 32);
@@ -48,6 +49,7 @@ void BuildMenuScene(Node& root) {
     root.AddChild("Ads").Add<AdsManager>();
     root.AddChild("Connectivity").Add<InternetCheck>();
     Node& town = BuildTown(root);
+    PerRun<Lighting>() = {.sunDirection = glm::normalize(Vec3(-.35f, .6f, .7f))};
     AddShowCar(town);
     AddCamera(town);
     root.AddChild("Music").Add<AudioSource>(

@@ -1,7 +1,6 @@
-#include "content/models/cars/CarModel.h"
-
 #include <gtest/gtest.h>
 
+#include "content/models/cars/CarModel.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/Rig.h"
 

@@ -21,7 +21,8 @@ const Moment styles("car-styles", [] {
     using namespace carStyle;
     Rig rig;
     AddYard(rig.Root());
-    for (int at = 0; const CarShape& shape : {hatchback, superCar, coupe, saloon, estate, pickup, suv, limousine, van}) {
+    for (int at = 0;
+         const CarShape& shape : {hatchback, superCar, coupe, saloon, estate, pickup, suv, limousine, van}) {
         const int row = at / 3;
         const Vec3 spot{(at % 3 - 1) * (4.4f + row * 1.1f), 0, row * 5.2f - 3};
         AddCarModel(rig.Root().AddChild("car", spot, at == 4 ? 50 : 220), shape,

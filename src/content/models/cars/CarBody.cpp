@@ -76,7 +76,8 @@ private:
         };
         for (std::size_t z = 1; z < zs.size(); ++z)
             for (std::size_t up = 1; up < ups.size(); ++up)
-                pen.Quad(at(zs[z - 1], ups[up - 1]), at(zs[z], ups[up - 1]), at(zs[z], ups[up]), at(zs[z - 1], ups[up]));
+                pen.Quad(at(zs[z - 1], ups[up - 1]), at(zs[z], ups[up - 1]), at(zs[z], ups[up]),
+                         at(zs[z - 1], ups[up]));
         top.Draw(pen, zs, isNear ? std::vector{CarSkin::sill, .97f, 1.f} : std::vector{CarSkin::sill, 1.f});
     }
 
@@ -136,7 +137,9 @@ private:
 
     void Cabin() {
         const bool isBlind = shape.back == CarShape::Back::Blind;
-        const auto wall = [&](Pillar from, Pillar to) { skin.Window(from, to).Draw(pen, Cuts(0, 1, 2), Cuts(0, 1, 2)); };
+        const auto wall = [&](Pillar from, Pillar to) {
+            skin.Window(from, to).Draw(pen, Cuts(0, 1, 2), Cuts(0, 1, 2));
+        };
         const Pillar first = front + -.07f, last = back + (back.head - back.foot > .4f ? .26f : .16f);
         Paint(Body);
         wall(first, front);
@@ -319,7 +322,8 @@ private:
         const Vec3 hub{shape.width * .2f, shape.belt - .01f, front.foot - .5f};
         const auto grip = [&](float angle) { return hub + Vec3(std::cos(angle), std::sin(angle), 0) * .17f; };
         const std::vector<float> angles = Steps(0, glm::two_pi<float>(), 8);
-        for (std::size_t at = 1; at < angles.size(); ++at) pen.Tube(grip(angles[at - 1]), grip(angles[at]), .02f, .02f, 3);
+        for (std::size_t at = 1; at < angles.size(); ++at)
+            pen.Tube(grip(angles[at - 1]), grip(angles[at]), .02f, .02f, 3);
     }
 
     void RoofRail() {

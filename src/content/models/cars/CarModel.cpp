@@ -38,7 +38,8 @@ SharedMesh WheelMesh(float radius, const WheelDesign& design, CarDetail detail) 
     pen.Lathe({{rim + .005f, face - .005f}, {rim - .025f, face}}, sides).Disc({0, face + .006f, 0}, rim * .27f, 6);
     for (int spoke = 0; spoke < design.spokes; ++spoke) {
         const float half = rim * design.spokeWidth / 2;
-        pen.At(Place({}, 360.f * spoke / design.spokes), [&] { pen.Flat({-half, 0}, {half, rim * .92f}, face - .002f); });
+        pen.At(Place({}, 360.f * spoke / design.spokes),
+               [&] { pen.Flat({-half, 0}, {half, rim * .92f}, face - .002f); });
     }
     return pen.Build();
 }

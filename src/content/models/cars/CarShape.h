@@ -36,7 +36,7 @@ inline constexpr CarShape saloon{.bumpers = CarShape::Bumpers::Chrome};
 inline constexpr CarShape hatchback{
     .length = 3.75f, .width = 1.68f, .height = 1.44f, .wheelbase = 2.4f, .wheelRadius = .3f,
     .nose = .75f, .belt = .92f, .tail = .94f, .cowl = .27f, .roofFront = .43f, .roofBack = .87f, .deck = .97f,
-    .bumpers = CarShape::Bumpers::Black, .lamps = CarShape::Lamps::Round};
+    .hasBackDoors = false, .bumpers = CarShape::Bumpers::Black, .lamps = CarShape::Lamps::Round};
 inline constexpr CarShape estate{
     .length = 4.7f, .height = 1.46f, .wheelbase = 2.75f, .tail = .95f,
     .cowl = .29f, .roofFront = .41f, .roofBack = .91f, .deck = .98f, .windowsPerSide = 3, .hasRoofRails = true};
