@@ -116,6 +116,17 @@ TEST(Play, AVideoPaysForTheBus) {
     EXPECT_EQ(player.Cash(), fare);
 }
 
+TEST(Play, QuittingOnTheBusDoesNotLoseTheRide) {
+    Robot player(SavedGame().Cash(fare));
+    player.WalkToAndUse("bus shelter 5");
+    player.Press("stop 3");
+    player.Press("ticket");
+    player.Wait(1);
+    player.RestartGame();
+    EXPECT_EQ(player.Cash(), 0);
+    EXPECT_LT(MetresTo(player, KerbAt(Stop::GasStation)), 2);
+}
+
 TEST(Play, NobodyGetsOffAMovingBus) {
     Robot player(SavedGame().Cash(fare));
     player.WalkToAndUse("bus shelter 5");

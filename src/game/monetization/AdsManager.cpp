@@ -18,6 +18,7 @@ using AdType = AdController::AdType;
 struct RunState {
     bool isTutorialEnd = false;
     Event<std::string_view> eventSent;
+    Event<> gaveRewardMethod;
 };
 
 AdController* Controller() { return AdsManager::Instance() ? AdController::Instance() : nullptr; }
@@ -93,6 +94,8 @@ void AdsManager::Vibrate() {
 void AdsManager::ShowRateUs() {
     if (Instance() && Instance()->rateUS) Instance()->rateUS->SetActive(true);
 }
+
+Event<>& AdsManager::gaveRewardMethod() { return PerRun<RunState>().gaveRewardMethod; }
 
 void AdsManager::InitializeBannerAdsTopCenter() {
     if (topBanner) return;

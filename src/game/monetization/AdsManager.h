@@ -38,8 +38,9 @@ public:
     Ref<Node> rateUS;
 
     /// For a reward that is paid by hand, and not through `ShowRewardedAd`.
-    Event<> gaveRewardMethod;
-    void GiveReward() { gaveRewardMethod(); }
+    static Event<>& gaveRewardMethod();
+    static void GiveReward() { gaveRewardMethod()(); }
+    static void SetDelegateToNull_AtNoReward() { gaveRewardMethod() = {}; }
 
     enum class Geography { Unknown, GDPR, Other };
     Geography consentFlowUserGeography = Geography::Unknown;

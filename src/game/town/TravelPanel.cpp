@@ -76,6 +76,9 @@ void TravelPanel::Depart() {
     travelingPanel->SetActive(true);
     EventManager::UIEvents().OpenCursor(false);
     BannerAndMRec();
+    // Behind the ride's screen the player is there at once, so that a game saved on the way has what it paid for.
+    const FastTravelObj& stop = *EventManager::TravelEvents().travelManager()->points[selectPoint];
+    EventManager::PlayerEvents().Player->SetPose(stop.travelPoint->GetPose());
     After(rideSeconds, [this] { GoNewPoint(); });
     departed(selectPoint);
 }
@@ -83,8 +86,6 @@ void TravelPanel::Depart() {
 void TravelPanel::GoNewPoint() {
     AdsManager::HideBannerAd(BannerAdTypes::NATIVE);
     travelingPanel->SetActive(false);
-    const FastTravelObj& stop = *EventManager::TravelEvents().travelManager()->points[selectPoint];
-    EventManager::PlayerEvents().Player->SetPose(stop.travelPoint->GetPose());
     EventManager::Get().InteractTutorialItem(TutorialID::TravelTo);
     Close();
     isTraveling = false;
