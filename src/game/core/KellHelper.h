@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <optional>
 #include <string>
@@ -42,6 +43,12 @@ inline int GetRandomIntByVector2(Vec2 range) { return Random().Range(Whole(range
 inline float GetRandomFloatByVector2(Vec2 range) { return Random().Range(range.x, range.y); }
 inline bool GetBoolByRandom01(float chance) { return Random().Chance(chance); }
 decltype(auto) GetRandomItemToList(auto&& list) { return Random().Pick(list); }
+
+/// Whether the list holds something whose `projection` equals `value`.
+bool IsInList(const auto& list, const auto& value, auto projection) {
+    return std::ranges::find(list, value, projection) != std::ranges::end(list);
+}
+bool IsInList(const auto& list, const auto& value) { return IsInList(list, value, std::identity{}); }
 
 template <class T>
 void RemoveRandomItemToList(std::vector<T>& list) {
