@@ -7,6 +7,7 @@
 
 namespace forecourt {
 
+class Car;
 class Element;
 enum class Stop;
 
@@ -77,9 +78,24 @@ public:
     void LookAt(Vec3 point);
     /// Aims at it and presses the interact key.
     void Use(std::string_view thing);
+    void Use(const Node& thing);
     void WalkToAndUse(std::string_view thing);
     /// Walks to the nearest bus stop and buys a ticket, unless that is the one.
     void RideBusTo(Stop stop);
+
+    // Hands on the wheel. Cars are named as their nodes are.
+
+    /// Walks to the car's door, gets in, and waits until the engine runs.
+    void GetInto(Car& car);
+    void GetInto(std::string_view car);
+    /// Drives through the points in turn, about as fast as that, slowing for corners; fails when the car is stuck.
+    void DriveThrough(const std::vector<Vec3>& points, float kmh = 40);
+    void DriveTo(Vec3 goal, float kmh = 40, float nearEnough = 2.5f);
+    /// Brakes until the car stands.
+    void StopCar();
+    void GetOut();
+    /// The car it sits in, or null.
+    Car* DrivenCar() const;
 
     // What it knows
 
@@ -92,6 +108,9 @@ public:
 private:
     Node& FindThing(std::string_view name) const;
     void WalkStraightTo(Vec3 corner, const std::function<bool()>& isThere);
+    /// Steers and works the pedals for one frame.
+    void DriveTowards(Vec3 point, float kmh);
+    void LetGoOfThePedals();
     void TurnTowards(Vec3 point);
     Element& Reach(std::string_view widget);
     void ScrollTowards(const Element& element);

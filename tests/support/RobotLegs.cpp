@@ -129,10 +129,11 @@ void Robot::WalkTo(Vec3 goal, float nearEnough) {
 
 void Robot::WalkTo(std::string_view point) { WalkTo(FindThing(point).Position()); }
 
-void Robot::Use(std::string_view thing) {
-    const Node& node = FindThing(thing);
-    LookAt(MiddleOf(node));
-    if (Target() != &node) GiveUp(fmt::format("cannot reach \"{}\" from {}", thing, Describe(Position())));
+void Robot::Use(std::string_view thing) { Use(FindThing(thing)); }
+
+void Robot::Use(const Node& thing) {
+    LookAt(MiddleOf(thing));
+    if (Target() != &thing) GiveUp(fmt::format("cannot reach \"{}\" from {}", thing.Path(), Describe(Position())));
     TapKey("e");
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/system/Files.h"
+#include "engine/system/Json.h"
 #include "engine/system/Preferences.h"
 #include "game/core/SaveManager.h"
 
@@ -39,6 +40,33 @@ SavedGame& SavedGame::At(Vec3 position) {
 SavedGame& SavedGame::Preference(std::string key, int value) {
     preferences[std::move(key)] = value;
     return *this;
+}
+
+SavedGame& SavedGame::OwnedCar(const CarSaveDatas& car) {
+    data.officeData.carsData.push_back(ToJson(car));
+    data.officeData.isCarSorted = true;
+    return *this;
+}
+
+SavedGame& SavedGame::OwnedCar(std::string name, Vec3 position, float yaw) {
+    return OwnedCar({.name = std::move(name),
+                     .pos = position,
+                     .rot = {0, yaw, 0},
+                     .mileage = 60'000,
+                     .year = 2015,
+                     .dirtyValue = 20,
+                     .fuelValue = 100,
+                     .buyPrice = 3'000,
+                     .currentColorHex = "2A64B0",
+                     .factoryColorHex = "2A64B0",
+                     .headLightColorHex = "FFFFFF",
+                     .frontSuspension = .5f,
+                     .rearSuspension = .5f,
+                     .smoothes = .7f,
+                     .metallic = .3f,
+                     .currentKits = {CarData::CarKit::DefaultKit},
+                     .plateNumber = "FC24170",
+                     .plateType = 0});
 }
 
 SavedGame& SavedGame::File(std::string name, std::string content) {

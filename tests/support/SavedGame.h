@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "game/cars/CarSaveDatas.h"
 #include "game/core/GameData.h"
 
 namespace forecourt {
@@ -20,6 +21,10 @@ public:
     SavedGame& SkillPoints(int points);
     SavedGame& At(Vec3 position);
     SavedGame& Preference(std::string key, int value);
+    /// A car on the lot, as the office stores it.
+    SavedGame& OwnedCar(const CarSaveDatas& car);
+    /// A tidy car of that catalogue name, with a full tank, standing there facing that way.
+    SavedGame& OwnedCar(std::string name, Vec3 position, float yaw = 0);
     /// Another file of the player's folder, such as "remote-config.json".
     SavedGame& File(std::string name, std::string content);
 

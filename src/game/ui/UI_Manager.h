@@ -68,6 +68,8 @@ public:
         Ref<Label> clockText, dayText;
         Ref<Node> taxPanel, skillPointPanel;
         Ref<Label> skillPointText;
+        /// Whether the office is open.
+        Ref<Label> officeStateText;
     };
 
     GameMode gameMode = GameMode::Normal;
