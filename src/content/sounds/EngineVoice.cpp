@@ -272,7 +272,7 @@ AudioClipPtr EngineStart(const EngineVoice& voice) {
         }
         Sound(voice, strokes, .6f, voice.idleRpm, false, random, samples);
         Filter(starter, false, LowPass(1'800));
-        for (std::size_t i = 0; i < samples.size(); ++i) samples[i] += starter[i] * .35f;
+        for (std::size_t i = 0; i < samples.size(); ++i) samples[i] += starter[i] * .12f;
         Master(samples, Loudness(voice, voice.idleRpm, .5f) * 1.2f, false);
     });
 }
