@@ -107,6 +107,10 @@ std::shared_ptr<const CarEngineSoundLibrary> Library(const std::string& id, cons
     constexpr float on = 1, off = 0, idling = .25f;
     auto library = std::make_shared<CarEngineSoundLibrary>();
     library->id = id;
+    library->idleRpm = voice.idleRpm;
+    library->lowRpm = voice.lowRpm;
+    library->midRpm = voice.midRpm;
+    library->highRpm = voice.highRpm;
     library->EngineStart = EngineStart(voice);
     library->EngineIdle = EngineLoop(voice, voice.idleRpm, idling);
     library->EngineLowOn = EngineLoop(voice, voice.lowRpm, on);
