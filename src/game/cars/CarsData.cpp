@@ -214,9 +214,10 @@ Result<std::unique_ptr<CarsData>> CarsData::Parse(const Json& json) {
     const auto group = [&](std::string_view what, const std::vector<std::string>& listed, std::vector<CarData*>& list,
                            std::size_t least) -> Result<> {
         for (const std::string& name : listed) {
-            const CarData* entry = self.GetCarByName(name);
-            if (!entry) return Wrong(what, "the catalogue has no " + name);
-            list.push_back(const_cast<CarData*>(entry));
+            const auto entry =
+                std::ranges::find_if(self.cars, [&](const CarData* car) { return car->GetName() == name; });
+            if (entry == self.cars.end()) return Wrong(what, "the catalogue has no " + name);
+            list.push_back(*entry);
         }
         if (list.size() < least) return Wrong(what, fmt::format("it needs {} cars", least));
         return {};
