@@ -53,6 +53,8 @@ public:
     void CreateRustData(CarData& data) const;
     void CreateLuxuryCarData(CarData& data) const;
     void CreateLieData(const CarData& oldData, CarData& newData) const;
+    /// What a seller asks for a car of that market value, model years, year, mileage and damage-and-paint points.
+    float GetAskingPrice(float marketValue, int minYear, int maxYear, int year, float mileage, float damage) const;
     SellPriceInformation CreateSellPriceInformation(const CarData& carData, float sellPrice) const;
     /// The record of a saved car, or none when the catalogue does not know its name.
     std::optional<CarData> GetLoadData(const CarSaveDatas& carSaveData) const;
