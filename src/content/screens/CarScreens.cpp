@@ -38,9 +38,13 @@ Widget Gauge(std::string icon, const char* name, Color color, Ref<Picture>& bar,
         .Gap(12);
 }
 
-Widget PriceRow(const char* name, Ref<Label>& value) {
-    return Row({QuietText(name).Grow(), Heading().Tinted(theme::money).OneLine(theme::smallSize).Bind(value)})
-        .Gap(theme::gap);
+/// A remark may stand beside the price.
+Widget PriceRow(const char* name, Ref<Label>& value, Ref<Label>* remark = nullptr) {
+    Widgets parts{QuietText(name)};
+    if (remark) parts.push_back(QuietText().Bind(*remark));
+    parts.push_back(Spacer());
+    parts.push_back(Heading().Tinted(theme::money).OneLine(theme::smallSize).Bind(value));
+    return Row(std::move(parts)).Gap(theme::gap);
 }
 
 Widget Kits(CarInformationPanel& sheet) {
@@ -55,36 +59,38 @@ Widget Kits(CarInformationPanel& sheet) {
     return WrappingRow(std::move(badges)).Gap(10);
 }
 
-/// Where a panel lies on the drawing, which is 300 wide and 436 high, and its weight in the car's damage.
+/// Where a panel lies on the plan of the drawing, and its weight in the car's damage.
 struct PanelShape {
     CarPartID id;
     Rect rect;
     float weight;
 };
 
-constexpr float mapWidth = 300, mapHeight = 436, rim = 8;
+constexpr float mapWidth = 320, mapHeight = 436, rim = 8;
+/// The drawing is made larger than its plan.
+constexpr float drawn = 1.25f;
 
 // The body is the rim round all the others. The weights add up to 1.
 constexpr PanelShape panelShapes[] = {
     {CarPartID::Body, {{-rim - 4, -rim - 4}, {mapWidth + rim + 4, mapHeight + rim + 4}}, .04f},
-    {CarPartID::FrontBumper, {{40, 0}, {260, 28}}, .06f},
-    {CarPartID::FrontLeftFender, {{0, 40}, {64, 130}}, .06f},
-    {CarPartID::Hood, {{76, 40}, {224, 130}}, .12f},
-    {CarPartID::FrontRightFender, {{236, 40}, {300, 130}}, .06f},
-    {CarPartID::FrontLeftDoor, {{0, 142}, {64, 222}}, .07f},
-    {CarPartID::Roof, {{76, 142}, {224, 314}}, .12f},
-    {CarPartID::FrontRightDoor, {{236, 142}, {300, 222}}, .07f},
-    {CarPartID::BackLeftDoor, {{0, 234}, {64, 314}}, .07f},
-    {CarPartID::BackRightDoor, {{236, 234}, {300, 314}}, .07f},
-    {CarPartID::BackLeftFender, {{0, 326}, {64, 396}}, .06f},
-    {CarPartID::Trunk, {{76, 326}, {224, 396}}, .08f},
-    {CarPartID::BackRightFender, {{236, 326}, {300, 396}}, .06f},
-    {CarPartID::BackBumper, {{40, 408}, {260, 436}}, .06f},
+    {CarPartID::FrontBumper, {{44, 0}, {276, 28}}, .06f},
+    {CarPartID::FrontLeftFender, {{0, 40}, {76, 130}}, .06f},
+    {CarPartID::Hood, {{88, 40}, {232, 130}}, .12f},
+    {CarPartID::FrontRightFender, {{244, 40}, {320, 130}}, .06f},
+    {CarPartID::FrontLeftDoor, {{0, 142}, {76, 222}}, .07f},
+    {CarPartID::Roof, {{88, 142}, {232, 314}}, .12f},
+    {CarPartID::FrontRightDoor, {{244, 142}, {320, 222}}, .07f},
+    {CarPartID::BackLeftDoor, {{0, 234}, {76, 314}}, .07f},
+    {CarPartID::BackRightDoor, {{244, 234}, {320, 314}}, .07f},
+    {CarPartID::BackLeftFender, {{0, 326}, {76, 396}}, .06f},
+    {CarPartID::Trunk, {{88, 326}, {232, 396}}, .08f},
+    {CarPartID::BackRightFender, {{244, 326}, {320, 396}}, .06f},
+    {CarPartID::BackBumper, {{44, 408}, {276, 436}}, .06f},
 };
 
 Widget PanelPiece(const PanelShape& shape, CarDamagePanel::PartItem& item) {
     const bool isBody = shape.id == CarPartID::Body;
-    const Vec2 size = shape.rect.Size();
+    const Vec2 size = shape.rect.Size() * drawn;
     // The body's share sits on its corner, where no other panel covers it.
     Widget share = Text({}, {.size = theme::smallSize, .weight = FontWeight::Bold, .color = theme::ink})
                        .OneLine()
@@ -101,7 +107,7 @@ Widget PanelPiece(const PanelShape& shape, CarDamagePanel::PartItem& item) {
     layers.push_back(std::move(share));
     return Stack(std::move(layers))
         .Named("part " + std::string(NameOf(shape.id)))
-        .At(anchor::topLeft, shape.rect.min + Vec2(rim + 4))
+        .At(anchor::topLeft, (shape.rect.min + Vec2(rim + 4)) * drawn)
         .Size(size.x, size.y)
         .Rounded(isBody ? 52 : 10)
         .Bind(item.carPartImage);
@@ -129,8 +135,7 @@ Widget CarSheet(CarInformationPanel& sheet) {
                       Gauge("local_gas_station", "car_info_fuel", theme::good, sheet.fuelFillAmount, sheet.fuelText),
                       Kits(sheet),
                       Well({
-                               Column({PriceRow("car_info_bought", sheet.buyPriceText),
-                                       QuietText().Bind(sheet.buyPriceInfoText)})
+                               Column({PriceRow("car_info_bought", sheet.buyPriceText, &sheet.buyPriceInfoText)})
                                    .Bind(sheet.buyPricePanel),
                                Column({PriceRow("car_info_spent", sheet.expenseIncurredText)})
                                    .Bind(sheet.expenseIncurredPanel),
@@ -177,7 +182,7 @@ Widget DamageMap(CarDamagePanel& map) {
     return Column({
                       Stack(std::move(pieces))
                           .Named("damage map")
-                          .Size(mapWidth + side, mapHeight + side)
+                          .Size((mapWidth + side) * drawn, (mapHeight + side) * drawn)
                           .AlignSelf(Align::Centre)
                           .OnHover([&map](bool on) { on ? map.OnPointerEnter() : map.OnPointerExit(); }),
                       Row({Legend(theme::bad, "car_info_damaged"), Legend(theme::action, "car_info_repainted")})

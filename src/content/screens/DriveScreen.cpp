@@ -41,7 +41,7 @@ Widget Dial(float size, float width, Color color, Ref<Picture>& arc, Ref<Element
         .Size(size);
 }
 
-Widget TellTale(std::string icon, Ref<Element>& lamp) { return Icon(std::move(icon), 40).Bind(lamp); }
+Widget TellTale(std::string icon, Ref<Element>& lamp) { return Icon(std::move(icon), 44).Bind(lamp); }
 
 Widget Aids(DrivePanel& panel) {
     return Row({Badge("kit_abs", theme::good).Bind(panel.ABSImage), Badge("kit_esp", theme::good).Bind(panel.ESPImage)})
@@ -83,7 +83,7 @@ Widget Dashboard(DrivePanel& panel) {
                    Row({Glyph("local_gas_station", theme::quiet), Bar(theme::good).Grow().Bind(panel.fuelBar)}).Gap(12),
                    Nitrous(panel),
                })
-            .Width(220)
+            .Width(200)
             .Gap(theme::gap);
     return Row({revs, speed, lamps})
         .Named("dashboard")
