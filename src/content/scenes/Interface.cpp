@@ -1,12 +1,16 @@
 #include "content/scenes/Interface.h"
 
 #include "content/screens/Canvases.h"
+#include "content/screens/CarScreens.h"
+#include "content/screens/DriveScreen.h"
 #include "content/screens/Hud.h"
 #include "content/screens/PanelScreens.h"
 #include "content/screens/SkillScreen.h"
 #include "content/screens/TownScreens.h"
 #include "content/screens/TravelScreen.h"
 #include "engine/canvas/Canvas.h"
+#include "game/cars/CarPanel.h"
+#include "game/cars/DrivePanel.h"
 #include "game/monetization/SleepVideoPanel.h"
 #include "game/town/BuyHousePanel.h"
 #include "game/town/HomelessPanel.h"
@@ -36,6 +40,8 @@ UI_Manager& AddTownInterface(Node& root, TimeManager& clock, GameSaver& saver) {
     ui.homelessPanel = MountRuled(canvas, HomelessScreen);
     ui.infoPanel = MountRuled(canvas, InfoScreen);
     ui.skillPanel = MountRuled(canvas, SkillScreen);
+    ui.drivePanel = MountRuled(canvas, DriveScreen);
+    ui.carInfoPanel = MountRuled(canvas, CarInfoScreen);
     ui.watchVideoSleep = MountRuled(canvas, EarlySleepOffer);
     Mount(canvas, SleepScreen(clock));
     Mount(canvas, Tooltip(ui));

@@ -5,6 +5,8 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "game/cars/CarPanel.h"
+#include "game/cars/DrivePanel.h"
 #include "game/core/AutoSaveSystem.h"
 #include "game/core/EventManager.h"
 #include "game/core/Report.h"
@@ -51,6 +53,8 @@ void UI_Manager::OnEnable() {
     Listen(events.OpenToolTip, &UI_Manager::OpenTooltip);
     OpensFor(events.OpenTravelPanel, State::Travel, travelPanel);
     OpensFor(events.OpenBuyHousePanel, State::BuyHouse, buyHousePanel);
+    OpensFor(events.OpenDriveCarPanel, State::DriveCar, drivePanel);
+    OpensFor(events.OpenCarInfoPanel, State::CarInfo, carInfoPanel);
     Listen(events.OpenHomelessPanel, [this] {
         MakeCurrent(*homelessPanel, State::Homeless);
         homelessPanel->Open();

@@ -10,6 +10,8 @@
 namespace forecourt {
 
 class BuyHousePanel;
+class CarPanel;
+class DrivePanel;
 class Element;
 class GamePanel;
 class HomelessPanel;
@@ -91,6 +93,8 @@ public:
     Ref<WaypointPanel> waypointPanel;
     Ref<InfoPanel> infoPanel;
     Ref<SkillPanel> skillPanel;
+    Ref<DrivePanel> drivePanel;
+    Ref<CarPanel> carInfoPanel;
 
     State GetState() const { return state; }
     MainState GetMainState() const { return mainState; }
