@@ -32,18 +32,18 @@ const Moment cabin("car-cabin", [] {
     parked.cabin.speed.ShowValue(50);
     parked.cabin.revs.ShowValue(2400);
     parked.cabin.fuel.Show(.7f);
-    parked.cabin.Steer(12);
+    parked.cabin.Steer(-6);
     const Node& eyes = *parked.cabin.hoodCamera;
     return ViewFrom(player, eyes.Position(), eyes.ToWorld({0, -.16f, 1}), 62);
 });
 
 const Moment driver("car-driver", [] {
     const Vec3 spot = plan::origin + Vec3(104, 0, 35);
-    Robot player(SavedGame().Clock(15).At(spot + Vec3(3, .2f, -8)));
+    Robot player(SavedGame().Clock(15).At(spot + Vec3(4, .2f, -9)));
     Park(player, carStyle::saloon, spot, 200, palette::paints[1], 4);
-    Park(player, carStyle::superCar, spot + Vec3(-4.6f, 0, 2.2f), 200, palette::paints[0], 8);
-    Park(player, carStyle::van, spot + Vec3(4.8f, 0, 4.5f), 200, palette::paints[4], 12);
-    return ViewFrom(player, spot + Vec3(1.9f, 1.45f, -3.9f), spot + Vec3(-.6f, .95f, 0), 50);
+    Park(player, carStyle::superCar, spot + Vec3(3.6f, 0, 2.6f), 196, palette::paints[0], 8);
+    Park(player, carStyle::van, spot + Vec3(-4.2f, 0, 4.4f), 204, palette::paints[4], 12);
+    return ViewFrom(player, spot + Vec3(2.3f, 1.5f, -4.6f), spot + Vec3(.3f, .95f, .9f), 52);
 });
 
 }  // namespace

@@ -14,11 +14,11 @@ namespace {
 
 constexpr Color carpet = Rgb(0x45403b), cloth = Rgb(0x8c8279), bolster = Rgb(0x6e655c), dashTop = Rgb(0x3b3733),
                 dashFace = Rgb(0x5a534c), lining = Rgb(0xd9cdb8), doorCard = Rgb(0x9a8f83), black = Rgb(0x1c1d21),
-                dialInk = Rgb(0xf2e4c6), needleInk = Rgb(0xf0702a), chrome = Rgb(0xd9dde1), mirrorGlass = Rgb(0x7d9bb3);
+                dialInk = Rgb(0xf2e4c6), needleInk = Rgb(0xf0702a), chrome = Rgb(0xd9dde1), mirrorGlass = Rgb(0x5d7a90);
 
 /// The cabin is drawn in full only from nearer than this, coarsely out to the next, and not at all beyond.
 constexpr float coarseFrom = 4, seenWithin = 14, leverSeenWithin = 4, wheelSeenWithin = 8;
-constexpr float gripDegrees = 28, rimRadius = .175f, rimThickness = .017f, columnDegrees = 24, dialRadius = .052f;
+constexpr float gripDegrees = 14, rimRadius = .19f, rimThickness = .017f, columnDegrees = 24, dialRadius = .052f;
 
 /// Where the drive pose puts the parts of a figure 1.78 m tall, from its feet.
 namespace seated {
@@ -182,7 +182,7 @@ public:
         int marks;
     };
     std::array<DialSpot, 3> Dials() const {
-        const Vec3 middle{plan.driverX, plan.dialY, plan.dashZ - .012f};
+        const Vec3 middle{plan.driverX, plan.dialY, plan.dashZ - .03f};
         return {{{middle + Vec3(-.064f, 0, 0), dialRadius, 240, 8},
                  {middle + Vec3(.064f, 0, 0), dialRadius, 240, 8 + 1},
                  {middle + Vec3(0, -.03f, -.003f), dialRadius * .45f, 100, 4}}};
@@ -231,7 +231,7 @@ public:
         MeshBuilder pen;
         const Vec3 rearView = RearView();
         pen.Ink(black).Box(rearView + Vec3(-.12f, -.035f, 0), rearView + Vec3(.12f, .035f, .025f));
-        pen.Tube(rearView + Vec3(0, .03f, .01f), rearView + Vec3(0, .09f, .04f), .008f, .008f, 4);
+        pen.Tube(rearView + Vec3(0, .03f, .01f), rearView + Vec3(0, .08f, .035f), .008f, .008f, 4);
         pen.Ink(mirrorGlass)
             .Polygon({rearView + Vec3(-.11f, -.028f, -.002f), rearView + Vec3(.11f, -.028f, -.002f),
                       rearView + Vec3(.11f, .028f, -.002f), rearView + Vec3(-.11f, .028f, -.002f)},
@@ -247,9 +247,11 @@ public:
         return pen.Build();
     }
 
+    /// Hung from the windscreen, a little below its head.
     Vec3 RearView() const {
-        const float z = plan.front.head - .1f;
-        return {0, plan.RoofInner(0, z) - .06f, z};
+        const float z = plan.front.head + .07f;
+        const float share = (z - plan.front.head) / (plan.front.foot - plan.front.head);
+        return {0, glm::mix(plan.RoofInner(0, plan.front.head) + .05f, plan.screenFoot, share) - .08f, z - .03f};
     }
 
 private:
@@ -333,12 +335,20 @@ private:
         pen.Ink(black).Box({hoodX - .14f, plan.dialY - dialRadius - .02f, z - .004f},
                            {hoodX + .14f, y - .01f, z + .01f});
         pen.Ink(black).Box({-.1f, y - .13f, z - .012f}, {.1f, y - .03f, z + .02f});
-        pen.Ink(Rgb(0x2b5f7a), Surface::Glow)
-            .Polygon({{-.085f, y - .12f, z - .013f},
-                      {.085f, y - .12f, z - .013f},
-                      {.085f, y - .04f, z - .013f},
-                      {-.085f, y - .04f, z - .013f}},
-                     axis::back);
+        const auto panel = [&](Vec2 from, Vec2 to, float lift) {
+            pen.Polygon({{from.x, y + from.y, z - lift},
+                         {to.x, y + from.y, z - lift},
+                         {to.x, y + to.y, z - lift},
+                         {from.x, y + to.y, z - lift}},
+                        axis::back);
+        };
+        pen.Ink(Rgb(0x2b5f7a), Surface::Glow);
+        panel({-.085f, -.12f}, {.085f, -.04f}, .013f);
+        pen.Ink(Rgb(0xf2e4c6), Surface::Glow);
+        panel({-.085f, -.087f}, {.085f, -.081f}, .014f);
+        panel({.02f, -.12f}, {.027f, -.04f}, .014f);
+        pen.Ink(palette::yellow, Surface::Glow);
+        panel({-.035f, -.09f}, {-.025f, -.078f}, .015f);
         pen.Ink(dashTop);
         for (const float vent : {-.1f, .1f}) {
             const float vx = vent > 0 ? x - .12f : -x + .12f;
