@@ -1,7 +1,6 @@
 #include "content/models/cars/Cabin.h"
 
 #include <map>
-#include <tuple>
 
 #include "content/models/cars/CarSkin.h"
 #include "engine/render/Light.h"
@@ -22,7 +21,8 @@ constexpr float gripDegrees = 14, rimRadius = .19f, rimThickness = .017f, column
 
 /// Where the drive pose puts the parts of a figure 1.78 m tall, from its feet.
 namespace seated {
-constexpr Vec3 hips{0, .3f, 0}, crown{0, 1.2f, -.156f}, eyes{0, 1.05f, -.07f}, shoulders{0, .763f, -.12f};
+constexpr Vec3 hips{0, .3f, 0}, crown{0, 1.2f, -.156f}, eyes{0, 1.05f, -.07f}, shoulders{0, .763f, -.12f},
+    knees{0, .4f, .41f};
 /// The lowest the hips may come to the floor, and how far below them the heels are, as the figure leans back.
 constexpr float leastSeat = .13f, heelDrop = .28f, heelReach = .69f;
 }  // namespace seated
@@ -55,7 +55,8 @@ struct Plan {
         const float screenAtDash =
             glm::mix(screenFoot, RoofInner(0, front.head), (front.foot - dashZ) / (front.foot - front.head));
         dashTopY = std::min({dialY + dialRadius + .06f, eyes.y - .09f, screenAtDash - .03f});
-        knees = Seated({0, .4f, .41f});
+        knees = Seated(seated::knees);
+        // The lower dashboard stands clear of the knees.
         kneeZ = std::max(knees.z + .1f, dashZ + .05f);
     }
 
