@@ -206,14 +206,15 @@ private:
 
     /// A round lamp in a chrome cup.
     void RoundLens(const Sheet& face, float u, float y, float radius, Color color, CarSlot slot) {
+        // From afar a square of the same size does as well.
+        const float across = radius / shape.width * 1.6f;
+        if (!isNear) return Lens(face, {u - across, y - radius * .8f}, {u + across, y + radius * .8f}, color, slot);
         const MeshPoint centre = face.At(u, y);
         Ink(chrome, Surface::Chrome);
-        pen.Cylinder(centre.position - centre.normal * .1f, centre.position + centre.normal * .03f, radius + .015f,
-                     isNear ? 10 : 6);
+        pen.Cylinder(centre.position - centre.normal * .1f, centre.position + centre.normal * .03f, radius + .015f, 10);
         Ink(color, Surface::Paint, slot);
         const Vec3 lens = centre.position + centre.normal * .03f;
-        pen.At(Compose(lens, LookRotation(centre.normal)),
-               [&] { pen.Ball({}, {radius, radius, .03f}, isNear ? 8 : 5); });
+        pen.At(Compose(lens, LookRotation(centre.normal)), [&] { pen.Ball({}, {radius, radius, .03f}, 8); });
         Glow(lens + centre.normal * .02f, color, slot, radius * 1.4f);
     }
 

@@ -11,6 +11,7 @@
 #include "content/models/cars/CarSkin.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/system/PerRun.h"
 
 namespace forecourt {
 namespace {
@@ -73,10 +74,16 @@ void EachPanel(std::invocable<CarSlot> auto&& visit) {
     for (int slot = static_cast<int>(CarSlot::Body); slot < panelCount; ++slot) visit(static_cast<CarSlot>(slot));
 }
 
-/// Models are few, so a list is quick enough to search.
+/// What has been made so far. Models are few, so a list is quick enough to search.
+struct MadeMeshes {
+    std::vector<std::pair<CarShape, std::unique_ptr<CarMeshes>>> cars;
+    std::map<std::tuple<float, int, CarDetail>, SharedMesh> wheels;
+};
+
 const CarMeshes& MeshesOf(const CarShape& shape) {
-    static std::vector<std::pair<CarShape, std::unique_ptr<CarMeshes>>> made;
-    if (const auto found = std::ranges::find(made, shape, &decltype(made)::value_type::first); found != made.end())
+    auto& made = PerRun<MadeMeshes>().cars;
+    if (const auto found = std::ranges::find(made, shape, &std::ranges::range_value_t<decltype(made)>::first);
+        found != made.end())
         return *found->second;
     auto meshes = std::make_unique<CarMeshes>();
     meshes->near = CarBodyMesh(shape, CarDetail::Near, &meshes->lamps);
@@ -93,8 +100,7 @@ const CarMeshes& MeshesOf(const CarShape& shape) {
 }
 
 const SharedMesh& WheelMeshOf(float radius, int design, CarDetail detail) {
-    static std::map<std::tuple<float, int, CarDetail>, SharedMesh> made;
-    SharedMesh& mesh = made[{radius, design, detail}];
+    SharedMesh& mesh = PerRun<MadeMeshes>().wheels[{radius, design, detail}];
     if (!mesh) mesh = WheelMesh(radius, wheelDesigns[design], detail);
     return mesh;
 }

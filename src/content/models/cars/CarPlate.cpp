@@ -7,6 +7,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
+#include "engine/system/PerRun.h"
 
 namespace forecourt {
 namespace {
@@ -67,12 +68,15 @@ SharedMesh PlateMesh(std::string_view text, const PlateStyle& style) {
     return pen.Build();
 }
 
+struct MadePlates {
+    std::map<std::pair<int, std::string>, SharedMesh> meshes;
+};
+
 }  // namespace
 
 const SharedMesh& PlateMeshOf(std::string_view text, int style) {
     if (style < 0 || style >= plateStyleCount) style = 0;
-    static std::map<std::pair<int, std::string>, SharedMesh, std::less<>> made;
-    SharedMesh& mesh = made[{style, std::string(text)}];
+    SharedMesh& mesh = PerRun<MadePlates>().meshes[{style, std::string(text)}];
     if (!mesh) mesh = PlateMesh(text, styles[style]);
     return mesh;
 }
