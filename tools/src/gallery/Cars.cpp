@@ -56,11 +56,11 @@ const Moment condition("car-condition", [] {
     dirty.Paint({.color = palette::paints[4], .dirt = .85f});
     car({5.6f, 0, 4.2f}, van, palette::paints[6], 1);
     car({-5, 0, -1.4f}, hatchback, palette::paints[2], 0).MaterialOf(Roof).color = palette::paints[4];
-    car({.2f, 0, -1.4f}, superCar, palette::paints[0], 0);
+    car({5.6f, 0, -1.4f}, superCar, palette::paints[0], 0);
     // Dents in the bonnet and in a front door.
-    const CarModel dented = car({5.4f, 0, -1.4f}, saloon, palette::paints[1], 2);
+    const CarModel dented = car({.4f, 0, -1.4f}, saloon, palette::paints[1], 2);
     for (const CarSlot slot : {Hood, FrontLeftDoor, FrontBumper}) dented.MaterialOf(slot).isDamaged = true;
-    return ViewFrom(rig, {0, 5.4f, -10.6f}, {0, .5f, 1.6f}, 42);
+    return ViewFrom(rig, {0, 5, -10}, {0, .6f, 1.8f}, 45);
 });
 
 const Moment plates("car-plates", [] {
@@ -89,15 +89,16 @@ const Moment lights("car-lights", [] {
     AddYard(rig.Root());
     PerRun<Lighting>() = Lighting::Night();
     const CarModel coming =
-        AddCarModel(rig.Root().AddChild("car", {-1.6f, 0, 0}, 205), carStyle::saloon, palette::paints[1], "FC 2417");
+        AddCarModel(rig.Root().AddChild("car", {-1.2f, 0, .8f}, 218), carStyle::saloon, palette::paints[1], "FC 2417");
     coming.SwitchLamps(Head, true);
     coming.SwitchLamps(Indicator, true);
-    const CarModel going = AddCarModel(rig.Root().AddChild("car", {2.6f, 0, 2.5f}, 25), carStyle::hatchback,
+    const CarModel going = AddCarModel(rig.Root().AddChild("car", {2.7f, 0, 3.4f}, 18), carStyle::hatchback,
                                        palette::paints[0], "AB 123C", 1, 1);
     going.SwitchLamps(Head, true);
     going.SwitchLamps(Brake, true);
+    going.SwitchLamps(Indicator, true);
     going.MaterialOf(CarSlot::InteriorLight).emission = palette::bulb.Shaded(3);
-    return ViewFrom(rig, {.4f, 2.1f, -7}, {.5f, .5f, 1}, 40);
+    return ViewFrom(rig, {1.2f, 2.4f, -7.6f}, {.4f, .4f, 1.6f}, 46);
 });
 
 const Moment truck("car-truck", [] {

@@ -221,7 +221,7 @@ private:
     /// The soft light round a lamp, which shows when its slot is made to glow.
     void Glow(Vec3 centre, Color color, CarSlot slot, float size) {
         if (!isNear) return;
-        pen.Ink(color).Slot(static_cast<int>(slot)).Halo(centre, glm::clamp(size * 2.4f, .18f, .4f));
+        pen.Ink(color).Slot(static_cast<int>(slot)).Halo(centre, glm::clamp(size * 2.6f, .26f, .42f));
     }
 
     void HeadLamps(const Sheet& face, float low, float high) {
@@ -383,7 +383,8 @@ private:
 
         const Vec3 stalk = top.point(front.foot - .22f, CarSkin::sill), mirror = stalk + Vec3(.17f, .07f, 0);
         pen.Tube(stalk, mirror, .02f, .02f, 3);
-        Paint(Sided(FrontLeftDoor));
+        // In the body's slot, so that a dent in the door goes to the door's middle.
+        Paint(Body);
         pen.Ball(mirror, {.09f, .06f, .045f}, 6);
     }
 

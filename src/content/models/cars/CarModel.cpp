@@ -12,12 +12,17 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/system/PerRun.h"
+#include "game/cars/CarPart.h"
 
 namespace forecourt {
 namespace {
 
 constexpr float farFrom = 28, plateReadableWithin = 14, tyreWidth = .23f;
 constexpr int panelCount = static_cast<int>(CarSlot::Trunk) + 1;
+// Records name panels by these numbers, and the wiring finds a panel's material by them.
+static_assert(static_cast<int>(CarSlot::Body) == static_cast<int>(CarPartID::Body));
+static_assert(static_cast<int>(CarSlot::FrontLeftDoor) == static_cast<int>(CarPartID::FrontLeftDoor));
+static_assert(panelCount == carPartCount);
 
 struct WheelDesign {
     int spokes;
@@ -119,7 +124,9 @@ void AddLamps(Node& node, CarModel& model, const CarLampSpots& spots) {
     const auto add = [&](CarLamp::Kind kind, std::string name, Vec3 spot, bool isLeft, CarSlot slot) {
         const bool isBack = kind == Brake || kind == Reverse || (kind == Indicator && spot.z < 0);
         if (isLeft) spot.x = -spot.x;
-        Node& lampNode = node.AddChild(std::move(name), spot, isBack ? 180 : 0);
+        Node& lampNode = node.AddChild(std::move(name), spot);
+        // Head lights dip, so that their pool begins just ahead of the bumper.
+        lampNode.SetLocalEuler({kind == Head ? 12.f : 0.f, isBack ? 180.f : 0.f, 0});
         Light& light = lampNode.Add<Light>();
         light.color = kind == Head      ? palette::neon
                       : kind == Brake   ? Rgb(0xff2a1c)
