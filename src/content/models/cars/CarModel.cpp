@@ -41,8 +41,8 @@ SharedMesh WheelMesh(float radius, const WheelDesign& design, CarDetail detail) 
     MeshBuilder pen;
     pen.SetPlace(Compose({}, Quat(axis::up, axis::right))).Ink(palette::rubber);
     if (detail == CarDetail::Far) {
-        pen.Lathe({{radius, -face}, {radius, face}}, 8).Disc({0, face, 0}, radius, 8);
-        return pen.Ink(design.color.Shaded(.7f)).Disc({0, face + .01f, 0}, rim, 6).Build();
+        pen.Lathe({{radius, -face}, {radius, face}}, 10).Disc({0, face, 0}, radius, 10);
+        return pen.Ink(design.color.Shaded(.7f)).Disc({0, face + .01f, 0}, rim, 8).Build();
     }
     constexpr int sides = 14;
     pen.Lathe({{radius, -face}, {radius, face - .035f}, {radius - .035f, face}, {rim, face - .005f}}, sides);
