@@ -156,10 +156,10 @@ TEST(CarPlate, ChangesItsTextAndStyleAndSharesWhatIsTheSame) {
 TEST(CarLook, StartsFromItsStyleAndTakesEveryNumberByName) {
     Rig rig;
     const CarShape look = ReadCarLook(*Json::Parse(R"({"style": "hatchback", "length": 3.9, "hasStripe": true,
-        "lamps": "Twin", "spoiler": "Wing", "windowsPerSide": 3})"));
+        "lamps": "Twin", "hasWing": true, "windowsPerSide": 3})"));
     CarShape wanted = carStyle::hatchback;
     wanted.length = 3.9f, wanted.hasStripe = true, wanted.lamps = CarShape::Lamps::Twin;
-    wanted.spoiler = CarShape::Spoiler::Wing, wanted.windowsPerSide = 3;
+    wanted.hasWing = true, wanted.windowsPerSide = 3;
     EXPECT_EQ(look, wanted);
     EXPECT_EQ(ReadCarLook(*Json::Parse(R"({"style": "carrierTruck"})")), carStyle::carrierTruck);
     EXPECT_EQ(ReadCarLook(*Json::Parse("{}")), carStyle::saloon);

@@ -55,8 +55,8 @@ const Moment condition("car-condition", [] {
     const CarModel dirty = car({.3f, 0, 4.6f}, suv, palette::paints[4], 3);
     dirty.Paint({.color = palette::paints[4], .dirt = .85f});
     car({5.6f, 0, 4.2f}, van, palette::paints[6], 1);
-    car({-5, 0, -1.4f}, hatchback, palette::paints[2], 0).MaterialOf(Roof).color = palette::paints[4];
-    car({5.6f, 0, -1.4f}, superCar, palette::paints[0], 0);
+    car({-4.3f, 0, -.9f}, hatchback, palette::paints[2], 0).MaterialOf(Roof).color = palette::paints[4];
+    car({4.9f, 0, -.9f}, superCar, palette::paints[0], 0);
     // Dents in the bonnet and in a front door.
     const CarModel dented = car({.4f, 0, -1.4f}, saloon, palette::paints[1], 2);
     for (const CarSlot slot : {Hood, FrontLeftDoor, FrontBumper}) dented.MaterialOf(slot).isDamaged = true;

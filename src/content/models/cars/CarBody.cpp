@@ -31,7 +31,7 @@ public:
         Cabin();
         for (const float end : {1.f, -1.f}) Face(end);
         Underside();
-        if (shape.spoiler == CarShape::Spoiler::Wing) Wing();
+        if (shape.hasWing) Wing();
         if (!isNear) return;
         for (const float axle : {shape.FrontAxle(), shape.BackAxle()})
             if (std::abs(axle) < tip) Arch(axle);
@@ -39,7 +39,7 @@ public:
         Interior();
         if (shape.hasRoofRails) RoofRail();
         if (shape.hasStripe) Stripe();
-        if (shape.spoiler == CarShape::Spoiler::Lip) Lip();
+        if (shape.hasLip) Lip();
     }
 
     /// Where the lamps are, filled in by the near right half.

@@ -24,8 +24,6 @@ template <>
 constexpr std::array namesOf<CarShape::TailLamps>{"Band", "Tall", "Round"};
 template <>
 constexpr std::array namesOf<CarShape::Grille>{"Bars", "Mesh", "Slats", "Slot"};
-template <>
-constexpr std::array namesOf<CarShape::Spoiler>{"None", "Lip", "Wing"};
 
 constexpr std::pair<std::string_view, const CarShape*> styles[] = {
     {"hatchback", &carStyle::hatchback}, {"saloon", &carStyle::saloon},

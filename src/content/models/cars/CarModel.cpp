@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "content/models/Palette.h"
@@ -111,13 +112,6 @@ const SharedMesh& WheelMeshOf(float radius, int design, CarDetail detail) {
 }
 
 int ClampedDesign(int design) { return design >= 0 && design < wheelDesignCount ? design : 0; }
-
-struct LampLook {
-    CarLamp::Kind kind;
-    std::string_view name;
-    Color color;
-    float range, spotAngle;
-};
 
 void AddLamps(Node& node, CarModel& model, const CarLampSpots& spots) {
     using enum CarLamp::Kind;

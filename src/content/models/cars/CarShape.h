@@ -9,7 +9,6 @@ struct CarShape {
     enum class Lamps { Square, Round, Slit, Twin };
     enum class TailLamps { Band, Tall, Round };
     enum class Grille { Bars, Mesh, Slats, Slot };
-    enum class Spoiler { None, Lip, Wing };
 
     float length = 4.5f, width = 1.78f, height = 1.42f;
     float wheelbase = 2.65f, wheelRadius = .33f, clearance = .19f;
@@ -27,7 +26,8 @@ struct CarShape {
     Lamps lamps = Lamps::Square;
     TailLamps tailLamps = TailLamps::Band;
     Grille grille = Grille::Bars;
-    Spoiler spoiler = Spoiler::None;
+    /// A wing on struts over the boot, or a small lip on the boot lid (on the roof above a hatch).
+    bool hasWing = false, hasLip = false;
     bool hasRoofRails = false;
     /// A painted band along the flank, below the windows.
     bool hasStripe = false;
@@ -52,7 +52,8 @@ struct CarShape {
         field("cowl", cowl), field("roofFront", roofFront), field("roofBack", roofBack), field("deck", deck);
         field("windowsPerSide", windowsPerSide), field("hasBackDoors", hasBackDoors), field("back", back);
         field("bumpers", bumpers), field("lamps", lamps), field("tailLamps", tailLamps), field("grille", grille);
-        field("spoiler", spoiler), field("hasRoofRails", hasRoofRails), field("hasStripe", hasStripe);
+        field("hasWing", hasWing), field("hasLip", hasLip), field("hasRoofRails", hasRoofRails);
+        field("hasStripe", hasStripe);
         field("cab", cab);
     }
 };
@@ -66,7 +67,7 @@ inline constexpr CarShape hatchback{
     .length = 3.75f, .width = 1.68f, .height = 1.44f, .wheelbase = 2.4f, .wheelRadius = .3f,
     .nose = .75f, .belt = .92f, .tail = .94f, .cowl = .27f, .roofFront = .43f, .roofBack = .87f, .deck = .97f,
     .hasBackDoors = false, .bumpers = CarShape::Bumpers::Black, .lamps = CarShape::Lamps::Round,
-    .tailLamps = CarShape::TailLamps::Tall, .spoiler = CarShape::Spoiler::Lip};
+    .tailLamps = CarShape::TailLamps::Tall, .hasLip = true};
 inline constexpr CarShape estate{
     .length = 4.7f, .height = 1.46f, .wheelbase = 2.75f, .tail = .95f,
     .cowl = .29f, .roofFront = .41f, .roofBack = .91f, .deck = .98f, .windowsPerSide = 3,
@@ -90,12 +91,11 @@ inline constexpr CarShape coupe{
     .length = 4.4f, .width = 1.82f, .height = 1.29f, .wheelbase = 2.55f, .clearance = .16f,
     .nose = .7f, .belt = .88f, .tail = .88f, .cowl = .35f, .roofFront = .49f, .roofBack = .69f, .deck = .89f,
     .hasBackDoors = false, .lamps = CarShape::Lamps::Round, .tailLamps = CarShape::TailLamps::Round,
-    .spoiler = CarShape::Spoiler::Lip};
+    .hasLip = true};
 inline constexpr CarShape superCar{
     .length = 4.5f, .width = 1.98f, .height = 1.17f, .wheelbase = 2.7f, .wheelRadius = .34f, .clearance = .12f,
     .nose = .6f, .belt = .84f, .tail = .9f, .cowl = .27f, .roofFront = .45f, .roofBack = .62f, .deck = .87f,
-    .hasBackDoors = false, .lamps = CarShape::Lamps::Slit, .grille = CarShape::Grille::Slot,
-    .spoiler = CarShape::Spoiler::Wing};
+    .hasBackDoors = false, .lamps = CarShape::Lamps::Slit, .grille = CarShape::Grille::Slot, .hasWing = true};
 inline constexpr CarShape limousine{
     .length = 6.6f, .width = 1.9f, .height = 1.48f, .wheelbase = 4.5f, .wheelRadius = .35f,
     .nose = .86f, .belt = .97f, .tail = .95f, .cowl = .24f, .roofFront = .32f, .roofBack = .79f, .deck = .86f,
