@@ -30,6 +30,8 @@ enum class Surface : std::uint8_t {
     Picture,
     /// As smooth, metallic and worn as its material says.
     Paint,
+    /// Metallic, in its ink's own colour whatever its material's; the ink's alpha is its shine, so that a dull one
+    /// is black trim. Worn like `Paint`.
     Chrome,
     /// Glossy and see-through; the ink's alpha is its opacity.
     Glass,

@@ -170,18 +170,19 @@ void main() {
     int id = int(slot);
     vec3 p = WorldPosition(), own = Linear(ink.rgb / 255.);
     normal = WorldNormal(), view = p - eye.xyz, shadowPoint = ShadowPoint(p, normal);
-    albedo = own * Linear(tints[id].rgb);
+    // Chrome keeps its ink's colour: it may be the trim of a painted panel, worn with it but never painted.
+    albedo = own * mix(Linear(tints[id].rgb), vec3(1), Is(CHROME));
     vec3 pool = textureLod(groundMap, MapPoint(p, normal), 0.).rgb;
     ambient = Ambient(normal, indoors) + pool * pool * (lampsLit * (1.3 + .7 * normal.y) * (1. - .85 * indoors));
 #ifdef LAMPS
     ambient += LampLight(p, normal);
 #endif
     finish = vec4(finishes[id].xyz, 1);
-    finish = mix(finish, vec4(.9, .7, 0, 1), Is(CHROME));
+    finish = mix(finish, vec4(vec2(.9, .7) * ink.a / 255., finish.z, 1), Is(CHROME));
     finish = mix(finish, vec4(.9, 0, 0, ink.a / 255.), Is(GLASS));
     glowAndDirt = vec4(own * emissions[id].rgb, finishes[id].w);
 #ifdef WEAR
-    local = position, dent = dents[id] * Is(PAINT);
+    local = position, dent = dents[id] * (Is(PAINT) + Is(CHROME));
 #endif
     gl_Position = ToClip(p);
 }

@@ -9,7 +9,7 @@
 namespace forecourt {
 namespace {
 
-constexpr Color black = Rgb(0x1c1d21), chrome = Rgb(0xe4e8ec), cloth = Rgb(0x4a4640), amber = Rgb(0xffa21f);
+constexpr Color black = Rgb(0x1c1d21), chrome = Rgb(0xe4e8ec), amber = Rgb(0xffa21f);
 constexpr Color tint{.13f, .2f, .27f, .62f};
 constexpr float seam = .007f, bumperDepth = .045f, bumperHeight = .17f;
 /// How far across the top the bonnet and the boot lid reach.
@@ -33,11 +33,17 @@ public:
         Underside();
         if (shape.hasWing) Wing();
         if (!isNear) return;
-        for (const float axle : {shape.FrontAxle(), shape.BackAxle()}) Arch(axle);
+        for (const float axle : {shape.FrontAxle(), shape.BackAxle()})
+            if (std::abs(axle) < tip) Arch(axle);
         Doors();
         Interior();
         if (shape.hasRoofRails) RoofRail();
+        if (shape.hasStripe) Stripe();
+        if (shape.hasLip) Lip();
     }
+
+    /// Where the lamps are, filled in by the near right half.
+    CarLampSpots* spots = nullptr;
 
 private:
     using enum CarSlot;
@@ -174,11 +180,13 @@ private:
         const Sheet face = skin.End(end);
         const std::vector<float> across = isNear ? std::vector{0.f, lid / 2, lid, CarSkin::sill, .97f, 1.f}
                                                  : std::vector{0.f, lid, CarSkin::sill, 1.f};
-        Paint(end > 0 ? Body : Trunk);
+        Paint(end > 0 || shape.IsTruck() ? Body : Trunk);
         const auto at = [&](float u, float up) {
             return face.point(u, glm::mix(shape.clearance, top.point(end * tip, u).y, up));
         };
         Sheet{at, face.outwards}.Draw(pen, across, Cuts(0, 1, 4, 2));
+        // A truck's cab has its lamps at the front only; the frame behind it carries the rest.
+        if (shape.IsTruck() && end < 0) return;
 
         const float high = skin.Shoulder(end * tip) + .02f;
         const float low = std::max(BumperFoot(shape) + bumperHeight + .015f, high - .2f);
@@ -192,33 +200,107 @@ private:
         if (isNear) face.Draw(pen, {from.x - rim, to.x + rim}, Steps(from.y - rim, to.y + rim, 2), .008f);
         Ink(color, Surface::Paint, slot);
         face.Draw(pen, {from.x, to.x}, Cuts(from.y, to.y, 2), .016f);
+        Glow(face.At((from.x + to.x) / 2, (from.y + to.y) / 2, .03f).position, color, slot,
+             std::max(to.y - from.y, .08f));
+    }
+
+    /// A round lamp in a chrome cup.
+    void RoundLens(const Sheet& face, float u, float y, float radius, Color color, CarSlot slot) {
+        // From afar a square of the same size does as well.
+        const float across = radius / shape.width * 1.6f;
+        if (!isNear) return Lens(face, {u - across, y - radius * .8f}, {u + across, y + radius * .8f}, color, slot);
+        const MeshPoint centre = face.At(u, y);
+        Ink(chrome, Surface::Chrome);
+        pen.Cylinder(centre.position - centre.normal * .1f, centre.position + centre.normal * .03f, radius + .015f, 10);
+        Ink(color, Surface::Paint, slot);
+        const Vec3 lens = centre.position + centre.normal * .03f;
+        pen.At(Compose(lens, LookRotation(centre.normal)), [&] { pen.Ball({}, {radius, radius, .03f}, 8); });
+        Glow(lens + centre.normal * .02f, color, slot, radius * 1.4f);
+    }
+
+    /// The soft light round a lamp, which shows when its slot is made to glow.
+    void Glow(Vec3 centre, Color color, CarSlot slot, float size) {
+        if (!isNear) return;
+        pen.Ink(color).Slot(static_cast<int>(slot)).Halo(centre, glm::clamp(size * 2.6f, .26f, .42f));
     }
 
     void HeadLamps(const Sheet& face, float low, float high) {
         const float middle = (low + high) / 2;
         const float foot = shape.lamps == CarShape::Lamps::Slit ? std::max(low, high - .075f) : low + .015f;
-        if (shape.lamps == CarShape::Lamps::Round && isNear) {
-            const Vec3 centre = face.point(.68f, middle);
-            const float radius = glm::clamp((high - low) / 2, .08f, .11f);
-            Ink(chrome, Surface::Chrome);
-            pen.Cylinder(centre + axis::back * .1f, centre + axis::forward * .03f, radius + .015f);
-            Ink(palette::neon, Surface::Paint, HeadLights);
-            pen.Ball(centre + axis::forward * .03f, {radius, radius, .03f}, 8);
-        } else {
-            Lens(face, {.52f, foot}, {.84f, high - .015f}, palette::neon, HeadLights);
+        const float radius = glm::clamp((high - low) / 2, .07f, .11f);
+        switch (shape.lamps) {
+            case CarShape::Lamps::Round: RoundLens(face, .68f, middle, radius, palette::neon, HeadLights); break;
+            case CarShape::Lamps::Twin:
+                for (const float u : {.6f, .8f}) RoundLens(face, u, middle, radius * .78f, palette::neon, HeadLights);
+                break;
+            default: Lens(face, {.52f, foot}, {.84f, high - .015f}, palette::neon, HeadLights);
         }
-        Lens(face, {.87f, foot}, {.97f, high - .03f}, amber, Sided(LeftIndicators));
+        if (spots) spots->head = face.At(.68f, middle, .05f).position;
+        const float indicatorFoot = shape.lamps == CarShape::Lamps::Twin ? low - .06f : foot;
+        const float indicatorHead = shape.lamps == CarShape::Lamps::Twin ? low - .015f : high - .03f;
+        const Vec2 indicator = shape.lamps == CarShape::Lamps::Twin ? Vec2(.62f, .9f) : Vec2(.87f, .97f);
+        Lens(face, {indicator.x, indicatorFoot}, {indicator.y, indicatorHead}, amber, Sided(LeftIndicators));
+        if (spots) spots->frontIndicator = face.At(indicator.y - .04f, indicatorFoot, .05f).position;
+        Grille(face, low, high);
+    }
+
+    void Grille(const Sheet& face, float low, float high) {
+        if (shape.grille == CarShape::Grille::Slot) {
+            Ink(black);
+            return face.Draw(pen, Cuts(0, .4f, 2), {low - .05f, low - .015f}, .008f);
+        }
         if (shape.lamps == CarShape::Lamps::Slit) return;
+        const float reach = shape.lamps == CarShape::Lamps::Twin ? .44f : .48f;
         Ink(black);
-        face.Draw(pen, Cuts(0, .48f, 2), Cuts(low, high, 2), .008f);
+        face.Draw(pen, Cuts(0, reach, 2), Cuts(low, high, 2), .008f);
         if (!isNear) return;
         Ink(chrome, Surface::Chrome);
-        for (const float y : Steps(low + .03f, high - .03f, 2)) face.Draw(pen, {0, .46f}, {y - .007f, y + .007f}, .02f);
+        switch (shape.grille) {
+            case CarShape::Grille::Bars:
+                for (const float y : Steps(low + .03f, high - .03f, 2))
+                    face.Draw(pen, {0, reach - .02f}, {y - .007f, y + .007f}, .02f);
+                break;
+            case CarShape::Grille::Slats:
+                for (const float u : Steps(.06f, reach - .06f, 4))
+                    face.Draw(pen, {u - .012f, u + .012f}, {low + .015f, high - .015f}, .02f);
+                face.Draw(pen, {0, reach}, {high - .02f, high}, .022f);
+                break;
+            default:
+                Ink(Rgb(0x6a6e74), Surface::Chrome);
+                for (const float y : Steps(low + .02f, high - .02f, 3))
+                    face.Draw(pen, {0, reach - .01f}, {y - .004f, y + .004f}, .014f);
+                for (const float u : Steps(.05f, reach - .04f, 5))
+                    face.Draw(pen, {u - .005f, u + .005f}, {low + .01f, high - .01f}, .014f);
+        }
     }
 
     void TailLamps(const Sheet& face, float low, float high) {
-        Lens(face, {.5f, low + .04f}, {.83f, high - .03f}, Rgb(0xc4161c), TailLights);
-        Lens(face, {.85f, low + .04f}, {.97f, high - .03f}, amber, Sided(LeftIndicators));
+        const Color red = Rgb(0xc4161c);
+        switch (shape.tailLamps) {
+            case CarShape::TailLamps::Band:
+                Lens(face, {.5f, low + .04f}, {.83f, high - .03f}, red, TailLights);
+                Lens(face, {.85f, low + .04f}, {.97f, high - .03f}, amber, Sided(LeftIndicators));
+                Lens(face, {.4f, low + .04f}, {.48f, high - .03f}, palette::neon, ReverseLights);
+                break;
+            case CarShape::TailLamps::Tall: {
+                const float head = high + .02f, foot = std::max(low - .06f, shape.clearance + .3f);
+                const float split = glm::mix(foot, head, .36f);
+                Lens(face, {.84f, split + .01f}, {.97f, head - .02f}, red, TailLights);
+                Lens(face, {.84f, foot}, {.97f, split - .01f}, amber, Sided(LeftIndicators));
+                Lens(face, {.72f, foot}, {.82f, split - .01f}, palette::neon, ReverseLights);
+                break;
+            }
+            case CarShape::TailLamps::Round: {
+                const float middle = (low + high) / 2, radius = glm::clamp((high - low) / 2, .06f, .08f);
+                for (const float u : {.66f, .86f}) RoundLens(face, u, middle, radius, red, TailLights);
+                RoundLens(face, .48f, middle, radius * .7f, palette::neon, ReverseLights);
+                Lens(face, {.9f, low - .04f}, {.97f, low - .005f}, amber, Sided(LeftIndicators));
+            }
+        }
+        if (!spots) return;
+        spots->tail = face.At(.7f, (low + high) / 2, .05f).position;
+        spots->reverse = face.At(.5f, low + .05f, .05f).position;
+        spots->backIndicator = face.At(.92f, low + .02f, .05f).position;
     }
 
     /// A padded band that runs across the end and round the corner as far as the wheel.
@@ -235,11 +317,7 @@ private:
                                return band.At(round, glm::mix(foot, head, up), bumperDepth * swell).position;
                            },
                            band.outwards};
-        switch (shape.bumpers) {
-            case CarShape::Bumpers::Painted: Paint(end > 0 ? FrontBumper : BackBumper); break;
-            case CarShape::Bumpers::Black: Ink(palette::rubber); break;
-            case CarShape::Bumpers::Chrome: Ink(chrome, Surface::Chrome); break;
-        }
+        BumperInk(end > 0 ? FrontBumper : BackBumper);
         if (!isNear) return band.Draw(pen, {0, .95f, 1.1f, 2}, {foot, head}, bumperDepth);
         padded.Draw(pen, {0, .5f, .93f, 1.08f, 1.45f, 1.98f}, {0, .2f, .8f, 1});
         Paint(end > 0 ? FrontBumper : BackBumper);
@@ -249,10 +327,19 @@ private:
             face.Draw(pen, {slot.x, slot.y}, {shape.clearance + .025f, foot - .005f}, .014f);
     }
 
+    /// Black and chrome bumpers keep their own colour, but are dented, dirtied and rusted with their panel.
+    void BumperInk(CarSlot slot) {
+        switch (shape.bumpers) {
+            case CarShape::Bumpers::Painted: return Paint(slot);
+            case CarShape::Bumpers::Black: return Ink(palette::rubber.WithAlpha(.3f), Surface::Chrome, slot);
+            case CarShape::Bumpers::Chrome: return Ink(chrome, Surface::Chrome, slot);
+        }
+    }
+
     void Underside() {
         const float x = shape.width / 2 - .3f, reach = skin.ArchRadius();
         Ink(black);
-        pen.Box({0, shape.clearance, shape.BackAxle() - reach},
+        pen.Box({0, shape.clearance, std::max(shape.BackAxle() - reach, -tip + .2f)},
                 {x, std::min(shape.wheelRadius + reach, shape.nose + .05f), shape.FrontAxle() + reach * .7f});
     }
 
@@ -296,34 +383,51 @@ private:
 
         const Vec3 stalk = top.point(front.foot - .22f, CarSkin::sill), mirror = stalk + Vec3(.17f, .07f, 0);
         pen.Tube(stalk, mirror, .02f, .02f, 3);
-        Paint(Sided(FrontLeftDoor));
+        // In the body's slot, so that a dent in the door goes to the door's middle.
+        Paint(Body);
         pen.Ball(mirror, {.09f, .06f, .045f}, 6);
     }
 
-    void Seat(float z) {
-        const float x = shape.width * .2f, y = shape.belt, head = std::min(y + .34f, shape.height - .14f);
-        Ink(cloth);
-        pen.Box({x - .24f, y - .25f, z - .07f}, {x + .24f, head - .2f, z + .07f}, .6f);
-        pen.Box({x - .11f, head - .17f, z - .08f}, {x + .11f, head, z + .02f}, .8f);
-    }
-
+    /// Only the shell: the floor and the roof's lining. Seats, dashboard and driver are fitted by the cabin.
     void Interior() {
         Tub(back.foot, front.foot, black);
-        Seat(doorMiddle + .12f);
-        if (shape.hasBackDoors && shape.back == CarShape::Back::Windows) Seat(std::max(doorBack, back.head) + .05f);
         Ink(palette::rubber);
-        pen.Box({0, shape.belt - .2f, front.foot - .36f}, {shape.width * .4f, shape.belt + .055f, front.foot - .06f});
         pen.Polygon({{0, shape.height - roofCovering, back.head},
                      {shape.width * .36f, shape.height - roofCovering, back.head},
                      {shape.width * .36f, shape.height - roofCovering, front.head},
                      {0, shape.height - roofCovering, front.head}},
                     -axis::up);
-        if (isRight) return;
-        const Vec3 hub{shape.width * .2f, shape.belt - .01f, front.foot - .5f};
-        const auto grip = [&](float angle) { return hub + Vec3(std::cos(angle), std::sin(angle), 0) * .17f; };
-        const std::vector<float> angles = Steps(0, glm::two_pi<float>(), 8);
-        for (std::size_t at = 1; at < angles.size(); ++at)
-            pen.Tube(grip(angles[at - 1]), grip(angles[at]), .02f, .02f, 3);
+        const float lamp = glm::mix(back.head, front.head, .6f), y = shape.height - roofCovering;
+        Ink(palette::bulb, Surface::Paint, InteriorLight);
+        pen.Box({0, y - .02f, lamp - .06f}, {.09f, y + .001f, lamp + .06f});
+    }
+
+    /// A darker band along the flank, below the windows.
+    void Stripe() {
+        const float head = shape.belt - .1f, foot = head - .07f;
+        Ink(palette::rubber);
+        for (const float axle : {shape.FrontAxle(), shape.BackAxle()}) {
+            const float from = axle > 0 ? axle + skin.ArchRadius() * .6f : -tip + .12f;
+            const float to = axle > 0 ? tip - .12f : axle - skin.ArchRadius() * .6f;
+            side.Draw(pen, {from, to}, {foot, head}, .006f);
+        }
+        side.Draw(pen, {shape.BackAxle() + skin.ArchRadius() * .6f, shape.FrontAxle() - skin.ArchRadius() * .6f},
+                  {foot, head}, .006f);
+    }
+
+    /// A small lip on the boot lid, or on the roof above a hatch.
+    void Lip() {
+        const bool onRoof = shape.deck > .95f;
+        Paint(onRoof ? Roof : Trunk);
+        if (onRoof) {
+            const Sheet roof = skin.Roof();
+            const Vec3 edge = roof.point(.75f, 0), middle = roof.point(0, 0);
+            pen.Box({0, middle.y - .02f, middle.z - .03f}, {edge.x, middle.y + .025f, middle.z + .16f});
+            return;
+        }
+        const Vec3 edge = top.point(back.foot - (back.foot + tip) * .85f, .8f);
+        const Vec3 middle = top.point(edge.z, 0);
+        pen.Box({0, middle.y, edge.z - .05f}, {edge.x, middle.y + .05f, edge.z + .05f});
     }
 
     void RoofRail() {
@@ -361,21 +465,171 @@ private:
     const float tip = shape.length / 2;
     const float doorFront = std::min(front.foot, shape.FrontAxle() - skin.ArchRadius() - .08f);
     const float doorMiddle = DoorMiddle();
-    const float doorBack = std::min(shape.BackAxle() + skin.ArchRadius() * .55f, doorMiddle - .2f);
+    const float doorBack =
+        std::max(std::min(shape.BackAxle() + skin.ArchRadius() * .55f, doorMiddle - .2f), .05f - tip);
+};
+
+/// The right half of a truck's frame behind its cab: rails, guards, posts for the decks, and the lamps at the back.
+class HalfFrame {
+public:
+    HalfFrame(MeshBuilder& pen, const CarShape& truck, CarDetail detail, bool isRight, CarLampSpots* spots)
+        : pen(pen), truck(truck), isNear(detail == CarDetail::Near), isRight(isRight), spots(spots) {}
+
+    void Draw() {
+        const TruckDecks decks = DecksOf(truck);
+        const float railTop = decks.lower - .08f;
+        pen.Ink(black).Slot(0);
+        pen.Box({.38f, truck.clearance + .08f, -tip + .1f}, {.52f, railTop, tip - .4f});
+        pen.Box({0, railTop - .16f, -tip + .12f}, {.38f, railTop - .04f, -tip + .3f});
+        pen.Ink(Rgb(0x9aa4ab), Surface::Chrome).Cylinder({.72f, .72f, 1.2f}, {.72f, .72f, 2.3f}, .24f, isNear ? 10 : 6);
+        Guard();
+        Posts(decks);
+        Back();
+    }
+
+private:
+    void Guard() {
+        const float axle = truck.BackAxle(), radius = truck.wheelRadius + .08f, x = truck.width / 2;
+        pen.Ink({}, Surface::Paint).Slot(static_cast<int>(CarSlot::BackLeftFender) + isRight);
+        const std::vector<float> angles = Steps(0, glm::pi<float>(), isNear ? 8 : 3);
+        for (std::size_t at = 1; at < angles.size(); ++at) {
+            const auto rim = [&](float angle, float out) {
+                return Vec3(0, truck.wheelRadius + (radius + out) * std::sin(angle),
+                            axle + (radius + out) * std::cos(angle));
+            };
+            const Vec3 a = rim(angles[at - 1], 0), b = rim(angles[at], 0);
+            const Vec3 outA = rim(angles[at - 1], .04f), outB = rim(angles[at], .04f);
+            const auto at_ = [](Vec3 p, float px) { return Vec3(px, p.y, p.z); };
+            pen.Polygon({at_(outA, x - .36f), at_(outA, x), at_(outB, x), at_(outB, x - .36f)}, outA - a);
+            pen.Polygon({at_(a, x), at_(b, x), at_(outB, x), at_(outA, x)}, axis::right);
+        }
+    }
+
+    void Posts(const TruckDecks& decks) {
+        const float x = truck.width / 2;
+        pen.Ink(Rgb(0x3a3f46), Surface::Chrome).Slot(0);
+        for (const float z : {decks.front - .1f, (decks.front + decks.back) / 2, decks.back + .15f})
+            pen.Box({x - .14f, truck.clearance + .1f, z - .06f}, {x - .04f, decks.upper + .1f, z + .06f});
+    }
+
+    void Back() {
+        const float x = truck.width / 2, z = -tip;
+        pen.Ink(palette::rubber.WithAlpha(.3f), Surface::Chrome).Slot(static_cast<int>(CarSlot::BackBumper));
+        pen.Box({0, .42f, z}, {x - .06f, .6f, z + .22f});
+        pen.Ink(black).Slot(0).Box({.55f, .62f, z + .02f}, {x - .08f, .86f, z + .2f});
+        const auto lens = [&](float from, float to, Color color, CarSlot slot) {
+            pen.Ink(color, Surface::Paint).Slot(static_cast<int>(slot)).Box({from, .66f, z}, {to, .82f, z + .04f});
+            if (isNear) pen.Ink(color).Halo({(from + to) / 2, .74f, z - .06f}, .22f);
+        };
+        lens(.6f, .74f, palette::neon, CarSlot::ReverseLights);
+        lens(.76f, 1.0f, Rgb(0xc4161c), CarSlot::TailLights);
+        lens(1.02f, x - .12f, amber, isRight ? CarSlot::RightIndicators : CarSlot::LeftIndicators);
+        if (!spots) return;
+        spots->reverse = {.67f, .74f, z - .05f};
+        spots->tail = {.88f, .74f, z - .05f};
+        spots->backIndicator = {x - .14f, .74f, z - .05f};
+    }
+
+    MeshBuilder& pen;
+    const CarShape& truck;
+    const bool isNear, isRight;
+    CarLampSpots* spots;
+    const float tip = truck.length / 2;
 };
 
 }  // namespace
 
-SharedMesh CarBodyMesh(const CarShape& shape, CarDetail detail) {
+CarShape CabOf(const CarShape& truck) {
+    CarShape cab = truck;
+    cab.length = truck.cab;
+    cab.axleShift = 0;
+    cab.axleShift = cab.FrontAxle() - (truck.FrontAxle() - CabOffset(truck));
+    return cab;
+}
+
+float CabOffset(const CarShape& truck) { return (truck.length - truck.cab) / 2; }
+
+TruckDecks DecksOf(const CarShape& truck) {
+    const float cabBack = truck.length / 2 - truck.cab;
+    return {.lower = truck.wheelRadius * 2 + .12f,
+            .upper = truck.height + .22f,
+            .front = cabBack - .05f,
+            .back = -truck.length / 2 + .05f};
+}
+
+SharedMesh CarBodyMesh(const CarShape& shape, CarDetail detail, CarLampSpots* spots) {
     MeshBuilder pen;
+    if (!shape.IsTruck()) {
+        bool isRight = true;
+        pen.Mirrored([&] {
+            HalfCar half(pen, shape, detail, std::exchange(isRight, false));
+            if (!isRight && detail == CarDetail::Near) half.spots = spots;
+            half.Draw();
+        });
+        return pen.Build();
+    }
+    const CarShape cab = CabOf(shape);
+    const float offset = CabOffset(shape);
     bool isRight = true;
-    pen.Mirrored([&] { HalfCar(pen, shape, detail, std::exchange(isRight, false)).Draw(); });
+    pen.Mirrored([&] {
+        const bool right = std::exchange(isRight, false);
+        CarLampSpots* own = right && detail == CarDetail::Near ? spots : nullptr;
+        pen.At(axis::forward * offset, [&] {
+            HalfCar half(pen, cab, detail, right);
+            half.spots = own;
+            half.Draw();
+        });
+        HalfFrame(pen, shape, detail, right, own).Draw();
+    });
+    if (spots && detail == CarDetail::Near) {
+        spots->head.z += offset;
+        spots->frontIndicator.z += offset;
+    }
     return pen.Build();
 }
 
 Vec3 PlateSpot(const CarShape& shape, float end) {
-    return CarSkin(shape).End(end).At(0, BumperFoot(shape) + bumperHeight / 2).position +
-           axis::forward * (end * bumperDepth);
+    const auto onBumper = [end](const CarShape& body) {
+        return CarSkin(body).End(end).At(0, BumperFoot(body) + bumperHeight / 2).position +
+               axis::forward * (end * bumperDepth);
+    };
+    if (!shape.IsTruck()) return onBumper(shape);
+    if (end < 0) return {0, .51f, -shape.length / 2 - .005f};
+    return onBumper(CabOf(shape)) + axis::forward * CabOffset(shape);
+}
+
+SharedMesh DeckMesh(const CarShape& truck, bool isUpper, CarDetail detail) {
+    const TruckDecks decks = DecksOf(truck);
+    const bool isNear = detail == CarDetail::Near;
+    const float front = isUpper ? truck.length / 2 - .25f : decks.front, back = decks.back;
+    const float x = truck.width / 2 - .06f;
+    MeshBuilder pen;
+    pen.Mirrored([&] {
+        pen.Ink(Rgb(0x5a6068)).Box({.3f, -.07f, back}, {x - .12f, 0, front});
+        if (isNear) {
+            pen.Ink(Rgb(0x484d54));
+            for (float z = back + .2f; z < front - .1f; z += .35f) pen.Flat({.32f, z}, {x - .14f, z + .06f}, .004f);
+        }
+        pen.Ink(palette::yellow);
+        const float rail = .5f;
+        pen.Box({x - .1f, -.09f, back}, {x, .02f, front});
+        if (!isUpper) return;
+        pen.Box({x - .06f, rail - .04f, back}, {x, rail, front});
+        for (float z = back + .05f; z < front; z += 1.5f) pen.Box({x - .05f, 0, z}, {x - .01f, rail, z + .05f});
+    });
+    return pen.Build();
+}
+
+SharedMesh RampMesh(CarDetail detail) {
+    MeshBuilder pen;
+    pen.Ink(Rgb(0x5a6068)).Box({-.34f, -.04f, -rampLength}, {.34f, 0, 0});
+    if (detail == CarDetail::Near) {
+        pen.Ink(Rgb(0x484d54));
+        for (float z = -rampLength + .1f; z < -.1f; z += .25f) pen.Flat({-.32f, z}, {.32f, z + .05f}, .004f);
+        pen.Ink(palette::yellow);
+        for (const float x : {-.34f, .3f}) pen.Box({x, -.04f, -rampLength}, {x + .04f, .05f, 0});
+    }
+    return pen.Build();
 }
 
 }  // namespace forecourt
