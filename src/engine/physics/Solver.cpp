@@ -67,11 +67,16 @@ class Dynamics final : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
+    /// They act before the contacts are solved, when gravity is in the velocities already, so that a body that they
+    /// hold up is still at the end of a step and can fall asleep.
+    std::vector<btActionInterface*> earlyActions;
+
 private:
     /// Kinematic bodies work out their own velocities.
     void saveKinematicState(btScalar) override {}
 
     void solveConstraints(btContactSolverInfo& info) override {
+        for (btActionInterface* action : earlyActions) action->updateAction(this, info.m_timeStep);
         for (int i = 0; i < getDispatcher()->getNumManifolds(); ++i) {
             btPersistentManifold& manifold = *getDispatcher()->getManifoldByIndexInternal(i);
             if (const Body& first = Body::Of(*manifold.getBody0()); first.IsWalker())
@@ -141,6 +146,10 @@ void Solver::DismissIdle() {
             Dismiss(body);
     }
 }
+
+void Solver::AddAction(btActionInterface& action) { native->dynamics.earlyActions.push_back(&action); }
+
+void Solver::RemoveAction(btActionInterface& action) { std::erase(native->dynamics.earlyActions, &action); }
 
 void Solver::Advance(float seconds) { native->dynamics.stepSimulation(seconds, /*maxSubSteps=*/0); }
 

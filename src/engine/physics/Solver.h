@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+class btActionInterface;
 class btPersistentManifold;
 
 namespace forecourt {
@@ -23,6 +24,10 @@ public:
     /// Once a step: lets go of those that have not been summoned lately.
     void DismissIdle();
     const std::vector<Body*>& Bodies() const { return bodies; }
+
+    /// Something that acts on bodies in every substep, such as a set of wheels.
+    void AddAction(btActionInterface& action);
+    void RemoveAction(btActionInterface& action);
 
     void Advance(float seconds);
     /// The contacts as `Advance` left them. The two indices of each point are the serials of its fixtures.
