@@ -137,6 +137,7 @@ void Wheels::Act(float seconds) {
     struct Contact {
         btVector3 arm, forward, side;
         btRigidBody* ground = nullptr;
+        float forwardPull = 0, sidePull = 0;
     };
     std::vector<Contact> contacts(wheels.size());
     int onGround = 0;
@@ -192,6 +193,7 @@ void Wheels::Act(float seconds) {
         contact.side = ToBullet(glm::cross(found.hit.normal, forward));
     }
 
+    // Every wheel's pull is worked out from the same velocities before any is applied, so that none goes first.
     for (std::size_t i = 0; i < wheels.size(); ++i) {
         const Wheel& wheel = wheels[i];
         Reading& reading = readings[i];
@@ -202,7 +204,7 @@ void Wheels::Act(float seconds) {
             reading.spinAngle = std::fmod(reading.spinAngle + glm::degrees(reading.spinRate * seconds), 360.f);
             continue;
         }
-        const Contact& contact = contacts[i];
+        Contact& contact = contacts[i];
         btVector3 velocity = chassis.getVelocityInLocalPoint(contact.arm);
         if (contact.ground)
             velocity -= contact.ground->getVelocityInLocalPoint(chassis.getCenterOfMassPosition() + contact.arm -
@@ -238,18 +240,8 @@ void Wheels::Act(float seconds) {
             }
         }
 
-        // The sideways pull acts nearer the centre of mass, so that it tips the body less.
-        btVector3 sideArm = contact.arm;
-        const btVector3 bodyUp = ToBullet(up);
-        sideArm -= bodyUp * (bodyUp.dot(sideArm) * (1 - wheel.rollInfluence));
-        const btVector3 forwardPull = contact.forward * forwardward, sidePull = contact.side * across;
-        chassis.applyImpulse(forwardPull, contact.arm);
-        chassis.applyImpulse(sidePull, sideArm);
-        if (contact.ground) {
-            const btVector3 at =
-                chassis.getCenterOfMassPosition() + contact.arm - contact.ground->getCenterOfMassPosition();
-            contact.ground->applyImpulse(-(forwardPull + sidePull), at);
-        }
+        contact.forwardPull = forwardward;
+        contact.sidePull = across;
 
         const float rolling = forwardSpeed / wheel.radius;
         if (reading.isLocked)
@@ -259,6 +251,23 @@ void Wheels::Act(float seconds) {
         else
             reading.spinRate = rolling;
         reading.spinAngle = std::fmod(reading.spinAngle + glm::degrees(reading.spinRate * seconds), 360.f);
+    }
+
+    const btVector3 bodyUp = ToBullet(up);
+    for (std::size_t i = 0; i < wheels.size(); ++i) {
+        if (!readings[i].contact) continue;
+        const Contact& contact = contacts[i];
+        // The sideways pull acts nearer the centre of mass, so that it tips the body less.
+        btVector3 sideArm = contact.arm;
+        sideArm -= bodyUp * (bodyUp.dot(sideArm) * (1 - wheels[i].rollInfluence));
+        const btVector3 forwardPull = contact.forward * contact.forwardPull, sidePull = contact.side * contact.sidePull;
+        chassis.applyImpulse(forwardPull, contact.arm);
+        chassis.applyImpulse(sidePull, sideArm);
+        if (contact.ground) {
+            const btVector3 at =
+                chassis.getCenterOfMassPosition() + contact.arm - contact.ground->getCenterOfMassPosition();
+            contact.ground->applyImpulse(-(forwardPull + sidePull), at);
+        }
     }
 }
 

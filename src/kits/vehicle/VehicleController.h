@@ -6,14 +6,19 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Event.h"
+#include "engine/scene/Node.h"
+#include "kits/vehicle/EngineTorqueCurve.h"
+#include "kits/vehicle/Gearbox.h"
+#include "kits/vehicle/VehicleSound.h"
 #include "kits/vehicle/WheelDrive.h"
 
 namespace forecourt {
 
 class AudioClip;
 class AudioSource;
-class Node;
+class RigidBody;
 class VehicleLight;
+class Wheels;
 struct CarEngineSoundLibrary;
 
 /// The hand on the wheel, the pedals and the lever: anything that wants to follow the steering and the gears.
@@ -39,8 +44,11 @@ struct VehicleCollision {
 /// horn, engine and tyre sound, and a damage model. The game writes the input slots every frame while the car is
 /// driven; everything else it sets once or by an operation.
 ///
-/// It stands on the node of the car's rigid body. Wheels are the nodes named in `wheelNodes`, front left, front right,
-/// rear left, rear right; their visuals turn and steer with them.
+/// It stands on the node of the car's rigid body, and makes one of 1,300 kg if there is none. Wheels are the nodes
+/// named in `wheelNodes`, front left, front right, rear left, rear right, where the hubs are drawn; they turn, steer
+/// and move with the springs. The gears are laid out so that the car reaches `maxSpeed` at `maxRPM` in its top gear.
+/// While nobody drives it, or its engine is off, it is held by its brakes and falls asleep; while it is off, its wheels
+/// are not simulated.
 class VehicleController final : public Behaviour {
 public:
     enum class IndicatorsOn { Off, Right, Left, All };
@@ -68,6 +76,15 @@ public:
     std::shared_ptr<const CarEngineSoundLibrary> engineSounds;
     std::shared_ptr<const AudioClip> hornClip;
     bool automaticGear = true;
+    /// The clip that loops while the tyres slide.
+    std::shared_ptr<const AudioClip> tyreSqueal;
+    /// Metres from the ground under the wheels up to the centre of mass.
+    float centreOfMassHeight = .5f;
+    /// Degrees that the front wheels turn at full lock, standing; the lock narrows with speed.
+    float maxSteerAngle = 35;
+    /// The damage model counts no collision below this impulse, in newton seconds, and none with other layers.
+    float minimumCollisionImpulse = 1500;
+    LayerMask damageLayers = allLayers;
 
     // Switches and values that the game changes
 
@@ -90,6 +107,7 @@ public:
     bool useDamage = true;
     bool useFuelConsumption = true;
     float fuelTank = 100, fuelTankCapacity = 100;
+    /// What the engine burns in ten seconds at full throttle; idling, a twentieth of that.
     float fuelConsumptionRate = .3f;
     /// 1 while the engine runs.
     float fuelInput = 0;
@@ -134,7 +152,8 @@ public:
     void OnGearShiftUp();
     void OnGearShiftDown();
 
-    /// The suspension's rest length of the two front wheels and of the two rear ones.
+    /// The ride height at the front and at the back, from the stored values: 0.01 is slammed, 0.5 as built, 1 lifted.
+    /// It sets the springs' rest lengths, at once.
     void SetSuspension(float front, float rear);
 
     // What the dashboard, the cameras and the sound read
@@ -149,7 +168,23 @@ public:
     bool IsSkidding() const;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnFixedStep() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
+    void OnCollision(const Collision& collision) override;
+
+    void BuildWheels();
+    void ReadInputs();
+    void ChooseGear(float forwardSpeed, float& accelerator, float& brakePedal);
+    void Steer(float speed);
+    /// Newtons at the ground from the engine, and the revolutions that go with them.
+    float EngineForce(float accelerator);
+    void DriveWheels(float accelerator, float brakePedal, float forwardSpeed);
+    void BurnFuel(float accelerator);
+    void Boost(float accelerator);
+    void Hold(float speed);
     Routine EngineStart();
     /// The lights and indicators answer only the player, with the engine running.
     bool LightsObey() const;
@@ -161,6 +196,20 @@ private:
     bool isBought = false, isStarting = false;
     int gear = 1;
     float indicatorTimer = 0;
+
+    Ref<RigidBody> body;
+    Ref<Wheels> wheels;
+    Gearbox gearbox;
+    EngineTorqueCurve torqueCurve;
+    VehicleSound sound;
+    /// Each wheel node's rotation in the car, as it was built, and the steering wheel's.
+    std::vector<Quat> wheelRests;
+    Quat steeringWheelRest;
+    /// What the gearbox was laid out for.
+    float laidOutSpeed = 0, laidOutRPM = 0;
+    int laidOutGears = 0;
+    float rpm = 0, steerAngle = 0, turboBoost = 0, nosLeft = 1, dragCoefficient = 0;
+    float shiftSeconds = 0, reverseSeconds = 0, heldSeconds = 0, skid = 0;
 };
 
 }  // namespace forecourt
