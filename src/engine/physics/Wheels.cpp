@@ -219,13 +219,14 @@ void Wheels::Act(float seconds) {
         const float brakeMost = wheel.brake * seconds;
         const float braking = std::clamp(-forwardSpeed / Compliance(chassis, contact.arm, contact.forward) * share,
                                          -brakeMost, brakeMost);
-        float forwardward = drive + braking;
-        float across = sideward;
-
         const float grip = reading.load * wheel.frictionSlip * seconds;
+        float forwardward = drive + braking;
+        // What stops the sideways slide in one substep may be far beyond the grip; a tyre that slides pulls with its
+        // grip, and shares it with the brake or the engine.
+        float across = std::clamp(sideward, -grip, grip);
         const float asked = std::hypot(forwardward, across);
-        if (asked > grip) {
-            reading.slip = asked > 0 ? 1 - grip / asked : 0;
+        if (asked > grip || std::abs(sideward) > grip) {
+            reading.slip = 1 - grip / std::max(std::hypot(forwardward, sideward), grip);
             reading.isLocked = brakeMost > grip && std::abs(forwardSpeed) > slidingSpeed && wheel.engineForce == 0;
             reading.isSpinning = std::abs(drive) > grip;
             if (reading.isLocked) {
@@ -233,7 +234,7 @@ void Wheels::Act(float seconds) {
                 const float speed = std::hypot(forwardSpeed, sideSpeed);
                 forwardward = -forwardSpeed / speed * grip * slidingGrip;
                 across = -sideSpeed / speed * grip * slidingGrip;
-            } else {
+            } else if (asked > grip) {
                 const float scale = grip / asked * (reading.isSpinning ? slidingGrip : 1);
                 forwardward *= scale;
                 across *= scale;

@@ -30,12 +30,12 @@ DrivingAids::Correction DrivingAids::Stability(float yawRate, float wantedYawRat
     Correction correction;
     const float error = yawRate - wantedYawRate;
     if (std::abs(error) < yawTolerance) return correction;
-    const float brake = std::min(std::abs(error) - yawTolerance, 1.f) * weight * .5f;
+    const float brake = std::min((std::abs(error) - yawTolerance) * 3, 1.f) * weight * 2;
     const bool turnsRight = (std::abs(yawRate) > std::abs(wantedYawRate) ? yawRate : wantedYawRate) > 0;
     if (std::abs(yawRate) > std::abs(wantedYawRate) || yawRate * wantedYawRate < 0) {
         // Turning too much: the outer front wheel pulls the nose back.
         correction.brakes[turnsRight ? 0 : 1] = brake;
-        correction.throttle = .3f;
+        correction.throttle = .1f;
     } else {
         // Turning too little: the inner rear wheel pulls the car round.
         correction.brakes[turnsRight ? 3 : 2] = brake;

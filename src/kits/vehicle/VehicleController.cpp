@@ -37,7 +37,7 @@ constexpr float standingSpeed = .3f;
 /// Degrees a second at which the front wheels follow the steering, towards the middle and away from it.
 constexpr float steerRate = 140, steerReturnRate = 220;
 /// At this speed, in metres a second, the lock has halved.
-constexpr float halfLockSpeed = 12;
+constexpr float halfLockSpeed = 9;
 /// A full turbo adds this share of torque, after spooling up for about this long.
 constexpr float turboGain = .3f, turboSpoolSeconds = 1.2f;
 /// Nitrous pushes with this share of the car's weight; a full bottle lasts so long and refills in so long.
