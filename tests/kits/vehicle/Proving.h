@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collider.h"
@@ -41,8 +43,9 @@ protected:
 
     /// A car with a box for a body, its floor 0.25 m up, and hubs drawn 1.35 m ahead and behind and 0.8 m aside. The
     /// engine runs and the player drives.
-    VehicleController& Car(const CarSpec& spec = plainCar, Vec3 at = {}, float yaw = 0) {
-        Node& node = Root().AddChild(spec.name, at, yaw);
+    VehicleController& Car(const CarSpec& spec = plainCar, Vec3 at = {},
+                           const std::function<void(VehicleController&)>& beforeInit = {}) {
+        Node& node = Root().AddChild(spec.name, at);
         node.Add<Collider>(BoxShape{{1.8f, .9f, 4.2f}}, Vec3(0, .7f, 0));
         node.Add<RigidBody>(spec.mass);
         VehicleController& car = node.Add<VehicleController>();
@@ -59,6 +62,7 @@ protected:
         car.gearCount = spec.gears;
         car.wheelType = spec.drive;
         car.brakeTorque = spec.brakeTorque;
+        if (beforeInit) beforeInit(car);
         car.Init();
         car.canControl = car.engineRunning = true;
         Run(.5f);
