@@ -292,6 +292,12 @@ void VehicleController::OnFixedStep() {
     if (!wheels || !body || wheels->Count() < 4) return;
     ReadInputs();
     const bool isHeld = !externalController && (!canControl || !engineRunning);
+    // A parked car that sleeps costs nothing more; its brakes were set before it fell asleep.
+    if (isHeld && body->IsSleeping()) {
+        BurnFuel(0);
+        return;
+    }
+    wheelsShown = false;
     const Vec3 velocity = body->Velocity();
     const float forwardSpeed = glm::dot(velocity, GetNode().Rotation() * axis::forward);
     float accelerator = throttleInput, brakePedal = brakeInput;
@@ -475,7 +481,8 @@ void VehicleController::OnUpdate() {
 }
 
 void VehicleController::OnLateUpdate() {
-    if (!wheels) return;
+    if (!wheels || (wheelsShown && body->IsSleeping())) return;
+    wheelsShown = true;
     for (int i = 0; i < wheels->Count() && i < static_cast<int>(wheelNodes.size()); ++i) {
         if (!wheelNodes[i]) continue;
         const Pose pose = wheels->WorldPose(i);

@@ -210,6 +210,8 @@ private:
     int laidOutGears = 0;
     float rpm = 0, steerAngle = 0, turboBoost = 0, nosLeft = 1, dragCoefficient = 0;
     float shiftSeconds = 0, reverseSeconds = 0, heldSeconds = 0, skid = 0;
+    /// The wheel nodes have been put where the wheels are, and the car has not moved since.
+    bool wheelsShown = false;
 };
 
 }  // namespace forecourt

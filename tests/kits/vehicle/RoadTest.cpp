@@ -140,6 +140,19 @@ TEST_F(Proving, ParkedOnASlopeItStaysPutAndSleeps) {
     EXPECT_LT(glm::distance(car.GetNode().Position(), parked), .02f) << "with the engine off the pedal does nothing";
 }
 
+TEST_F(Proving, ALeftCarIsBroughtToAStop) {
+    VehicleController& car = Car();
+    BodyOf(car).SetVelocity(Forward(car) * (50 / 3.6f));
+    car.gas = 1;
+    Run(.1f);
+    car.canControl = false;
+    car.ExitStop();
+    const Vec3 left = car.GetNode().Position();
+    EXPECT_TRUE(RunUntil([&] { return BodyOf(car).IsSleeping(); }, 8));
+    EXPECT_LT(glm::distance(car.GetNode().Position(), left), 30);
+    EXPECT_NEAR(car.wheelNodes[0]->Position().y, .33f, .03f) << "its wheels are drawn where they stand";
+}
+
 TEST_F(Proving, TheSuspensionSetsTheRideHeightLive) {
     VehicleController& car = Car();
     Run(2);

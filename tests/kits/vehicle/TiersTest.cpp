@@ -5,7 +5,7 @@ namespace {
 
 constexpr CarSpec tiers[] = {
     {"very low", 1050, 150, 100, 3500, 900, 6000, 5, WheelDrive::FWD, 1200, 13, 18},
-    {"low", 1200, 180, 150, 4000, 900, 6500, 5, WheelDrive::FWD, 1500, 10, 13},
+    {"low", 1200, 180, 140, 4000, 900, 6500, 5, WheelDrive::FWD, 1500, 10, 13},
     plainCar,
     {"high", 1500, 300, 560, 5500, 1000, 8000, 6, WheelDrive::AWD, 3000, 3.5f, 5.5f},
 };
