@@ -227,7 +227,7 @@ void Wheels::Act(float seconds) {
         const float asked = std::hypot(forwardward, across);
         if (asked > grip || std::abs(sideward) > grip) {
             reading.slip = 1 - grip / std::max(std::hypot(forwardward, sideward), grip);
-            reading.isLocked = brakeMost > grip && std::abs(forwardSpeed) > slidingSpeed && wheel.engineForce == 0;
+            reading.isLocked = brakeMost - std::abs(drive) > grip && std::abs(forwardSpeed) > slidingSpeed;
             reading.isSpinning = std::abs(drive) > grip;
             if (reading.isLocked) {
                 // A sliding tyre pulls against the way it slides, and steers no more.

@@ -27,8 +27,9 @@ constexpr float driveEfficiency = .85f;
 /// Of the pull that the top gear has left at the limiter, what the air takes at top speed.
 constexpr float dragShareAtTop = .75f;
 constexpr float rollingResistance = .012f;
-/// The shares of the brake at the front and at the back, each wheel.
-constexpr float frontBrakeShare = 1.2f, rearBrakeShare = .8f;
+/// The shares of the brake at the front and at the back, each wheel. The front wheels lock first, so that a car
+/// braked too hard ploughs on straight rather than spinning.
+constexpr float frontBrakeShare = 1.3f, rearBrakeShare = .6f;
 /// Times the car's weight that a wheel's handbrake or a held car's brakes hold.
 constexpr float handBrakeWeight = 1.5f, holdWeight = 2;
 constexpr float shiftSecondsEach = .25f;
@@ -302,7 +303,7 @@ void VehicleController::OnFixedStep() {
     const float forwardSpeed = glm::dot(velocity, GetNode().Rotation() * axis::forward);
     float accelerator = throttleInput, brakePedal = brakeInput;
     if (isHeld) accelerator = 0;
-    ChooseGear(forwardSpeed, accelerator, brakePedal);
+    ChooseGear(forwardSpeed, glm::length(velocity), accelerator, brakePedal);
     Steer(std::abs(forwardSpeed));
     DriveWheels(accelerator, brakePedal, forwardSpeed);
     BurnFuel(accelerator);
@@ -332,7 +333,7 @@ void VehicleController::ReadInputs() {
     }
 }
 
-void VehicleController::ChooseGear(float forwardSpeed, float& accelerator, float& brakePedal) {
+void VehicleController::ChooseGear(float forwardSpeed, float speed, float& accelerator, float& brakePedal) {
     if (laidOutGears != gearCount || laidOutSpeed != maxSpeed || laidOutRPM != maxRPM) {
         laidOutGears = gearCount, laidOutSpeed = maxSpeed, laidOutRPM = maxRPM;
         gearbox.Configure(gearCount, maxSpeed / 3.6f, maxRPM, wheelRadius, GearSpread(gearCount));
@@ -346,7 +347,7 @@ void VehicleController::ChooseGear(float forwardSpeed, float& accelerator, float
     const float dt = Time::fixedStep;
     if (automaticGear && !NGear) {
         // Holding the brake at a standstill reverses; the accelerator brings it back.
-        const bool wantsBack = brakePedal > .1f && accelerator < .1f && forwardSpeed < standingSpeed;
+        const bool wantsBack = brakePedal > .1f && accelerator < .1f && speed < standingSpeed;
         reverseSeconds = gear >= 1 && wantsBack ? reverseSeconds + dt : 0;
         if (gear == 0 && accelerator > .1f) ShiftTo(1);
         if (reverseSeconds > .3f) ShiftTo(-1);

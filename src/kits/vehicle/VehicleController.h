@@ -177,7 +177,7 @@ private:
 
     void BuildWheels();
     void ReadInputs();
-    void ChooseGear(float forwardSpeed, float& accelerator, float& brakePedal);
+    void ChooseGear(float forwardSpeed, float speed, float& accelerator, float& brakePedal);
     void Steer(float speed);
     /// Newtons at the ground from the engine, and the revolutions that go with them.
     float EngineForce(float accelerator);

@@ -21,7 +21,7 @@ TEST_F(Proving, EachTierReachesItsTopSpeedAndPaceAndStops) {
         car.GetNode().Destroy();
         VehicleController& again = Car(spec);
         const float distance = BrakingDistance(again);
-        EXPECT_LT(distance, 45);
+        EXPECT_LT(distance, 50);
         EXPECT_GT(distance, 30);
         again.GetNode().Destroy();
     }
