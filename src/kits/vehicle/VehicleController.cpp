@@ -450,6 +450,7 @@ void VehicleController::BurnFuel(float accelerator) {
     if (fuelTank > 0) return;
     fuelTank = 0;
     KillEngine();
+    if (hornSound && stallClip) hornSound->PlayOneShot(stallClip);
 }
 
 void VehicleController::Boost(float accelerator) {
@@ -473,12 +474,7 @@ void VehicleController::Hold(float speed) {
 
 void VehicleController::OnUpdate() {
     BlinkIndicators(Time::Delta());
-    sound.Update({.running = engineRunning,
-                  .rpm = rpm,
-                  .idleRPM = lowRPM,
-                  .limitRPM = maxRPM,
-                  .load = throttleInput,
-                  .skid = skid});
+    sound.Update({.running = engineRunning, .rpm = rpm, .load = throttleInput, .skid = skid});
 }
 
 void VehicleController::OnLateUpdate() {

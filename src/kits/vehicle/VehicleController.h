@@ -78,6 +78,8 @@ public:
     bool automaticGear = true;
     /// The clip that loops while the tyres slide.
     std::shared_ptr<const AudioClip> tyreSqueal;
+    /// Played once when the tank runs dry and the engine dies.
+    std::shared_ptr<const AudioClip> stallClip;
     /// Metres from the ground under the wheels up to the centre of mass.
     float centreOfMassHeight = .5f;
     /// Degrees that the front wheels turn at full lock, standing; the lock narrows with speed.

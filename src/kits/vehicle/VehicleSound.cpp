@@ -10,9 +10,6 @@
 namespace forecourt {
 namespace {
 
-/// Each band fades out this far either side of its centre, in shares of the engine's range.
-constexpr float bandWidth = .4f, idleFade = .15f;
-
 Ref<AudioSource> Loop(Node& under, std::string name, const std::shared_ptr<const AudioClip>& clip) {
     if (!clip) return nullptr;
     return under.AddChild(std::move(name))
@@ -37,35 +34,37 @@ void VehicleSound::Build(Node& car, const CarEngineSoundLibrary* library, std::s
     Node& sounds = car.AddChild("Engine Sound");
     squeal = Loop(sounds, "Tyre Squeal", tyreSqueal);
     if (!library || library->audioType == CarEngineSoundLibrary::AudioType::Off) return;
-    idle = Loop(sounds, "Idle", library->EngineIdle);
     const auto offOf = [&](const CarEngineSoundLibrary::Clip& off, const CarEngineSoundLibrary::Clip& on) {
         return off || !library->autoCreateOffSounds ? off : on;
     };
+    bands.push_back({Loop(sounds, "Idle", library->EngineIdle), nullptr, library->idleRpm});
     using enum CarEngineSoundLibrary::AudioType;
     if (library->audioType == ThreeSource || library->audioType == TwoSource)
         bands.push_back({Loop(sounds, "Low On", library->EngineLowOn),
-                         Loop(sounds, "Low Off", offOf(library->EngineLowOff, library->EngineLowOn)), .15f});
+                         Loop(sounds, "Low Off", offOf(library->EngineLowOff, library->EngineLowOn)), library->lowRpm});
     if (library->audioType == ThreeSource)
         bands.push_back({Loop(sounds, "Mid On", library->EngineMidOn),
-                         Loop(sounds, "Mid Off", offOf(library->EngineMidOff, library->EngineMidOn)), .5f});
+                         Loop(sounds, "Mid Off", offOf(library->EngineMidOff, library->EngineMidOn)), library->midRpm});
     bands.push_back({Loop(sounds, "High On", library->EngineHighOn),
-                     Loop(sounds, "High Off", offOf(library->EngineHighOff, library->EngineHighOn)),
-                     library->audioType == OneSource ? .5f : .85f});
-    if (bands.size() == 1) bands.front().centre = .5f;
+                     Loop(sounds, "High Off", offOf(library->EngineHighOff, library->EngineHighOn)), library->highRpm});
 }
 
 void VehicleSound::Update(const State& state) {
-    const float range = std::max(state.limitRPM - state.idleRPM, 1.f);
-    const float share = std::clamp((state.rpm - state.idleRPM) / range, 0.f, 1.f);
-    const float idleWeight = std::clamp(1 - share / idleFade, 0.f, 1.f);
-    Play(idle, state.running, idleWeight * .8f, std::max(state.rpm, state.idleRPM * .5f) / state.idleRPM);
     for (std::size_t i = 0; i < bands.size(); ++i) {
         const Band& band = bands[i];
-        // The lowest and the highest band hold on beyond their centres.
-        float weight = std::clamp(1 - std::abs(share - band.centre) / bandWidth, 0.f, 1.f);
-        if ((i == 0 && share < band.centre) || (i + 1 == bands.size() && share > band.centre)) weight = 1;
-        weight *= 1 - idleWeight;
-        const float pitch = std::clamp(state.rpm / (state.idleRPM + band.centre * range), .5f, 2.f);
+        // Each band is loudest at its own engine speed and fades out towards its neighbours'.
+        float weight = 0;
+        const float below = i > 0 ? bands[i - 1].rpm : -INFINITY,
+                    above = i + 1 < bands.size() ? bands[i + 1].rpm : INFINITY;
+        if (state.rpm <= band.rpm)
+            weight = std::isinf(below) ? 1 : std::clamp((state.rpm - below) / (band.rpm - below), 0.f, 1.f);
+        else
+            weight = std::isinf(above) ? 1 : std::clamp((above - state.rpm) / (above - band.rpm), 0.f, 1.f);
+        const float pitch = std::clamp(state.rpm / std::max(band.rpm, 1.f), .5f, 2.f);
+        if (!band.off) {
+            Play(band.on, state.running, weight * .8f, pitch);
+            continue;
+        }
         Play(band.on, state.running, weight * (.35f + .65f * state.load), pitch);
         Play(band.off, state.running, weight * (1 - state.load) * .6f, pitch);
     }

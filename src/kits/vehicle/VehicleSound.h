@@ -12,9 +12,9 @@ class AudioSource;
 class Node;
 struct CarEngineSoundLibrary;
 
-/// A car's engine and tyres as they are heard: looping sources under the car whose pitch follows the revolutions
-/// and whose volume follows the load, crossfaded from idle through low, middle and high, and a squeal that rises
-/// while the tyres slide.
+/// A car's engine and tyres as they are heard: looping sources under the car, each pitched from the engine speed it
+/// was made at to the revolutions now, the loudest the one made nearest them, crossfaded from idle through low, middle
+/// and high, the loaded clips on the throttle and the others off it; and a squeal that rises while the tyres slide.
 class VehicleSound {
 public:
     /// Makes a source for each clip there is, under a node "Engine Sound" of the car.
@@ -22,8 +22,8 @@ public:
 
     struct State {
         bool running = false;
-        /// Revolutions a minute, and the engine's range.
-        float rpm = 0, idleRPM = 1000, limitRPM = 7000;
+        /// Revolutions a minute.
+        float rpm = 0;
         /// 0 to 1: the throttle, and how hard the tyres slide.
         float load = 0, skid = 0;
     };
@@ -32,11 +32,12 @@ public:
 private:
     struct Band {
         Ref<AudioSource> on, off;
-        /// Where in the engine's range it sounds loudest.
-        float centre = 0;
+        /// The engine speed its clips were made at.
+        float rpm = 0;
     };
 
-    Ref<AudioSource> idle, squeal;
+    Ref<AudioSource> squeal;
+    /// From idle up.
     std::vector<Band> bands;
 };
 
