@@ -290,7 +290,7 @@ void VehicleController::OnDisable() {
 }
 
 void VehicleController::OnFixedStep() {
-    if (!wheels || !body || wheels->Count() < 4) return;
+    if (!wheels || !body || wheels->Count() < 4 || body->IsKinematic()) return;
     ReadInputs();
     const bool isHeld = !externalController && (!canControl || !engineRunning);
     // A parked car that sleeps costs nothing more; its brakes were set before it fell asleep.
