@@ -1,9 +1,13 @@
 #include "engine/physics/Wheels.h"
 
+#include <algorithm>
+#include <array>
+
 #include <BulletDynamics/Dynamics/btActionInterface.h>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/system/Log.h"
 #include "engine/system/PerRun.h"
 
 namespace forecourt {
@@ -70,6 +74,10 @@ Wheels::Wheels() : action(std::make_unique<Action>(*this)) {}
 Wheels::~Wheels() { Register(false); }
 
 int Wheels::Add(const Wheel& wheel) {
+    if (Count() == mostWheels) {
+        Log::Error("A body has no room for more than {} wheels", mostWheels);
+        return Count() - 1;
+    }
     wheels.push_back(wheel);
     Reading reading;
     reading.suspensionLength = wheel.restLength;
@@ -139,7 +147,7 @@ void Wheels::Act(float seconds) {
         btRigidBody* ground = nullptr;
         float forwardPull = 0, sidePull = 0;
     };
-    std::vector<Contact> contacts(wheels.size());
+    std::array<Contact, mostWheels> contacts;
     int onGround = 0;
 
     for (std::size_t i = 0; i < wheels.size(); ++i) {

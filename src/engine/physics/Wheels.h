@@ -77,6 +77,8 @@ public:
     /// The wheels' rays do not see other layers.
     LayerMask groundLayers = allLayers;
 
+    static constexpr int mostWheels = 16;
+
     /// Returns the wheel's index.
     int Add(const Wheel& wheel);
     int Count() const { return static_cast<int>(wheels.size()); }

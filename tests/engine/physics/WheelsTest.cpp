@@ -31,6 +31,7 @@ protected:
 
 TEST_F(Cart, StandsOnItsSpringsAndSleeps) {
     Ground();
+    Block("zone", {}, Vec3(6)).SetTrigger(true);
     Wheels& wheels = Car({0, .2f, 0});
     EXPECT_TRUE(RunUntil([&] { return BodyOf(wheels).IsSleeping(); }, 8));
     // Each spring carries a quarter of the weight: g / (4 x 40) = 6 cm of sag.
@@ -38,7 +39,8 @@ TEST_F(Cart, StandsOnItsSpringsAndSleeps) {
     for (int i = 0; i < wheels.Count(); ++i) {
         EXPECT_TRUE(wheels.Read(i).contact);
         EXPECT_NEAR(wheels.Read(i).load, carMass * 9.81f / 4, 150);
-        EXPECT_NEAR(wheels.WorldPose(i).position.y, radius, .01f) << "the hub sits a radius above the ground";
+        EXPECT_NEAR(wheels.WorldPose(i).position.y, radius, .01f)
+            << "the hub sits a radius above the ground, not the trigger";
     }
 }
 
