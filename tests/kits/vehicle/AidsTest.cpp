@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(Aids, EachKitAndPresetChangesTheDriveMeasurably) {
-    const CarSpec strong{"strong", 1450, 230, 600, 4500, 900, 7000, 6, WheelDrive::RWD, 2000, 0, 0};
+    const CarMake strong{"strong", 1450, 230, 600, 4500, 900, 7000, 6, WheelDrive::RWD, 2000, 0, 0};
     using Fit = std::function<void(VehicleController&)>;
     using Measure = std::function<float(VehicleController&)>;
     const Measure braking = [&](VehicleController& car) { return BrakingDistance(car); };
@@ -51,7 +51,7 @@ TEST_F(Aids, EachKitAndPresetChangesTheDriveMeasurably) {
     const Fit drift = [](VehicleController& car) { car.handling = VehicleController::Handling::Drift; };
     struct Case {
         const char* name;
-        CarSpec spec;
+        CarMake make;
         Fit plain, fitted;
         Measure measure;
         /// How much smaller the fitted car's figure is than the plain one's, at least; below 1 when it must be larger.
@@ -71,11 +71,11 @@ TEST_F(Aids, EachKitAndPresetChangesTheDriveMeasurably) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
-        VehicleController& plain = Car(each.spec);
+        VehicleController& plain = Car(each.make);
         each.plain(plain);
         const float before = each.measure(plain);
         plain.GetNode().Destroy();
-        VehicleController& fitted = Car(each.spec);
+        VehicleController& fitted = Car(each.make);
         each.fitted(fitted);
         const float after = each.measure(fitted);
         fitted.GetNode().Destroy();

@@ -14,7 +14,7 @@
 namespace forecourt {
 
 /// What a car is made of, as the catalogue gives it, and what its tier asks of it.
-struct CarSpec {
+struct CarMake {
     const char* name;
     float mass, maxSpeed, torque, torqueRPM, lowRPM, maxRPM;
     int gears;
@@ -24,7 +24,7 @@ struct CarSpec {
     float fastest, slowest;
 };
 
-inline constexpr CarSpec plainCar{"mid", 1450, 230, 290, 4500, 900, 7000, 6, WheelDrive::RWD, 2000, 6, 9};
+inline constexpr CarMake plainCar{"mid", 1450, 230, 290, 4500, 900, 7000, 6, WheelDrive::RWD, 2000, 6, 9};
 
 /// A flat proving ground 40 m wide and 4 km long, made of 50 m slabs, with a run of the test clock.
 class Proving : public testing::Test, public Rig {
@@ -43,25 +43,25 @@ protected:
 
     /// A car with a box for a body, its floor 0.25 m up, and hubs drawn 1.35 m ahead and behind and 0.8 m aside. The
     /// engine runs and the player drives.
-    VehicleController& Car(const CarSpec& spec = plainCar, Vec3 at = {},
+    VehicleController& Car(const CarMake& make = plainCar, Vec3 at = {},
                            const std::function<void(VehicleController&)>& beforeInit = {}) {
-        Node& node = Root().AddChild(spec.name, at);
+        Node& node = Root().AddChild(make.name, at);
         node.Add<Collider>(BoxShape{{1.8f, .9f, 4.2f}}, Vec3(0, .7f, 0));
-        node.Add<RigidBody>(spec.mass);
+        node.Add<RigidBody>(make.mass);
         VehicleController& car = node.Add<VehicleController>();
         for (const Vec3& hub :
              {Vec3(-.8f, .33f, 1.35f), Vec3(.8f, .33f, 1.35f), Vec3(-.8f, .33f, -1.35f), Vec3(.8f, .33f, -1.35f)})
             car.wheelNodes.push_back(node.AddChild("wheel", hub));
-        car.maxSpeed = spec.maxSpeed;
-        car.maxEngineTorque = spec.torque;
-        car.maxEngineTorqueRPM = spec.torqueRPM;
-        car.lowRPM = spec.lowRPM;
-        car.maxRPM = spec.maxRPM;
-        car.gearShiftUp = spec.maxRPM * .9f;
-        car.gearShiftDown = spec.maxRPM * .45f;
-        car.gearCount = spec.gears;
-        car.wheelType = spec.drive;
-        car.brakeTorque = spec.brakeTorque;
+        car.maxSpeed = make.maxSpeed;
+        car.maxEngineTorque = make.torque;
+        car.maxEngineTorqueRPM = make.torqueRPM;
+        car.lowRPM = make.lowRPM;
+        car.maxRPM = make.maxRPM;
+        car.gearShiftUp = make.maxRPM * .9f;
+        car.gearShiftDown = make.maxRPM * .45f;
+        car.gearCount = make.gears;
+        car.wheelType = make.drive;
+        car.brakeTorque = make.brakeTorque;
         if (beforeInit) beforeInit(car);
         car.Init();
         car.canControl = car.engineRunning = true;

@@ -5,7 +5,7 @@
 namespace forecourt {
 namespace {
 
-constexpr CarSpec fastest{"high", 1500, 300, 560, 5500, 1000, 8000, 6, WheelDrive::AWD, 3000, 0, 0};
+constexpr CarMake fastest{"high", 1500, 300, 560, 5500, 1000, 8000, 6, WheelDrive::AWD, 3000, 0, 0};
 
 float Height(const VehicleController& car) { return car.GetNode().Position().y; }
 float Uprightness(const VehicleController& car) { return (car.GetNode().Rotation() * axis::up).y; }
@@ -82,8 +82,8 @@ TEST_F(Proving, ItMountsAKerbAndClimbsARamp) {
 
 TEST_F(Proving, AFullLockCornerAtTownSpeedDoesNotRollIt) {
     Block("square", {-45, -.5f, 0}, {50, 1, 100});
-    for (const CarSpec& spec : {plainCar, fastest}) {
-        VehicleController& car = Car(spec);
+    for (const CarMake& make : {plainCar, fastest}) {
+        VehicleController& car = Car(make);
         car.gas = .5f;
         EXPECT_TRUE(RunUntil([&] { return car.Speed() > 40; }, 10));
         car.gas = .2f;

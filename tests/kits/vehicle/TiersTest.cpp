@@ -3,7 +3,7 @@
 namespace forecourt {
 namespace {
 
-constexpr CarSpec tiers[] = {
+constexpr CarMake tiers[] = {
     {"very low", 1050, 150, 100, 3500, 900, 6000, 5, WheelDrive::FWD, 1200, 13, 18},
     {"low", 1200, 180, 140, 4000, 900, 6500, 5, WheelDrive::FWD, 1500, 10, 13},
     plainCar,
@@ -11,15 +11,15 @@ constexpr CarSpec tiers[] = {
 };
 
 TEST_F(Proving, EachTierReachesItsTopSpeedAndPaceAndStops) {
-    for (const CarSpec& spec : tiers) {
-        SCOPED_TRACE(spec.name);
-        VehicleController& car = Car(spec);
+    for (const CarMake& make : tiers) {
+        SCOPED_TRACE(make.name);
+        VehicleController& car = Car(make);
         const float pace = ZeroTo100(car);
-        EXPECT_GE(pace, spec.fastest);
-        EXPECT_LE(pace, spec.slowest);
-        EXPECT_NEAR(TopSpeed(car), spec.maxSpeed, spec.maxSpeed * .1f);
+        EXPECT_GE(pace, make.fastest);
+        EXPECT_LE(pace, make.slowest);
+        EXPECT_NEAR(TopSpeed(car), make.maxSpeed, make.maxSpeed * .1f);
         car.GetNode().Destroy();
-        VehicleController& again = Car(spec);
+        VehicleController& again = Car(make);
         const float distance = BrakingDistance(again);
         EXPECT_LT(distance, 50);
         EXPECT_GT(distance, 30);
