@@ -10,6 +10,7 @@
 #include "game/cars/CarSettings.h"
 #include "game/cars/FPS_Cam.h"
 #include "game/cars/NewCameraFollowPlayer.h"
+#include "game/cars/TPSCam_Rotatable.h"
 #include "kits/vehicle/VehicleController.h"
 #include "support/Hands.h"
 #include "support/Rig.h"
@@ -163,6 +164,34 @@ TEST(CarCamera, HoodCameraStopsAtItsLimitsAndShowsTheMirrorsOnlyWhileOn) {
     }
     hood.GetNode().SetActive(false);
     EXPECT_FALSE(mirrors.IsActiveSelf());
+}
+
+TEST(CarCamera, OrbitCameraZoomsAndTiltsWithinItsLimits) {
+    Rig rig;
+    Car& car = AddCar(rig);
+    Node& pivot = rig.Root().AddChild("orbit");
+    TPSCam_Rotatable& orbit = pivot.Add<TPSCam_Rotatable>();
+    orbit.zoomCam = pivot.AddChild("zoom");
+    orbit.zoomCam->Add<VirtualCamera>();
+    orbit.defRotation = {20, 0, 0};
+    orbit.xLimit = {0, 60};
+    orbit.defZoom = 6;
+    orbit.zoomLimit = {-12, -3};
+    orbit.Init(car);
+    EXPECT_EQ(orbit.zoomCam->LocalPosition(), Vec3(0, 0, -6));
+
+    Actions::SwitchMap("Car");
+    const struct {
+        float scroll, lookUp, zoom, pitch;
+    } cases[] = {{100, 1000, -3, 0}, {-100, -1000, -12, 60}};
+    for (auto [scroll, lookUp, zoom, pitch] : cases) {
+        Axes::Set("Mouse ScrollWheel", scroll);
+        Axes::Set("Mouse Y", lookUp);
+        rig.Run(1);
+        EXPECT_EQ(orbit.curZoom, zoom);
+        EXPECT_EQ(orbit.zoomCam->LocalPosition().z, zoom);
+        EXPECT_NEAR(DeltaAngle(0, pivot.EulerAngles().x), pitch, 1e-3f) << "looking up stops level, not at the bottom";
+    }
 }
 
 }  // namespace
