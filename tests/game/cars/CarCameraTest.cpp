@@ -166,6 +166,28 @@ TEST(CarCamera, HoodCameraStopsAtItsLimitsAndShowsTheMirrorsOnlyWhileOn) {
     EXPECT_FALSE(mirrors.IsActiveSelf());
 }
 
+TEST(CarCamera, HoodCameraTurnsAsFarForTheSameMouseMoveAtAnyFrameRate) {
+    const auto turnedBy = [](float timeScale, int frames) {
+        Rig rig;
+        Car& car = AddCar(rig);
+        auto& hood = AddCam<FPS_Cam>(rig);
+        hood.Init(car);
+        Actions::SwitchMap("Car");
+        Input::SetPointerCaptured(true);
+        Time::SetScale(timeScale);
+        const float countsInAll = 400;
+        for (int frame = 0; frame < frames; ++frame) {
+            Input::Push(input::PointerMovedBy{{countsInAll / frames, 0}});
+            rig.Frame();
+        }
+        rig.Run(1);
+        return hood.velocity.x;
+    };
+    const float atSixty = turnedBy(1, 30);
+    EXPECT_GT(atSixty, 5);
+    EXPECT_NEAR(turnedBy(.25f, 120), atSixty, .01f) << "four times the frames, each a quarter as long";
+}
+
 TEST(CarCamera, OrbitCameraZoomsAndTiltsWithinItsLimits) {
     Rig rig;
     Car& car = AddCar(rig);
