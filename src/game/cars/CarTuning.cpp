@@ -92,8 +92,7 @@ void CarTuning::StepRear(float direction) {
     const float rear = std::clamp(carData->rearSuspension + direction * Time::Delta() * suspensionSpeed,
                                   leastSuspension, mostSuspension);
     carData->rearSuspension = rear;
-    if (VehicleController* controller = car->vehicleController)
-        controller->SetSuspension(controller->frontSuspensionDistance, rear);
+    if (car->vehicleController) car->vehicleController->SetSuspension(carData->frontSuspension, rear);
 }
 
 void CarTuning::UpdateFrontLight(Color color) {

@@ -302,6 +302,13 @@ TEST(CarPaint, RepaintingTheWholeCarClearsThePaintDamageAndLeavesNoTint) {
     EXPECT_EQ(test.Look(ID::Hood).color, Rgb(0xff0000));
 }
 
+/// Whether the controller's springs stand as those stored heights make them.
+bool ShowsSuspension(VehicleController& controller, float front, float rear) {
+    const float shownFront = controller.frontSuspensionDistance, shownRear = controller.rearSuspensionDistance;
+    controller.SetSuspension(front, rear);
+    return controller.frontSuspensionDistance == shownFront && controller.rearSuspensionDistance == shownRear;
+}
+
 TEST(CarTuning, TheRearRisesAndSinksByOneStepWithinItsBounds) {
     const struct {
         float before;
@@ -318,8 +325,8 @@ TEST(CarTuning, TheRearRisesAndSinksByOneStepWithinItsBounds) {
         test.car->carData.rearSuspension = before;
         up ? test.car->carTuning->UpRearSuspension() : test.car->carTuning->DownRearSuspension();
         EXPECT_NEAR(test.car->carData.rearSuspension, after, 1e-5f) << before << (up ? " up" : " down");
-        EXPECT_EQ(test.controller->rearSuspensionDistance, test.car->carData.rearSuspension);
-        EXPECT_EQ(test.controller->frontSuspensionDistance, .3f);
+        EXPECT_EQ(test.car->carData.frontSuspension, .3f);
+        EXPECT_TRUE(ShowsSuspension(*test.controller, .3f, test.car->carData.rearSuspension)) << before;
     }
 }
 
@@ -336,7 +343,7 @@ TEST(CarTuning, ShowsTheRecordAndPreviewsUntilRestored) {
     EXPECT_EQ(test.plate->text, "AB 123C");
     EXPECT_EQ(test.plate->style, 4);
     EXPECT_EQ(test.wheel->lastBody, 2);
-    EXPECT_EQ(test.controller->rearSuspensionDistance, .4f);
+    EXPECT_TRUE(ShowsSuspension(*test.controller, .3f, .4f));
 
     tuning.UpdatePlateNumber("ZZ 999Z");
     tuning.UpdateWheelModel(1);
@@ -348,7 +355,7 @@ TEST(CarTuning, ShowsTheRecordAndPreviewsUntilRestored) {
     EXPECT_EQ(test.plate->text, "AB 123C");
     EXPECT_EQ(test.wheel->lastBody, 2);
     EXPECT_FALSE(test.wheel->wheelBodys[1]->IsActiveSelf());
-    EXPECT_EQ(test.controller->frontSuspensionDistance, .3f);
+    EXPECT_TRUE(ShowsSuspension(*test.controller, .3f, .4f));
 
     tuning.SetPlateType(7);
     tuning.SetFrontLight(Rgb(0x00ff00));
