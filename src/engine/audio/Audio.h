@@ -18,7 +18,9 @@ class AudioSource;
 /// The groups that the player has a slider for. Any other name is a group too.
 namespace audioGroup {
 inline constexpr const char *music = "MusicVolume", *effects = "SFXVolume";
-}
+/// Engines, tyres and horns of what is driven, louder with the camera outside than within.
+inline constexpr const char* vehicles = "volume";
+}  // namespace audioGroup
 
 /// How loud the run is, and sounds that belong to no node.
 class Audio {

@@ -48,15 +48,25 @@ struct CarStates {
 /// The body parts and lights of a car's template.
 class CarParts {
 public:
+    CarParts();
+    ~CarParts();
+
     bool isInit = false;
     Car* car = nullptr;
     std::vector<CarPartObj*> parts;
     std::vector<CarLightObj*> lights;
     std::vector<VehicleLight*> headLights;
 
+    /// Lists a panel or a lamp, and keeps it for as long as the car.
+    void AddPart(std::unique_ptr<CarPartObj> part);
+    void AddLight(std::unique_ptr<CarLightObj> light);
     void Init(Car& car);
     /// The first light record of that kind, or null.
     CarLightObj* GetLight(int lightType) const;
+
+private:
+    std::vector<std::unique_ptr<CarPartObj>> ownedParts;
+    std::vector<std::unique_ptr<CarLightObj>> ownedLights;
 };
 
 /// Every car in the world, from one offered on the street to one on the player's lot. It is in one state at a time;

@@ -17,6 +17,8 @@ constexpr Color dark{0, 0, 0, 1};
 void VehicleLight::Init(VehicleController& controller) {
     carController = controller;
     _light = GetNode().Get<Light>();
+    // A lamp begins dark, so that the first blink of an indicator lights it.
+    if (_light && !isOn) _light->SetEnabled(false);
     if (lightType == LightType::IndicatorLeft || lightType == LightType::IndicatorRight) {
         const Vec3 local = controller.GetNode().ToLocal(GetNode().Position());
         myIndicator = local.x > 0 ? VehicleController::IndicatorsOn::Right : VehicleController::IndicatorsOn::Left;
@@ -48,7 +50,8 @@ void VehicleLight::UpdateLight(Color color) {
 
 void VehicleLight::IndicatorCheck(VehicleController::IndicatorsOn mode) {
     using enum VehicleController::IndicatorsOn;
-    if ((mode != All && mode != myIndicator) || (_light && _light->IsEnabled()))
+    const bool isLit = _light ? _light->IsEnabled() : isOn;
+    if ((mode != All && mode != myIndicator) || isLit)
         Close();
     else
         Open(false);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+namespace forecourt {
+
+class Car;
+class Element;
+class VehicleController;
+
+/// Which parts of the driving dashboard a car has: the nitrous button and gauge, the ABS and ESP lamps, and the
+/// carrier truck's deck buttons. The drive panel builds the widgets and hands them in; any of them may be missing.
+class VehicleDashboard final : public Behaviour {
+public:
+    Ref<Car> car;
+    Ref<VehicleController> carController;
+    Ref<Element> ABSImage, ESPImage, nosButton, NosSlider, carUIBg;
+    Ref<Element> upperFloorButton, lowerFloorButton;
+    /// Whether each deck of the carrier truck is let down.
+    bool isUpperFloorDown = false, isLowerFloorDown = false;
+
+    void Init(Car& car);
+};
+
+}  // namespace forecourt
