@@ -110,6 +110,7 @@ private:
     void WalkStraightTo(Vec3 corner, const std::function<bool()>& isThere);
     /// Steers and works the pedals for one frame.
     void DriveTowards(Vec3 point, float kmh);
+    void DriveAlong(Vec3 from, Vec3 goal, float kmh, float nearEnough = 2.5f);
     void LetGoOfThePedals();
     void TurnTowards(Vec3 point);
     Element& Reach(std::string_view widget);

@@ -3,6 +3,7 @@
 #include "content/places/Town.h"
 #include "content/places/TownPlan.h"
 #include "content/scenes/DaySky.h"
+#include "content/scenes/Driving.h"
 #include "content/scenes/Interface.h"
 #include "content/scenes/Player.h"
 #include "content/scenes/Services.h"
@@ -23,6 +24,7 @@
 #include "game/core/VolumeManager.h"
 #include "game/monetization/AdsManager.h"
 #include "game/monetization/DeviceChecks.h"
+#include "game/office/Office.h"
 #include "game/player/InputManager.h"
 #include "game/town/MyHouse.h"
 #include "game/ui/TutorialManager.h"
@@ -40,6 +42,13 @@ void AddSharedSounds(Node& node) {
 void AddWalkableGround(Node& node) {
     const Vec3 low(plan::westEdge, -2, plan::southEdge), high(plan::eastEdge, 4, plan::northEdge);
     node.Add<NavSurface>(Bounds{plan::origin + low, plan::origin + high}, MaskOf(layer::scenery, layer::smallProps));
+}
+
+/// The business, which keeps the player's cars.
+void AddOffice(Node& lot) {
+    auto& office = lot.Add<Office>();
+    office.carSorting = lot.Add<CarSorting>();
+    office.carSorting->office = office;
 }
 
 }  // namespace
@@ -71,6 +80,8 @@ void BuildCityScene(Node& root) {
     saver.playerTutorialSP = town.At("new game start");
     AddTownLife(town, AddMainCamera(root));
     AddWalker(root).SetPose(saver.playerTutorialSP->GetPose());
+    AddCarManager(root);
+    AddOffice(town.At("garage area"));
     AddTownInterface(root, clock, saver);
 
     AddAdBreaks(root);

@@ -1,5 +1,6 @@
 #include "content/scenes/Game.h"
 
+#include "content/scenes/CarFactory.h"
 #include "content/scenes/CityScene.h"
 #include "content/scenes/EntryScene.h"
 #include "content/scenes/MenuScene.h"
@@ -8,6 +9,7 @@
 #include "engine/canvas/Control.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Screen.h"
+#include "game/cars/CarsData.h"
 #include "game/core/DataContainer.h"
 #include "game/core/EventManager.h"
 #include "game/core/KellScenes.h"
@@ -32,6 +34,8 @@ void StartGame() {
     DataContainer::Get();
     ServiceSettings::Get();
     SkillData::Get();
+    InstallCarTemplates();
+    CarsData::Get();
     PerRun<InputReader>();
 
     PerRun<Screen>().mode.targetFrameRate = 60;

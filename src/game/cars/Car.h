@@ -6,6 +6,7 @@
 
 #include "game/cars/CarData.h"
 #include "game/core/BaseStateMachine.h"
+#include "game/core/KellScenes.h"
 
 namespace forecourt {
 
@@ -25,9 +26,6 @@ class Node;
 class VehicleController;
 class VehicleDashboard;
 class VehicleLight;
-
-/// What kind of scene a car, the interface or the pause menu belongs to.
-enum class GameMode { Normal, DragRace, TopSpeed };
 
 /// The flags of one car; not saved.
 struct CarStates {

@@ -16,6 +16,7 @@
 #include "game/core/SkillManager.h"
 #include "game/core/TaxManager.h"
 #include "game/core/TimeManager.h"
+#include "game/office/Office.h"
 #include "game/player/InputManager.h"
 #include "game/ui/Feedback.h"
 #include "game/ui/TutorialManager.h"
@@ -30,6 +31,7 @@ std::vector<ISaveable*> FindSaveables() {
     const EventManager& hub = EventManager::Get();
     std::vector<ISaveable*> all{
         hub.GameManager(),
+        EventManager::OfficeEvents().Office(),
         EventManager::TaxEvents().TaxManager(),
         hub.BankManager(),
         EventManager::SkillEvents().SkillManager(),

@@ -6,6 +6,7 @@
 #include "game/core/KellHelper.h"
 #include "game/core/Report.h"
 #include "game/monetization/AdsManager.h"
+#include "game/office/Office.h"
 #include "game/ui/Feedback.h"
 #include "kits/localization/Localization.h"
 
@@ -13,7 +14,9 @@ namespace forecourt {
 
 void HomelessPanel::OnEnable() {
     wageText->SetText(Localization::Get("ui_homeless_weeklyWage", KellHelper::GetFormatWithDollar(employeeStartCash)));
-    jobOffer->SetActive(EventManager::OfficeEvents().Office.IsSet());
+    // Only an office with a worker's place in it can take him on.
+    const Office* office = EventManager::OfficeEvents().Office();
+    jobOffer->SetActive(office && office->employee);
 }
 
 void HomelessPanel::WatchVideoToHire() {

@@ -1,0 +1,208 @@
+#include "content/scenes/CarFactory.h"
+
+#include "content/models/cars/Cabin.h"
+#include "content/models/cars/CarLook.h"
+#include "content/models/cars/CarModel.h"
+#include "content/models/cars/CarPlate.h"
+#include "content/models/cars/Driver.h"
+#include "content/sounds/CarSounds.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/scene/Scenes.h"
+#include "engine/system/PerRun.h"
+#include "game/cars/Car.h"
+#include "game/cars/CarBody.h"
+#include "game/cars/CarDoorTrigger.h"
+#include "game/cars/CarLightObj.h"
+#include "game/cars/CarNumberPlate.h"
+#include "game/cars/CarPartObj.h"
+#include "game/cars/CarRightClickTrigger.h"
+#include "game/cars/CarSettings.h"
+#include "game/cars/CarTemplates.h"
+#include "game/cars/CarTrigger.h"
+#include "game/cars/CarWheel.h"
+#include "game/cars/Car_Driver.h"
+#include "game/cars/Car_SteerWheel.h"
+#include "game/cars/CarsData.h"
+#include "game/core/KellHelper.h"
+#include "game/core/Layers.h"
+#include "kits/vehicle/VehicleController.h"
+#include "kits/vehicle/VehicleLight.h"
+
+namespace forecourt {
+namespace {
+
+/// Kilograms for each cubic metre of the box round a car: a small hatchback weighs about a tonne.
+constexpr float massPerCubicMetre = 115;
+constexpr float lightestCar = 850, heaviestCar = 9'000;
+
+CarShape ShapeOf(const CarData& entry) {
+    const CarsData::Look* look = CarsData::Get().GetLook(entry.GetName());
+    if (!look) return carStyle::saloon;
+    Json json = look->overrides;
+    json.Set("style", Json(look->style));
+    return ReadCarLook(json);
+}
+
+float MassOf(const CarShape& shape) {
+    return std::clamp(shape.length * shape.width * shape.height * massPerCubicMetre, lightestCar, heaviestCar);
+}
+
+VehicleLight::LightType TypeOf(const CarLamp& lamp) {
+    using Type = VehicleLight::LightType;
+    switch (lamp.kind) {
+        case CarLamp::Kind::Head: return Type::HeadLight;
+        case CarLamp::Kind::Brake: return Type::BrakeLight;
+        case CarLamp::Kind::Reverse: return Type::ReverseLight;
+        case CarLamp::Kind::Indicator: break;
+    }
+    return lamp.slot == CarSlot::LeftIndicators ? Type::IndicatorLeft : Type::IndicatorRight;
+}
+
+/// The body's solid, and a trigger round it that the bays notice.
+void AddBodyColliders(Node& car, const CarShape& shape, Car& owner) {
+    const float bottom = shape.clearance, top = shape.height;
+    Node& solid = car.AddChild("body collider", Vec3(0, (bottom + top) / 2, 0));
+    solid.SetLayer(layer::car);
+    solid.Add<Collider>(BoxShape{{shape.width, top - bottom, shape.length}});
+    owner.carCollider = solid;
+
+    Node& volume = car.AddChild("car trigger", Vec3(0, top / 2, 0));
+    volume.SetLayer(layer::ignoreRays);
+    volume.Add<Collider>(BoxShape{{shape.width, top, shape.length}}).SetTrigger(true);
+}
+
+void AddPanels(Car& car, const CarModel& model) {
+    for (int part = 1; part < carPartCount; ++part) {
+        auto panel = std::make_unique<CarPartObj>();
+        panel->id = static_cast<CarPartID>(part);
+        panel->rendererLods = {model.body};
+        panel->matID = part;
+        car.parts.AddPart(std::move(panel));
+    }
+}
+
+void AddLamps(Car& car, const CarModel& model, const Cabin& cabin) {
+    std::vector<VehicleLight::LightType> listed;
+    const auto list = [&](VehicleLight::LightType type, CarSlot slot) {
+        if (std::ranges::find(listed, type) != listed.end()) return;
+        listed.push_back(type);
+        auto record = std::make_unique<CarLightObj>();
+        record->id = type;
+        record->rendererLods = {model.body};
+        record->matID = static_cast<int>(slot);
+        car.parts.AddLight(std::move(record));
+    };
+    for (const CarLamp& lamp : model.lamps) {
+        VehicleLight& light = lamp.light->GetNode().Add<VehicleLight>();
+        light.lightType = TypeOf(lamp);
+        light.useEmission = true;
+        light.renderers = {model.body};
+        light.emissionColorID = static_cast<int>(lamp.slot);
+        list(light.lightType, lamp.slot);
+    }
+    if (cabin.interiorLight) {
+        VehicleLight& light = cabin.interiorLight->GetNode().Add<VehicleLight>();
+        light.lightType = VehicleLight::LightType::InLight;
+        light.useEmission = true;
+        light.renderers = {model.body};
+        light.emissionColorID = static_cast<int>(CarSlot::InteriorLight);
+    }
+}
+
+void AddDoors(Node& car, const CarModel& model, CarSettings& settings) {
+    Node& door = model.door->AddChild("enter door");
+    door.SetLayer(layer::interaction);
+    door.Add<Collider>(BoxShape{{.3f, .9f, 1}}).SetTrigger(true);
+    settings.enterDoor = door.Add<CarDoorTrigger>();
+
+    Node& aim = car.AddChild("car menu", model.orbitCamera->LocalPosition());
+    aim.Add<Collider>(BoxShape{{.5f, .5f, .5f}}).SetTrigger(true);
+    aim.Add<CarRightClickTrigger>();
+    settings.carRightClickTrigger = aim;
+}
+
+void AddLooksAndSounds(Car& car, const CarModel& model) {
+    for (const Ref<Node>& plate : model.plates) {
+        auto& number = plate->Add<CarNumberPlate>();
+        number.draw = [node = plate](std::string_view text, int style) {
+            if (node) SetPlate(*node, text, style);
+        };
+    }
+    for (std::size_t at = 0; at < model.wheels.size(); ++at) {
+        auto& wheel = model.wheels[at]->Add<CarWheel>();
+        for (const Ref<Node>& design : model.wheelDesigns[at]) wheel.wheelBodys.push_back(design);
+    }
+    car.GetNode().Add<AudioSource>(Sound{.spatialBlend = 1});
+}
+
+void Assemble(Node& node, const CarData& entry) {
+    const CarShape shape = ShapeOf(entry);
+    node.SetLayer(layer::car);
+    auto& body = node.Add<RigidBody>(MassOf(shape));
+    (void)body;
+
+    const CarModel model = AddCarModel(node.AddChild("model"), shape, KellHelper::GetColorByHex("FFFFFF"), "", 0);
+    const Cabin cabin = AddCabin(node, shape);
+    const Driver figure = AddDriver(cabin, static_cast<int>(std::hash<std::string>{}(entry.GetName()) % 97));
+    if (figure.hands) figure.hands->SetEnabled(false);
+
+    auto& controller = node.Add<VehicleController>();
+    controller.wheelNodes.assign(model.wheels.begin(), model.wheels.end());
+    controller.wheelRadius = shape.wheelRadius;
+    controller.steeringWheelNode = cabin.steeringWheel;
+    controller.hornSound = node.Add<AudioSource>(Sound{.spatialBlend = 1});
+    controller.tyreSqueal = sounds::TyreSqueal();
+    controller.stallClip = sounds::EngineStall();
+
+    auto& car = node.Add<Car>();
+    car.backUpCarData = &entry;
+    AddPanels(car, model);
+    AddLamps(car, model, cabin);
+    AddBodyColliders(node, shape, car);
+
+    Node& wiring = node.AddChild("settings");
+    auto& settings = wiring.Add<CarSettings>();
+    settings.cameras.hoodCam = cabin.hoodCamera;
+    settings.cameras.tpsCam = model.orbitCamera;
+    settings.cameras.camOffestY = shape.height * .5f;
+    settings.exitPoint = model.exitPoint;
+    settings.mirrors = {cabin.mirrors};
+    settings.carTrigger = node.At("car trigger").Add<CarTrigger>();
+    settings.enterCarOpenObjects = {};
+    auto& driver = figure.person.node->Add<Car_Driver>();
+    driver.leftHand = figure.leftHand;
+    driver.rightHand = figure.rightHand;
+    driver.head = figure.person.head;
+    driver.anim = figure.person.animator;
+    driver.Init(node);
+    settings.driver = driver;
+    figure.person.node->SetActive(false);
+    settings.outlinable = model.body->GetNode().Add<Outline>();
+    settings.outlinable->SetEnabled(false);
+    cabin.steeringWheel->Add<Car_SteerWheel>();
+    AddDoors(node, model, settings);
+    AddLooksAndSounds(car, model);
+    node.Add<CarBody>();
+}
+
+}  // namespace
+
+Car& BuildCar(Node& parent, const CarData& entry, Vec3 position, Vec3 eulerAngles) {
+    Node& node = parent.AddChild(entry.prefabAddress, [&](Node& car) { Assemble(car, entry); });
+    node.SetPose({position, Euler(eulerAngles)});
+    return *node.Get<Car>();
+}
+
+void InstallCarTemplates() {
+    CarsData::SetSoundSource({.engineSounds = sounds::EngineSounds, .hornClip = sounds::Horn});
+    PerRun<CarTemplates>().create = [](const CarData& entry, Vec3 position, Vec3 eulerAngles) {
+        return &BuildCar(Scenes::Root(), entry, position, eulerAngles);
+    };
+}
+
+}  // namespace forecourt

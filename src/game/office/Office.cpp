@@ -1,0 +1,287 @@
+#include "game/office/Office.h"
+
+#include <algorithm>
+
+#include "engine/canvas/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/system/Json.h"
+#include "engine/system/Log.h"
+#include "game/cars/Car.h"
+#include "game/cars/CarCreator.h"
+#include "game/cars/CarLoadController.h"
+#include "game/cars/CarSaveDatas.h"
+#include "game/cars/CarSetupController.h"
+#include "game/cars/CarTemplates.h"
+#include "game/cars/CarsData.h"
+#include "game/core/CashManager.h"
+#include "game/core/EventManager.h"
+#include "game/core/KellHelper.h"
+#include "game/core/SkillData.h"
+#include "game/core/Statistics.h"
+#include "game/core/TimeManager.h"
+#include "game/town/Homeless.h"
+#include "game/ui/DisplayLocalizedText.h"
+#include "game/ui/TutorialManager.h"
+#include "game/ui/UI_Manager.h"
+#include "kits/localization/Localization.h"
+
+namespace forecourt {
+namespace {
+
+constexpr float employeeShowsAfterLoad = 3, highestSavedHeight = 1000, heightInstead = 1;
+
+void Add(std::vector<Ref<Car>>& list, Car& car) {
+    if (std::ranges::find(list, Ref<Car>(car)) == list.end()) list.emplace_back(car);
+}
+
+bool Remove(std::vector<Ref<Car>>& list, Car& car) { return std::erase(list, Ref<Car>(car)) > 0; }
+
+}  // namespace
+
+void Office::OnEnable() {
+    OfficeEvents& events = EventManager::OfficeEvents();
+    Provide(events.Office, [this] { return this; });
+    Listen(events.BuyCar, &Office::AddCarToAllCars);
+    Listen(events.ToSellCar, &Office::AddCarToSellingCars);
+    Listen(events.RemoveSellCar, &Office::RemoveCarToSellingCars);
+    Listen(events.SellCar, &Office::SellCar);
+    Listen(events.HireEmployee, &Office::HireEmployee);
+}
+
+void Office::AddCarToAllCars(Car& car) {
+    Add(allCars, car);
+    EventManager::SkillEvents().AddExp(ExpType::buyCar);
+}
+
+void Office::AddCarToSellingCars(Car& car) {
+    Add(sellingCars, car);
+    UpdateSellCar();
+}
+
+void Office::RemoveCarToSellingCars(Car& car) {
+    if (Remove(sellingCars, car)) UpdateSellCar();
+}
+
+void Office::SellCar(Car& car) {
+    Remove(allCars, car);
+    Remove(sellingCars, car);
+    UpdateSellCar();
+}
+
+void Office::UpdateSellCar() {
+    // Cars that have gone since they were listed are forgotten here.
+    std::erase(allCars, nullptr);
+    std::erase(sellingCars, nullptr);
+}
+
+void Office::UpdateDailyCars() {
+    for (const Ref<Car>& car : allCars)
+        if (car) car->GetCarSetupController().SetupDailyCar();
+    UpdateSellCar();
+}
+
+void Office::RemoveCarForDragRace(Car& car) {
+    Remove(allCars, car);
+    RemoveCarToSellingCars(car);
+    car.DestroyCar();
+}
+
+void Office::HireEmployee() {
+    EventManager::Get().SetAchievement(SteamAchievementID::hireEmployee);
+    if (homeless) homeless->GetNode().SetActive(false);
+    if (employee) employee->SetActive(false);
+    haveEmployee = 1;
+}
+
+void Office::ShowEmployee(bool hired) {
+    if (employee) employee->SetActive(hired);
+    if (homeless) homeless->GetNode().SetActive(!hired);
+}
+
+void Office::SetOpen(bool open) {
+    isOpen = open;
+    UpdateOfficeStateText();
+    EventManager::Get().InteractTutorialItem(TutorialID::OpenOffice);
+}
+
+void Office::Localize() {
+    officeLanguage = Localization::Get("office_is_open");
+    openLanguage = Localization::Get("open");
+    closeLanguage = Localization::Get("close");
+    dirty = Localization::Get("office_dirty");
+    soDirty = Localization::Get("office_so_dirty");
+    UpdateOfficeStateText();
+}
+
+void Office::UpdateOfficeStateText() {
+    if (!officeStateText) return;
+    const std::string word =
+        KellHelper::Color(KellHelper::Bold(isOpen ? openLanguage : closeLanguage), isOpen ? "green" : "red");
+    DisplayLocalizedText(*officeStateText, Format(officeLanguage, word));
+}
+
+void Office::UpdateName(std::string name) {
+    readyToPay = true;
+    tempOfficeName = std::move(name);
+    UpdateSign();
+}
+
+void Office::UpdateSize(float size) {
+    readyToPay = true;
+    tmpLetterSize = size;
+    UpdateSign();
+}
+
+void Office::UpdateSpace(float spacing) {
+    readyToPay = true;
+    tempLetterSpace = spacing;
+    UpdateSign();
+}
+
+void Office::UpdateColor(Color color) {
+    readyToPay = true;
+    tempColor = KellHelper::GetHexByColor(color);
+    UpdateSign();
+}
+
+void Office::UpdateSign() {
+    // The sign itself shows these values once it stands on the lot.
+}
+
+void Office::PayForSign() {
+    if (!readyToPay) return;
+    if (!CashManager::CheckCash(signFee)) {
+        UI_Manager::NotEnoughCash();
+        return;
+    }
+    CashManager::AddCash(-signFee);
+    readyToPay = false;
+    letterSpace = tempLetterSpace;
+    letterSize = tmpLetterSize;
+    officeName = tempOfficeName;
+    letterColorHEX = tempColor;
+    UpdateSign();
+    EventManager::Get().InteractTutorialItem(TutorialID::UpdateSign);
+}
+
+void Office::RestoreSign() {
+    readyToPay = false;
+    UpdateSign();
+}
+
+void Office::AddTowUpgrade(int id) {
+    if (id != towSlotID) SetTowUpgrade(towSlotID = id);
+}
+
+void Office::SetTowUpgrade(int) {
+    // The tow slots follow the level once they stand on the lot.
+}
+
+void Office::Save(GameData& game) {
+    isWorkingData = true;
+    OfficeSaveData saved;
+    saved.officeName = officeName;
+    saved.letterSpace = letterSpace;
+    saved.letterSize = letterSize;
+    saved.letterSizeMultiplier = letterSizeMultiplier;
+    saved.letterColorID = letterColorHEX;
+    saved.towSlotID = towSlotID;
+    saved.haveEmployee = haveEmployee;
+    saved.officeParts = data.officeParts;
+    saved.officeUpgradeLevel = data.officeUpgradeLevel;
+    saved.isCarSorted = true;
+    for (const Ref<Car>& car : allCars)
+        if (car) saved.carsData.push_back(ToJson(CarSaveDatas::GetSave(*car)));
+    std::ranges::copy(unknownCars, std::back_inserter(saved.carsData));
+    game.officeData = std::move(saved);
+    isWorkingData = false;
+}
+
+void Office::Load(const GameData& game) {
+    isWorkingData = true;
+    FollowTheDay(*this);
+    if (const UI_Manager* ui = EventManager::UIEvents().UIManager()) officeStateText = ui->miniPanels.officeStateText;
+
+    data = game.officeData;
+    officeName = data.officeName;
+    letterSpace = data.letterSpace;
+    letterSize = data.letterSize;
+    letterSizeMultiplier = data.letterSizeMultiplier;
+    letterColorHEX = data.letterColorID;
+    towSlotID = data.towSlotID;
+    haveEmployee = data.haveEmployee;
+    SetTowUpgrade(towSlotID);
+
+    UpdateSign();
+    Localize();
+    Listen(Localization::LanguageChanged(), &Office::Localize);
+
+    CreateLoadCars();
+
+    if (haveEmployee != 0) {
+        After(employeeShowsAfterLoad, [this] { ShowEmployee(true); });
+    } else {
+        ShowEmployee(false);
+    }
+    if (!data.isCarSorted && carSorting) carSorting->CarSortingFunction();
+    isWorkingData = false;
+}
+
+void Office::CreateLoadCars() {
+    unknownCars.clear();
+    const CarCreator& creator = CarsData::Get().carCreator;
+    for (const Json& stored : data.carsData) {
+        const Result<CarSaveDatas> record = FromJson<CarSaveDatas>(stored);
+        std::optional<CarData> carData;
+        if (record) carData = creator.GetLoadData(*record);
+        Car* car = nullptr;
+        if (carData) {
+            Vec3 position = record->pos;
+            if (std::abs(position.y) > highestSavedHeight) position.y = heightInstead;
+            car = CarTemplates::Create(*CarsData::Get().GetCarByName(record->name), position, record->rot);
+        }
+        if (!car) {
+            if (!record) Log::Warning("A saved car cannot be read: {}", record.Error());
+            unknownCars.push_back(stored);
+            continue;
+        }
+        Add(allCars, *car);
+        car->GetCarLoadController().Load(*carData);
+    }
+    CheckDragRaceControl();
+}
+
+void Office::CheckDragRaceControl() {
+    // A race's result comes back here once there are races.
+}
+
+void Office::TimeControl(const DayInfo& info) {
+    using Type = DayInfo::InfoType;
+    if (info.totalDay < 2) return;
+    if (info.infoType == Type::Day) UpdateDailyCars();
+    if (info.infoType != Type::Day && info.infoType != Type::InitMe) return;
+    if (haveEmployee == 1) ShowEmployee(true);
+}
+
+void CarSorting::CarSortingFunction() {
+    if (!office) return;
+    closeCarList.clear();
+    const Vec3 middle = office->GetNode().Position();
+    for (const Ref<Car>& car : office->allCars) {
+        if (!car || glm::distance(car->GetNode().Position(), middle) >= carMaxDistance) continue;
+        closeCarList.push_back(car);
+        car->GetNode().SetActive(false);
+    }
+    row = static_cast<int>(closeCarList.size()) / columns;
+    const Node& sorter = GetNode();
+    for (int r = 0; r <= row; ++r) {
+        for (int column = 0; column < columns && indexHelper < static_cast<int>(closeCarList.size()); ++column) {
+            Node& car = closeCarList[indexHelper++]->GetNode();
+            car.SetActive(true);
+            const Vec3 at = sorter.Position() + Vec3(-xDistance * column, 0, zDistance * r);
+            car.SetPose({{at.x, car.Position().y, at.z}, sorter.Rotation()});
+        }
+    }
+}
+
+}  // namespace forecourt
