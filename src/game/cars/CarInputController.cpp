@@ -26,14 +26,16 @@ constexpr float stepOut = .7f;
 /// How far down the ground may be under a place to stand.
 constexpr float groundReach = 1.5f;
 
-bool IsRoomToStand(Vec3 place, const Node& car) {
+/// Where a person could stand at that spot beside the car: on ground that is not the car, with room above it. The
+/// car's own height says little, since its body rides higher or lower with its springs.
+std::optional<Vec3> RoomToStand(Vec3 spot, const Node& car) {
     const LayerMask solid = layer::rayTargets & ~MaskOf(layer::player, layer::interaction);
-    const Pose standing{place + axis::up * (groundClearance + standingRoom.height / 2), {}};
-    if (!Physics::Overlap(Shape(standingRoom), standing, {.layers = solid}).empty()) return false;
-    // Ground to stand on, and not the car's own roof or bonnet.
     const auto ground =
-        Physics::Raycast(place + axis::up * groundClearance, axis::down, groundReach, {.layers = solid});
-    return ground && !ground->collider->GetNode().IsWithin(car);
+        Physics::Raycast(spot + axis::up * groundReach, axis::down, 2 * groundReach, {.layers = solid, .except = &car});
+    if (!ground || std::abs(ground->point.y - spot.y) > groundReach) return std::nullopt;
+    const Pose standing{ground->point + axis::up * (groundClearance + standingRoom.height / 2), {}};
+    if (!Physics::Overlap(Shape(standingRoom), standing, {.layers = solid}).empty()) return std::nullopt;
+    return ground->point;
 }
 
 }  // namespace
@@ -114,7 +116,7 @@ std::optional<Vec3> CarInputController::ExitPlace() const {
     const std::array candidates{door, Vec3(-door.x, door.y, door.z), Vec3(0, door.y, -halfLength - stepOut),
                                 Vec3(0, door.y, halfLength + stepOut)};
     for (const Vec3& local : candidates)
-        if (const Vec3 place = body.ToWorld(local); IsRoomToStand(place, body)) return place;
+        if (const auto place = RoomToStand(body.ToWorld(local), body)) return place;
     return std::nullopt;
 }
 
