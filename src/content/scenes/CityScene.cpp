@@ -44,11 +44,13 @@ void AddWalkableGround(Node& node) {
     node.Add<NavSurface>(Bounds{plan::origin + low, plan::origin + high}, MaskOf(layer::scenery, layer::smallProps));
 }
 
-/// The business, which keeps the player's cars.
-void AddOffice(Node& lot) {
-    auto& office = lot.Add<Office>();
-    office.carSorting = lot.Add<CarSorting>();
+/// The business, which keeps the player's cars. An older saved game's cars are lined up on the land behind it.
+void AddOffice(Node& town) {
+    auto& office = town.At("garage area").Add<Office>();
+    constexpr int carsAcrossTheLand = 9;
+    office.carSorting = town.AddChild("car rows", plan::dealership.ToTown({6, 0, -40})).Add<CarSorting>();
     office.carSorting->office = office;
+    office.carSorting->columns = carsAcrossTheLand;
 }
 
 }  // namespace
@@ -81,7 +83,7 @@ void BuildCityScene(Node& root) {
     AddTownLife(town, AddMainCamera(root));
     AddWalker(root).SetPose(saver.playerTutorialSP->GetPose());
     AddCarManager(root);
-    AddOffice(town.At("garage area"));
+    AddOffice(town);
     AddTownInterface(root, clock, saver);
 
     AddAdBreaks(root);

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "content/places/TownPlan.h"
+#include "engine/scene/Node.h"
+#include "engine/system/Json.h"
+#include "game/cars/Car.h"
+#include "game/cars/CarSaveDatas.h"
+#include "game/core/EventManager.h"
+#include "game/core/SaveManager.h"
+#include "game/office/Office.h"
+#include "support/Robot.h"
+
+namespace forecourt {
+namespace {
+
+Vec3 Lot(float x, float z) { return plan::origin + plan::dealership.ToTown({x, 0, z}); }
+Office& TheOffice() { return *EventManager::OfficeEvents().Office(); }
+
+}  // namespace
+
+TEST(Office, KeepsASavedCarThatThisVersionCannotRebuild) {
+    CarSaveDatas unknown{.name = "Pejot Nowhere", .pos = Lot(-8, -10), .mileage = 12'345, .plateNumber = "KEEPME1"};
+    Robot player(SavedGame().OwnedCar(unknown).OwnedCar("Honrda Viciv", Lot(4, -10)));
+    ASSERT_EQ(TheOffice().allCars.size(), 1u);
+
+    player.QuitAndStartAgain();
+    const std::vector<Json>& stored = SaveManager::LoadGameData().officeData.carsData;
+    ASSERT_EQ(stored.size(), 2u);
+    const Result<CarSaveDatas> kept = FromJson<CarSaveDatas>(stored[1]);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->name, "Pejot Nowhere");
+    EXPECT_EQ(kept->plateNumber, "KEEPME1");
+    EXPECT_FLOAT_EQ(kept->mileage, 12'345);
+}
+
+TEST(Office, AStakedCarLeavesTheLotAndTheSaleList) {
+    Robot player(SavedGame().OwnedCar("Honrda Viciv", Lot(4, -10)).OwnedCar("Honrda Viciv", Lot(-8, -10)));
+    Office& office = TheOffice();
+    ASSERT_EQ(office.allCars.size(), 2u);
+    Car& staked = *office.allCars[0];
+    office.AddCarToSellingCars(staked);
+    office.RemoveCarForDragRace(staked);
+    player.Frame();
+    EXPECT_EQ(office.allCars.size(), 1u);
+    EXPECT_TRUE(office.sellingCars.empty());
+}
+
+TEST(Office, AnOlderSaveHasItsNearbyCarsLaidOutInRowsOnce) {
+    SavedGame game;
+    for (int car = 0; car < 11; ++car) game.OwnedCar("Honrda Viciv", Lot(-24 + 3.5f * car, -10), 0);
+    game.data.officeData.isCarSorted = false;
+    Robot player(game);
+    const CarSorting& sorter = *TheOffice().carSorting;
+    const Vec3 corner = sorter.GetNode().Position();
+    for (int car = 0; car < 11; ++car) {
+        SCOPED_TRACE(car);
+        const Vec3 at = TheOffice().allCars[car]->GetNode().Position();
+        EXPECT_NEAR(at.x, corner.x - sorter.xDistance * static_cast<float>(car % sorter.columns), .3f);
+        EXPECT_NEAR(at.z, corner.z + sorter.zDistance * static_cast<float>(car / sorter.columns), .3f);
+    }
+    player.QuitAndStartAgain();
+    EXPECT_TRUE(SaveManager::LoadGameData().officeData.isCarSorted);
+}
+
+}  // namespace forecourt
