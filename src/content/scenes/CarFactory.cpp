@@ -114,10 +114,16 @@ void AddLamps(Car& car, const CarModel& model, const Cabin& cabin) {
     }
 }
 
-void AddDoors(Node& car, const CarModel& model, CarSettings& settings) {
-    Node& door = model.door->AddChild("enter door");
+void AddDoors(Node& car, const CarShape& shape, const CarModel& model, CarSettings& settings) {
+    // The whole of the driver's door and its window, standing out of the body's solid
+    // box, so that wherever a player looks at the door, it is the door that answers.
+    constexpr Vec3 doorSize{.4f, 1.1f, 1.3f};
+    constexpr float aboveHandle = .2f, aheadOfHandle = .1f, intoTheBody = .05f;
+    const Vec3 handle = model.door->LocalPosition();
+    Node& door = car.AddChild("enter door", {-shape.width / 2 - doorSize.x / 2 + intoTheBody, handle.y + aboveHandle,
+                                             handle.z + aheadOfHandle});
     door.SetLayer(layer::interaction);
-    door.Add<Collider>(BoxShape{{.3f, .9f, 1}}).SetTrigger(true);
+    door.Add<Collider>(BoxShape{doorSize}).SetTrigger(true);
     settings.enterDoor = door.Add<CarDoorTrigger>();
 
     Node& aim = car.AddChild("car menu", model.orbitCamera->LocalPosition());
@@ -185,7 +191,7 @@ void Assemble(Node& node, const CarData& entry) {
     settings.outlinable = model.body->GetNode().Add<Outline>();
     settings.outlinable->SetEnabled(false);
     cabin.steeringWheel->Add<Car_SteerWheel>();
-    AddDoors(node, model, settings);
+    AddDoors(node, shape, model, settings);
     AddLooksAndSounds(car, model);
     node.Add<CarBody>();
 }

@@ -48,7 +48,8 @@ Node& AddWalker(Node& root) {
     body.Add<Collider>(CapsuleShape{radius, height}, axis::up * (height / 2)).SetFriction(0);
     auto& movement = body.Add<FirstPersonMovement>();
     movement.rigidbody = body.Add<RigidBody>().SetRotationFrozen(true);
-    body.Add<PlayerInteract>().interactLayer = layer::rayTargets & ~MaskOf(layer::player, layer::handItems);
+    body.Add<PlayerInteract>().interactLayer =
+        layer::rayTargets & ~MaskOf(layer::player, layer::handItems, layer::wash);
 
     auto& bob = body.Add<HeadBob>();
     bob.cameraHolder = body.AddChild("Camera Holder", axis::up * eyeHeight);
