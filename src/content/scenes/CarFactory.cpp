@@ -158,6 +158,7 @@ void Assemble(Node& node, const CarData& entry) {
     controller.hornSound = node.Add<AudioSource>(Sound{.spatialBlend = 1, .group = audioGroup::vehicles});
     controller.tyreSqueal = sounds::TyreSqueal();
     controller.stallClip = sounds::EngineStall();
+    controller.indicatorClip = sounds::IndicatorTick();
 
     auto& car = node.Add<Car>();
     car.backUpCarData = &entry;
