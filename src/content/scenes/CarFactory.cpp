@@ -161,9 +161,10 @@ void Assemble(Node& node, const CarData& entry) {
     controller.wheelNodes.assign(model.wheels.begin(), model.wheels.end());
     controller.wheelRadius = shape.wheelRadius;
     controller.steeringWheelNode = cabin.steeringWheel;
-    controller.hornSound = node.Add<AudioSource>(Sound{.spatialBlend = 1});
+    controller.hornSound = node.Add<AudioSource>(Sound{.spatialBlend = 1, .group = audioGroup::vehicles});
     controller.tyreSqueal = sounds::TyreSqueal();
     controller.stallClip = sounds::EngineStall();
+    controller.indicatorClip = sounds::IndicatorTick();
 
     auto& car = node.Add<Car>();
     car.backUpCarData = &entry;

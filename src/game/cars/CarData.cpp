@@ -94,7 +94,8 @@ CarData CarData::Load(const CarSaveDatas& save) const {
     car.sellPrice = save.sellPrice;
     car.currentColorHex = save.currentColorHex;
     car.factoryColorHex = save.factoryColorHex;
-    car.headLightColorHex = save.headLightColorHex;
+    // A car saved before it had a headlight colour takes its model's.
+    car.headLightColorHex = save.headLightColorHex.empty() ? headLightColorHex : save.headLightColorHex;
     car.frontSuspension = save.frontSuspension;
     car.rearSuspension = save.rearSuspension;
     car.smoothes = save.smoothes;

@@ -19,6 +19,8 @@ constexpr std::string_view dataFile = "cars.json";
 /// The generator never draws the first panel and may draw ten.
 constexpr std::size_t leastDamageableParts = 11;
 constexpr std::size_t dailyRewardCount = 4, junkYardRewardCount = 2;
+/// The warm white of a model whose entry names no headlight colour: without one its lamps would shine black.
+constexpr std::string_view defaultHeadLightColor = "FFF6E0";
 
 constexpr std::array<std::string_view, 4> wheelDrives{"FWD", "RWD", "AWD", "BIASED"};
 
@@ -63,6 +65,7 @@ struct EntryRecord {
         field("useExhaustFlame", data.useExhaustFlame);
         field("exactlyKits", exactlyKits);
         field("addableKits", addableKits);
+        field("headLightColorHex", data.headLightColorHex);
         field("minYear", data.minYear);
         field("maxYear", data.maxYear);
         field("prefabAddress", data.prefabAddress);
@@ -161,6 +164,7 @@ Result<> ReadEntry(EntryRecord& record, const CarCreator& creator, CarData& entr
     if (Result<> kits = ReadKits(where, record.addableKits, entry.addableKits); !kits) return kits;
     if (entry.minYear > entry.maxYear) return Wrong(where, "its years run backwards");
     if (entry.model.empty() || entry.prefabAddress.empty()) return Wrong(where, "it needs a model and a template");
+    if (entry.headLightColorHex.empty()) entry.headLightColorHex = defaultHeadLightColor;
     entry.carCreator = &creator;
     return {};
 }

@@ -99,7 +99,9 @@ void VehicleController::BuildWheels() {
     Node& car = GetNode();
     body = car.Get<RigidBody>();
     if (!body) body = car.Add<RigidBody>(defaultMass);
-    if (!hornSound) hornSound = car.AddChild("Horn Sound").Add<AudioSource>(Sound{.spatialBlend = 1});
+    if (!hornSound)
+        hornSound =
+            car.AddChild("Horn Sound").Add<AudioSource>(Sound{.spatialBlend = 1, .group = audioGroup::vehicles});
     if (wheels || wheelNodes.size() < 4) return;
     wheels = car.Add<Wheels>();
     wheels->SetEnabled(IsEnabled());

@@ -80,6 +80,8 @@ public:
     std::shared_ptr<const AudioClip> tyreSqueal;
     /// Played once when the tank runs dry and the engine dies.
     std::shared_ptr<const AudioClip> stallClip;
+    /// One blink of the indicators' relay, ticked as they light.
+    std::shared_ptr<const AudioClip> indicatorClip;
     /// Metres from the ground under the wheels up to the centre of mass.
     float centreOfMassHeight = .5f;
     /// Degrees that the front wheels turn at full lock, standing; the lock narrows with speed.

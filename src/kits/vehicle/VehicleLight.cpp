@@ -11,6 +11,20 @@ namespace {
 /// The light's intensity is given as the makers of lamps give it; a `Light` of 1 is about the sun's.
 constexpr float intensityPerUnit = 1 / 250'000.f;
 constexpr Color dark{0, 0, 0, 1};
+constexpr std::string_view indicatorSoundName = "Indicator Sound AudioSource";
+
+/// The relay that every indicator of the car ticks on: one under the controller, found or made.
+AudioSource& IndicatorSound(VehicleController& controller) {
+    Node& car = controller.GetNode();
+    if (Node* found = car.Find(indicatorSoundName))
+        if (AudioSource* source = found->Get<AudioSource>()) return *source;
+    return car.AddChild(std::string(indicatorSoundName))
+        .Add<AudioSource>(Sound{.clip = controller.indicatorClip,
+                                .spatialBlend = 1,
+                                .minDistance = 1,
+                                .maxDistance = 3,
+                                .group = audioGroup::vehicles});
+}
 
 }  // namespace
 
@@ -22,6 +36,7 @@ void VehicleLight::Init(VehicleController& controller) {
     if (lightType == LightType::IndicatorLeft || lightType == LightType::IndicatorRight) {
         const Vec3 local = controller.GetNode().ToLocal(GetNode().Position());
         myIndicator = local.x > 0 ? VehicleController::IndicatorsOn::Right : VehicleController::IndicatorsOn::Left;
+        if (!indicatorSound) indicatorSound = IndicatorSound(controller);
     }
 }
 

@@ -13,8 +13,13 @@ namespace {
 Ref<AudioSource> Loop(Node& under, std::string name, const std::shared_ptr<const AudioClip>& clip) {
     if (!clip) return nullptr;
     return under.AddChild(std::move(name))
-        .Add<AudioSource>(
-            Sound{.clip = clip, .volume = 0, .loop = true, .spatialBlend = 1, .minDistance = 2, .maxDistance = 40});
+        .Add<AudioSource>(Sound{.clip = clip,
+                                .volume = 0,
+                                .loop = true,
+                                .spatialBlend = 1,
+                                .minDistance = 2,
+                                .maxDistance = 40,
+                                .group = audioGroup::vehicles});
 }
 
 void Play(const Ref<AudioSource>& source, bool on, float volume, float pitch) {

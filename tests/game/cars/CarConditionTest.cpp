@@ -4,16 +4,20 @@
 #include <gtest/gtest.h>
 
 #include "TestCar.h"
+#include "engine/render/Light.h"
 #include "engine/scene/Time.h"
 #include "game/cars/CarDamageManager.h"
 #include "game/cars/CarDirtManager.h"
 #include "game/cars/CarDirty.h"
 #include "game/cars/CarPaintManager.h"
+#include "game/cars/CarSaveDatas.h"
 #include "game/cars/CarTuning.h"
+#include "game/cars/CarsData.h"
 #include "game/core/EventManager.h"
 #include "game/core/KellHelper.h"
 #include "game/core/Layers.h"
 #include "game/core/SkillData.h"
+#include "kits/vehicle/VehicleLight.h"
 
 namespace forecourt {
 namespace {
@@ -361,6 +365,27 @@ TEST(CarTuning, ShowsTheRecordAndPreviewsUntilRestored) {
     tuning.SetFrontLight(Rgb(0x00ff00));
     EXPECT_EQ(test.car->carData.plateType, 7);
     EXPECT_EQ(test.car->carData.headLightColorHex, KellHelper::GetHexByColor(Rgb(0x00ff00)));
+}
+
+TEST(CarTuning, ACarOfTheCatalogueAndOneSavedWithoutAHeadlightColourLightTheRoad) {
+    Rig rig;
+    const CarsData& catalogue = CarsData::Get();
+    CarData record = CarData::CreateBuyableData(catalogue.GetRandomLowCar());
+    CarSaveDatas save{.name = record.GetName()};
+    const std::optional<CarData> older = catalogue.carCreator.GetLoadData(save);
+    ASSERT_TRUE(older);
+    for (const CarData& each : {record, *older}) {
+        TestCar test(rig);
+        Node& lamp = test.node->AddChild("head light", Vec3(0, .6f, 2));
+        lamp.Add<Light>().color = Rgb(0x102030);
+        VehicleLight& head = lamp.Add<VehicleLight>();
+        test.Own(each);
+        test.controller->canControl = test.controller->engineRunning = true;
+        test.controller->OnLowBeamHeadlights();
+        const Color shone = head._light->color;
+        EXPECT_GT(shone.r + shone.g + shone.b, 2.5f) << each.GetName() << " shines " << each.headLightColorHex;
+        EXPECT_EQ(shone.a, 1);
+    }
 }
 
 TEST(CarTuning, KitsFromTheRecordSwitchOnlyTheirAids) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Light.h"
 #include "kits/vehicle/VehicleController.h"
 #include "kits/vehicle/VehicleLight.h"
@@ -33,6 +34,7 @@ struct LitCar {
             left = &lamp(node, "indicator left", Type::IndicatorLeft, {-.8f, .6f, 2});
             right = &lamp(node, "indicator right", Type::IndicatorRight, {.8f, .6f, 2});
             controller = &node.Add<VehicleController>();
+            controller->indicatorClip = MakeClip(.3f, [](std::span<float>) {});
         });
         (void)car;
         dim = &lamp(root, "dim sample", Type::HeadLight);
@@ -113,9 +115,15 @@ TEST(CarLights, IndicatorsToggleAndBlinkEveryHalfSecond) {
     LitCar car(rig);
     VehicleController& controller = *car.controller;
 
+    ASSERT_TRUE(car.left->indicatorSound);
+    EXPECT_EQ(car.left->indicatorSound, car.right->indicatorSound) << "one relay for the car";
+    const AudioSource& relay = *car.left->indicatorSound;
+    EXPECT_EQ(relay.Clip(), controller.indicatorClip);
+
     controller.OnIndicatorRight();
     EXPECT_EQ(controller.indicatorsOn, Mode::Right);
     EXPECT_EQ(car.Indicators(), (std::array{Off, Dim}));
+    EXPECT_TRUE(relay.IsPlaying()) << "it ticks as the lamp lights";
     rig.Run(.45f);
     EXPECT_EQ(car.Indicators(), (std::array{Off, Dim}));
     rig.Run(.1f);
@@ -137,6 +145,7 @@ TEST(CarLights, IndicatorsToggleAndBlinkEveryHalfSecond) {
     controller.OnIndicatorLeft();
     EXPECT_EQ(controller.indicatorsOn, Mode::Off);
     EXPECT_EQ(car.Indicators(), (std::array{Off, Off}));
+    EXPECT_FALSE(relay.IsPlaying());
 }
 
 TEST(CarLights, ReverseLightsFollowTheGear) {

@@ -1,5 +1,7 @@
 #include "Proving.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Mixer.h"
 #include "kits/vehicle/CarEngineSoundLibrary.h"
 
 namespace forecourt {
@@ -225,6 +227,26 @@ TEST_F(Proving, TheEngineIsHeardFollowingTheRevsAndTheTyresWhileTheySlide) {
     car.KillEngine();
     Run(.1f);
     EXPECT_FALSE(high.IsPlaying());
+}
+
+TEST_F(Proving, ItIsHeardAtTheCarSoundLevel) {
+    const AudioClipPtr steady = MakeClip(1, [](std::span<float> samples) { std::ranges::fill(samples, .5f); });
+    steady->Samples();
+    VehicleController& car = Car(plainCar, {}, [&](auto& car) { car.hornClip = steady; });
+    Mixer& mixer = PerRun<Mixer>();
+    const auto hear = [&] {
+        std::array<Vec2, 800> frames;
+        for (int i = 0; i < 6; ++i) {
+            Frame();
+            mixer.Pull(frames);
+        }
+        return frames.back().x;
+    };
+    Audio::SetGroupDecibels(audioGroup::vehicles, Audio::silenceDecibels);
+    car.OnHorn();
+    EXPECT_NEAR(hear(), 0, 1e-3) << "the car sound is turned right down";
+    Audio::SetGroupDecibels(audioGroup::vehicles, 0);
+    EXPECT_GT(hear(), .1f);
 }
 
 }  // namespace
