@@ -12,6 +12,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/PerRun.h"
 #include "game/cars/Car.h"
@@ -28,6 +29,7 @@
 #include "game/cars/Car_Driver.h"
 #include "game/cars/Car_SteerWheel.h"
 #include "game/cars/CarsData.h"
+#include "game/cars/VehicleDashboard.h"
 #include "game/core/KellHelper.h"
 #include "game/core/Layers.h"
 #include "kits/vehicle/VehicleController.h"
@@ -39,6 +41,23 @@ namespace {
 /// Kilograms for each cubic metre of the box round a car: a small hatchback weighs about a tonne.
 constexpr float massPerCubicMetre = 115;
 constexpr float lightestCar = 850, heaviestCar = 9'000;
+
+/// Turns the needles of the dials in the cabin to what the car reads, while they can be seen.
+class CabinDials final : public Behaviour {
+public:
+    CabinDials(Cabin cabin, VehicleController& controller) : cabin(std::move(cabin)), controller(controller) {}
+
+private:
+    void OnLateUpdate() override {
+        if (!controller) return;
+        cabin.speed.ShowValue(std::abs(controller->Speed()));
+        cabin.revs.ShowValue(controller->EngineRPM());
+        cabin.fuel.Show(controller->fuelTank / std::max(1.f, controller->fuelTankCapacity));
+    }
+
+    Cabin cabin;
+    Ref<VehicleController> controller;
+};
 
 CarShape ShapeOf(const CarData& entry) {
     const CarsData::Look* look = CarsData::Get().GetLook(entry.GetName());
@@ -192,6 +211,10 @@ void Assemble(Node& node, const CarData& entry) {
     settings.outlinable = model.body->GetNode().Add<Outline>();
     settings.outlinable->SetEnabled(false);
     cabin.steeringWheel->Add<Car_SteerWheel>();
+    if (cabin.dashboard) {
+        cabin.dashboard->Add<VehicleDashboard>();
+        cabin.dashboard->Add<CabinDials>(cabin, controller);
+    }
     AddDoors(node, shape, model, settings);
     AddLooksAndSounds(car, model);
     node.Add<CarBody>();

@@ -140,7 +140,7 @@ void CarSettings::ChangeCamera() {
 
 void CarSettings::UpdateCam(CarCam& cam) {
     if (driver && driver->head) driver->head->SetLocalScale(Vec3(cam.isOutCam ? 1.f : 0.f));
-    if (car->vehicleDashboard) car->vehicleDashboard->SetEnabled(!cam.isOutCam);
+    if (car->vehicleDashboard) car->vehicleDashboard->GetNode().SetActive(!cam.isOutCam);
 }
 
 void CarSettings::SetEnterable(bool enterable) {

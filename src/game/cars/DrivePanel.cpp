@@ -7,6 +7,7 @@
 #include "engine/input/Actions.h"
 #include "engine/scene/Time.h"
 #include "game/cars/Car.h"
+#include "game/cars/VehicleDashboard.h"
 #include "game/player/InputReader.h"
 
 namespace forecourt {
@@ -59,6 +60,7 @@ DrivePanel::DrivePanel() {
 
 void DrivePanel::Init(Car& driven) {
     car = driven;
+    if (driven.vehicleDashboard) driven.vehicleDashboard->Init(driven);
     if (driven.vehicleController) Init(*driven.vehicleController);
 }
 
