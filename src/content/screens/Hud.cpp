@@ -66,7 +66,7 @@ Widget Hud(UI_Manager& ui) {
     UI_Manager::MiniPanels& hud = ui.miniPanels;
     const Widget status = Column({
         ClockPill(hud),
-        Notice("storefront", theme::text, {BodyText().Named("office state").Bind(hud.officeStateText)}),
+        Pill({Glyph("storefront", theme::text), BodyText().Named("office state").Bind(hud.officeStateText)}),
         Notice("star", theme::action, {BodyText("ui_skill_points_waiting"), BodyText().Bold().Bind(hud.skillPointText)})
             .Named("skill notice")
             .Bind(hud.skillPointPanel),

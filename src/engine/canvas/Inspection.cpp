@@ -100,7 +100,7 @@ Element* Find(std::string_view name) {
 std::vector<std::string> VisibleTexts() {
     std::vector<std::string> texts;
     for (const Element* element : AllVisible()) {
-        if (const auto* label = dynamic_cast<const Label*>(element)) texts.push_back(label->GetText());
+        if (const auto* label = dynamic_cast<const Label*>(element)) texts.push_back(label->GetShownText());
         if (const auto* field = dynamic_cast<const TextField*>(element)) texts.push_back(field->GetText());
     }
     std::erase(texts, "");

@@ -1,6 +1,23 @@
 #include "engine/canvas/Label.h"
 
+#include "engine/canvas/text/Markup.h"
+#include "engine/canvas/text/Utf8.h"
+
 namespace forecourt {
+
+std::string Label::GetShownText() const {
+    const std::string source = GetText();
+    const StyledText styled = wording.kind == Wording::Kind::Plain ? ReadPlain(source) : ReadMarkup(source, 1);
+    std::string shown;
+    std::uint32_t last = ~0u;
+    for (const StyledText::Unit& unit : styled.units) {
+        // A character outside the basic plane takes two units, which both point at it.
+        if (unit.source == last) continue;
+        std::size_t offset = last = unit.source;
+        utf8::Append(shown, utf8::Decode(source, offset));
+    }
+    return shown;
+}
 
 void Label::Set(Wording newWording) {
     if (newWording == wording) return;

@@ -20,6 +20,8 @@ public:
     void Set(Wording newWording);
     /// In the current language, with its tags.
     std::string GetText() const { return wording.Resolve(); }
+    /// What a reader sees of it: the text in the current language, without its tags.
+    std::string GetShownText() const;
 
     const TextStyle& Style() const { return text.Style(); }
     void SetStyle(TextStyle style);

@@ -63,3 +63,15 @@ TEST(Office, AnOlderSaveHasItsNearbyCarsLaidOutInRowsOnce) {
 }
 
 }  // namespace forecourt
+
+namespace forecourt {
+
+TEST(Office, TellsWhetherItIsOpen) {
+    Robot player(SavedGame{});
+    EXPECT_TRUE(player.Reads("The office is closed"));
+    TheOffice().SetOpen(true);
+    player.Frame();
+    EXPECT_TRUE(player.Reads("The office is open"));
+}
+
+}  // namespace forecourt
