@@ -12,6 +12,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameSaver.h"
 #include "game/monetization/InGameAd.h"
+#include "game/player/InputReader.h"
 #include "game/ui/NotificationPanel.h"
 #include "game/ui/SmallWidgets.h"
 #include "game/ui/UI_Manager.h"
@@ -46,7 +47,9 @@ public:
 
 private:
     void OnUpdate() override {
-        hint->SetActive(Input::IsPointerCaptured() && Input::LastDevice() <= DeviceKind::Mouse);
+        // At the wheel the dashboard stands where the hint would.
+        const bool isWalking = PerRun<InputReader>().currentInput == InputType::Player;
+        hint->SetActive(isWalking && Input::IsPointerCaptured() && Input::LastDevice() <= DeviceKind::Mouse);
     }
 };
 
