@@ -5,6 +5,7 @@
 #include "content/models/cars/CarModel.h"
 #include "content/models/cars/CarPlate.h"
 #include "content/models/cars/Driver.h"
+#include "content/scenes/CabinDials.h"
 #include "content/sounds/CarSounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
@@ -39,6 +40,8 @@ namespace {
 /// Kilograms for each cubic metre of the box round a car: a small hatchback weighs about a tonne.
 constexpr float massPerCubicMetre = 115;
 constexpr float lightestCar = 850, heaviestCar = 9'000;
+/// A `VehicleLight` is as bright as lamp makers count, and 250,000 of those make a `Light` of 1.
+constexpr float lampUnitsPerLight = 250'000;
 
 CarShape ShapeOf(const CarData& entry) {
     const CarsData::Look* look = CarsData::Get().GetLook(entry.GetName());
@@ -103,6 +106,9 @@ void AddLamps(Car& car, const CarModel& model, const Cabin& cabin) {
         light.useEmission = true;
         light.renderers = {model.body};
         light.emissionColorID = static_cast<int>(lamp.slot);
+        // As bright as the model made the lamp, and the high beam twice that.
+        light.lowLight = lamp.light->intensity * lampUnitsPerLight;
+        light.highLight = light.lowLight * 2;
         list(light.lightType, lamp.slot);
     }
     if (cabin.interiorLight) {
@@ -173,7 +179,13 @@ void Assemble(Node& node, const CarData& entry) {
     settings.exitPoint = model.exitPoint;
     settings.mirrors = {cabin.mirrors};
     settings.carTrigger = node.At("car trigger").Add<CarTrigger>();
-    settings.enterCarOpenObjects = {};
+    // The dials are drawn only from near, so they may show with every camera while somebody drives.
+    settings.enterCarOpenObjects = {cabin.dashboard};
+    auto& dials = cabin.dashboard->Add<CabinDials>();
+    dials.controller = controller;
+    dials.speed = cabin.speed;
+    dials.revs = cabin.revs;
+    dials.fuel = cabin.fuel;
     auto& driver = figure.person.node->Add<Car_Driver>();
     driver.leftHand = figure.leftHand;
     driver.rightHand = figure.rightHand;

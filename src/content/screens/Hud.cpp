@@ -8,6 +8,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Symbol.h"
 #include "engine/input/Input.h"
+#include "game/cars/CarManager.h"
 #include "game/core/CashManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameSaver.h"
@@ -39,14 +40,16 @@ Widget ToolButton(std::string icon, const char* name, const char* tip, Callback 
     });
 }
 
-/// Shows the node it is given only to someone who looks about with a mouse.
+/// Shows the node it is given only to someone who looks about with a mouse on foot: at the wheel the dashboard
+/// takes its corner.
 class MouseHint final : public Behaviour {
 public:
     Ref<Node> hint;
 
 private:
     void OnUpdate() override {
-        hint->SetActive(Input::IsPointerCaptured() && Input::LastDevice() <= DeviceKind::Mouse);
+        const CarManager* cars = CarManager::Instance();
+        hint->SetActive(Input::IsPointerCaptured() && Input::LastDevice() <= DeviceKind::Mouse && !(cars && cars->car));
     }
 };
 
