@@ -71,7 +71,7 @@ Widget Dashboard(DrivePanel& panel) {
     const Widget revs = Dial(
         200, 12, theme::text, panel.rpmDial, panel.rpmNeedle,
         {Text({}, {.size = 56, .weight = FontWeight::Bold, .color = theme::action}).Named("gear").Bind(panel.gearText),
-         QuietText("drive_rpm")},
+         QuietText("drive_gear")},
         true);
     const Widget lamps =
         Column({
