@@ -5,6 +5,7 @@
 #include "content/models/cars/CarModel.h"
 #include "content/models/cars/CarPlate.h"
 #include "content/models/cars/Driver.h"
+#include "content/scenes/CabinDials.h"
 #include "content/sounds/CarSounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
@@ -41,23 +42,8 @@ namespace {
 /// Kilograms for each cubic metre of the box round a car: a small hatchback weighs about a tonne.
 constexpr float massPerCubicMetre = 115;
 constexpr float lightestCar = 850, heaviestCar = 9'000;
-
-/// Turns the needles of the dials in the cabin to what the car reads, while they can be seen.
-class CabinDials final : public Behaviour {
-public:
-    CabinDials(Cabin cabin, VehicleController& controller) : cabin(std::move(cabin)), controller(controller) {}
-
-private:
-    void OnLateUpdate() override {
-        if (!controller) return;
-        cabin.speed.ShowValue(std::abs(controller->Speed()));
-        cabin.revs.ShowValue(controller->EngineRPM());
-        cabin.fuel.Show(controller->fuelTank / std::max(1.f, controller->fuelTankCapacity));
-    }
-
-    Cabin cabin;
-    Ref<VehicleController> controller;
-};
+/// A `VehicleLight` is as bright as lamp makers count, and 250,000 of those make a `Light` of 1.
+constexpr float lampUnitsPerLight = 250'000;
 
 CarShape ShapeOf(const CarData& entry) {
     const CarsData::Look* look = CarsData::Get().GetLook(entry.GetName());
@@ -122,6 +108,9 @@ void AddLamps(Car& car, const CarModel& model, const Cabin& cabin) {
         light.useEmission = true;
         light.renderers = {model.body};
         light.emissionColorID = static_cast<int>(lamp.slot);
+        // As bright as the model made the lamp, and the high beam twice that.
+        light.lowLight = lamp.light->intensity * lampUnitsPerLight;
+        light.highLight = light.lowLight * 2;
         list(light.lightType, lamp.slot);
     }
     if (cabin.interiorLight) {
@@ -195,11 +184,18 @@ void Assemble(Node& node, const CarData& entry) {
     auto& settings = wiring.Add<CarSettings>();
     settings.cameras.hoodCam = cabin.hoodCamera;
     settings.cameras.tpsCam = model.orbitCamera;
-    settings.cameras.camOffestY = shape.height * .5f;
+    // The chase camera looks at this point above the car, which keeps the car in the lower middle of the view.
+    constexpr float chaseLooksAbove = 1.1f;
+    settings.cameras.camOffestY = chaseLooksAbove;
     settings.exitPoint = model.exitPoint;
     settings.mirrors = {cabin.mirrors};
     settings.carTrigger = node.At("car trigger").Add<CarTrigger>();
-    settings.enterCarOpenObjects = {};
+    settings.enterCarOpenObjects = {cabin.dashboard};
+    auto& dials = cabin.dashboard->Add<CabinDials>();
+    dials.controller = controller;
+    dials.speed = cabin.speed;
+    dials.revs = cabin.revs;
+    dials.fuel = cabin.fuel;
     auto& driver = figure.person.node->Add<Car_Driver>();
     driver.leftHand = figure.leftHand;
     driver.rightHand = figure.rightHand;
@@ -211,10 +207,8 @@ void Assemble(Node& node, const CarData& entry) {
     settings.outlinable = model.body->GetNode().Add<Outline>();
     settings.outlinable->SetEnabled(false);
     cabin.steeringWheel->Add<Car_SteerWheel>();
-    if (cabin.dashboard) {
-        cabin.dashboard->Add<VehicleDashboard>();
-        cabin.dashboard->Add<CabinDials>(cabin, controller);
-    }
+    // Only the cameras inside show the dials.
+    cabin.dashboard->Add<VehicleDashboard>();
     AddDoors(node, shape, model, settings);
     AddLooksAndSounds(car, model);
     node.Add<CarBody>();

@@ -64,14 +64,14 @@ Widget Nitrous(DrivePanel& panel) {
 
 Widget Dashboard(DrivePanel& panel) {
     const Widget speed = Dial(
-        300, 16, theme::action, panel.speedDial, panel.speedNeedle,
-        {Text({}, {.size = 76, .weight = FontWeight::Bold, .color = theme::text}).Named("speed").Bind(panel.speedText),
+        240, 14, theme::action, panel.speedDial, panel.speedNeedle,
+        {Text({}, {.size = 62, .weight = FontWeight::Bold, .color = theme::text}).Named("speed").Bind(panel.speedText),
          QuietText("km/h")},
         false);
     const Widget revs = Dial(
-        200, 12, theme::text, panel.rpmDial, panel.rpmNeedle,
-        {Text({}, {.size = 56, .weight = FontWeight::Bold, .color = theme::action}).Named("gear").Bind(panel.gearText),
-         QuietText("drive_rpm")},
+        168, 11, theme::text, panel.rpmDial, panel.rpmNeedle,
+        {Text({}, {.size = 46, .weight = FontWeight::Bold, .color = theme::action}).Named("gear").Bind(panel.gearText),
+         QuietText("drive_gear")},
         true);
     const Widget lamps =
         Column({
@@ -83,8 +83,8 @@ Widget Dashboard(DrivePanel& panel) {
                    Row({Glyph("local_gas_station", theme::quiet), Bar(theme::good).Grow().Bind(panel.fuelBar)}).Gap(12),
                    Nitrous(panel),
                })
-            .Width(200)
-            .Gap(theme::gap);
+            .Width(180)
+            .Gap(12);
     return Row({revs, speed, lamps})
         .Named("dashboard")
         .At(anchor::bottomRight)
@@ -92,7 +92,7 @@ Widget Dashboard(DrivePanel& panel) {
         .Padding({theme::padding, theme::gap})
         .Gap(theme::gap)
         .Background(theme::panel)
-        .Rounded(150)
+        .Rounded(124)
         .Shadowed()
         .EasingIn({.offset = {0, 40}})
         .Bind(panel.carUIBg);

@@ -40,7 +40,8 @@ Widget ToolButton(std::string icon, const char* name, const char* tip, Callback 
     });
 }
 
-/// Shows the node it is given only to someone who looks about with a mouse.
+/// Shows the node it is given only to someone who looks about with a mouse on foot: at the wheel the dashboard
+/// takes its corner.
 class MouseHint final : public Behaviour {
 public:
     Ref<Node> hint;

@@ -7,6 +7,8 @@
 #include "engine/input/Actions.h"
 #include "engine/scene/Time.h"
 #include "game/cars/Car.h"
+#include "game/cars/CarCam.h"
+#include "game/cars/CarManager.h"
 #include "game/cars/VehicleDashboard.h"
 #include "game/player/InputReader.h"
 
@@ -108,6 +110,10 @@ void DrivePanel::ShowKeys() {
 
 void DrivePanel::OnUpdate() {
     ShowKeys();
+    // From the driver's seat the car's own dials are in view, and the drawn ones would cover them.
+    const CarManager* manager = CarManager::Instance();
+    const bool isInside = manager && manager->currentCam && !manager->currentCam->isOutCam;
+    if (carUIBg) carUIBg->SetActive(!isInside);
     if (controller) Show(DashboardReading::Of(*controller, Time::Now()));
 }
 

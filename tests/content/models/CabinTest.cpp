@@ -70,7 +70,12 @@ TEST(Cabin, EveryDriverKeepsItsHeadBelowTheRoofAndReachesEveryPose) {
         EXPECT_LT(car.ToLocal(head.ToWorld({0, crown - skeleton::neckHeight, 0})).y, shape.height - roofAndLining);
         EXPECT_LT(glm::distance(driver.person.leftHand->Position(), cabin.wheelLeft->Position()), .01f);
         EXPECT_LT(glm::distance(driver.person.rightHand->Position(), cabin.wheelRight->Position()), .01f);
-        EXPECT_GT(glm::dot(cabin.hoodCamera->Forward(), car.Forward()), .99f);
+        // Down the road, and low enough that the dials are in view of the hood camera's 60 degrees.
+        const Node& eyes = *cabin.hoodCamera;
+        EXPECT_GT(glm::dot(Flat(eyes.Forward()), car.Forward()), .97f);
+        EXPECT_LT(eyes.Forward().y, 0);
+        const Vec3 dial = cabin.speed.needle->Position();
+        EXPECT_GT(glm::dot(eyes.Forward(), Direction(dial - eyes.Position())), std::cos(glm::radians(22.f)));
 
         driver.hands->rightFollows = false;
         for (const Ref<Node>& pose : {cabin.horn, cabin.hornApproach, cabin.gear, cabin.rightHandBack}) {

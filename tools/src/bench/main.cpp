@@ -12,6 +12,7 @@
 #include "engine/navigation/NavSurface.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/system/Window.h"
 #include "game/core/KellScenes.h"
@@ -42,27 +43,37 @@ double Percentile(std::vector<double> values, double share) {
     return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
 }
 
+Vec3 Lot(Vec3 point) { return plan::origin + plan::dealership.ToTown(point); }
+Vec3 InTown(float x, float z) { return plan::origin + Vec3(x, 0, z); }
+
+/// The owned car that the route is driven in, parked on the lot.
+constexpr const char* routeCar = "Yotaya Carova";
+
 SavedGame MarketDay(int quality) {
     return SavedGame()
         .Day(2)
         .Clock(10)
-        .At(plan::origin + plan::dealership.ToTown({-20, 0, 1}))
+        .At(Lot({-20, 0, 1}))
         .File("Data/Settings.json", fmt::format(R"({{"qualityIndex":{}}})", quality))
         .File("remote-config.json", R"({"gameplay_timer_ad":0})");
 }
 
-/// Round the dealership and through its office, down the High Street, over the square, and past the market to the
-/// street sellers.
+/// On foot round the dealership and through its office; then in the owned car out onto the High Street, up the East
+/// Road, and along the North Road past the car market and the sellers' bays to the neighbourhood, keeping to the
+/// right.
 void PlayRoute(Robot& player) {
-    const Vec3 stops[] = {{},
-                          plan::dealership.ToTown({10, 0, 1}),
-                          {100, 0, 37},
-                          {125, 0, 60},
-                          {plan::eastRoad - 5.5f, 0, 100},
-                          plan::carMarket.ToTown({0, 0, 1}),
-                          plan::neighbourhood.ToTown({0, 0, 1})};
-    for (const Vec3& stop : stops) player.WalkTo(plan::origin + stop, 1);
+    player.WalkTo(Lot({10, 0, 1}), 1);
+    player.GetInto(routeCar);
+    constexpr float lane = 2;
+    const float east = plan::eastRoad + lane, north = plan::northRoad + lane, eastbound = plan::highStreet - lane;
+    player.DriveThrough({Lot({4, 0, -10}), Lot({10, 0, -5}), InTown(13, 24), InTown(13, eastbound)}, 15);
+    player.DriveThrough({InTown(east - 8, eastbound), InTown(east, eastbound + 6), InTown(east, north - 8),
+                         InTown(east - 8, north), InTown(plan::neighbourhood.front.x, north)},
+                        50);
+    player.StopCar();
 }
+
+SavedGame RouteDay(int quality) { return MarketDay(quality).OwnedCar(routeCar, Lot({-8, 0, -10}), plan::east); }
 
 struct Timing {
     std::vector<double> frameMilliseconds;
@@ -111,9 +122,48 @@ double NavRebuildMilliseconds(Robot& player) {
     return watch.Lap();
 }
 
+/// Where cars can stand on the lot and around the dealership, the nearest to the lot's middle first: level ground
+/// with nothing on it, apart from the player, and room between them.
+std::vector<Vec3> ParkingSpots(std::size_t count) {
+    Robot scout(MarketDay(0));
+    const Vec3 middle = Lot({0, 0, -23}), player = Lot({-20, 0, 1});
+    constexpr float across = 3.2f, along = 6.4f, reach = 60;
+    const BoxShape car{{2.4f, 1.6f, 5.6f}};
+    std::vector<Vec3> spots;
+    for (float x = -reach; x <= reach; x += across)
+        for (float z = -reach; z <= reach; z += along) {
+            const Vec3 top = middle + Vec3(x, 4, z);
+            const auto ground = Physics::Raycast(top, axis::down, 6);
+            if (!ground || std::abs(ground->point.y - middle.y) > .2f || glm::distance(ground->point, player) < 6)
+                continue;
+            const Pose pose{ground->point + axis::up * (.25f + car.size.y / 2), {}};
+            if (Physics::Overlap(car, pose, {.triggers = Triggers::Include}).empty()) spots.push_back(ground->point);
+        }
+    std::ranges::sort(spots, {}, [&](Vec3 spot) { return glm::distance(Flat(spot), Flat(middle)); });
+    if (spots.size() < count) throw std::runtime_error(fmt::format("room for only {} parked cars", spots.size()));
+    spots.resize(count);
+    return spots;
+}
+
+constexpr const char* parkedCars[] = {"Honrda Viciv", "Rada Brick", "Saz Kaptan", "Rissan Lumo", "Lord Prairie"};
+
+/// Milliseconds of the median undrawn frame of a few seconds in the town, standing among that many owned cars.
+double ParkedFrameMilliseconds(const std::vector<Vec3>& spots) {
+    SavedGame game = MarketDay(0);
+    for (std::size_t at = 0; at < spots.size(); ++at)
+        game.OwnedCar(parkedCars[at % std::size(parkedCars)], spots[at], plan::north);
+    Robot player(game);
+    player.Wait(2);
+    std::vector<double> frames;
+    Stopwatch watch;
+    const Subscription timer = player.framePlayed.Subscribe([&] { frames.push_back(watch.Lap()); });
+    player.Wait(5);
+    return Percentile(frames, .5);
+}
+
 /// One sitting as a player has it: from the start screen through the menu into the town, and along the route.
 void MeasureAtBestQuality(Window& window, Stopwatch& sinceStart) {
-    Robot player(MarketDay(0), Robot::AtStartScreen);
+    Robot player(RouteDay(0), Robot::AtStartScreen);
     Renderer::Start(window);
     player.Frame(App::Draw::Yes);
     PerRun<Renderer>().Finish();
@@ -133,17 +183,23 @@ void MeasureAtBestQuality(Window& window, Stopwatch& sinceStart) {
 }
 
 void MeasureAtLowestQuality(Window& window) {
-    Robot player(MarketDay(3));
+    Robot player(RouteDay(3));
     Renderer::Start(window);
     Print("fps_lowest", 1000 / Percentile(TimeRoute(player).frameMilliseconds, .5));
 }
 
 void MeasureUndrawn() {
-    Robot player(MarketDay(0));
+    Robot player(RouteDay(0));
     const std::vector<double> frames = TimeRoute(player).frameMilliseconds;
     const double gameMilliseconds = 1000. * Rig::frameSeconds * static_cast<double>(frames.size());
     Print("headless_speedup", gameMilliseconds / std::reduce(frames.begin(), frames.end()));
     Print("nav_rebuild_ms", NavRebuildMilliseconds(player));
+}
+
+void MeasureParkedCars() {
+    const std::vector<Vec3> spots = ParkingSpots(200);
+    const double few = ParkedFrameMilliseconds({spots.begin(), spots.begin() + 5});
+    Print("cars200_ratio", ParkedFrameMilliseconds(spots) / few);
 }
 
 void Measure() {
@@ -152,6 +208,7 @@ void Measure() {
     MeasureAtBestQuality(window, sinceStart);
     MeasureAtLowestQuality(window);
     MeasureUndrawn();
+    MeasureParkedCars();
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ const Moment cabin("car-cabin", [] {
     parked.cabin.fuel.Show(.7f);
     parked.cabin.Steer(-6);
     const Node& eyes = *parked.cabin.hoodCamera;
-    return ViewFrom(player, eyes.Position(), eyes.ToWorld({0, -.16f, 1}), 62);
+    return ViewFrom(player, eyes.Position(), eyes.ToWorld(axis::forward), 62);
 });
 
 const Moment driver("car-driver", [] {

@@ -1,10 +1,15 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
 #include "Moment.h"
 #include "content/models/Palette.h"
+#include "content/models/cars/CarLook.h"
 #include "content/models/cars/CarModel.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/system/PerRun.h"
+#include "game/cars/CarsData.h"
 #include "support/Rig.h"
 
 namespace forecourt {
@@ -110,6 +115,60 @@ const Moment truck("car-truck", [] {
     AddCarModel(truck.upperDeck->AddChild("car", {0, 0, -1.2f}), carStyle::saloon, palette::paints[0], "FC 2417");
     return ViewFrom(rig, {-4, 4, -9}, {0, 1.6f, 1.5f}, 46);
 });
+
+/// The shape that the catalogue gives the entry of that name.
+CarShape ShapeOf(const std::string& name) {
+    const CarsData::Look* look = CarsData::Get().GetLook(name);
+    if (!look) return carStyle::saloon;
+    Json json = look->overrides;
+    json.Set("style", Json(look->style));
+    return ReadCarLook(json);
+}
+
+/// A card on the ground before a car with its make and model, facing the camera.
+void AddNameCard(Node& parent, Vec3 spot, const CarData& entry) {
+    const std::string name = entry.GetName(), model = entry.model, brand = name.substr(0, name.size() - model.size());
+    constexpr float letters = .26f;
+    const float width = std::max(MeshBuilder::TextWidth(brand, letters), MeshBuilder::TextWidth(model, letters)) + .3f;
+    MeshBuilder pen;
+    pen.Ink(palette::yellow).Box({-width / 2, 0, -.04f}, {width / 2, .74f, -.01f});
+    pen.Ink(palette::iron).Text(brand, {0, .53f, 0}, letters).Text(model, {0, .2f, 0}, letters);
+    // Lettering is read from +z; the camera looks at the yard from -z.
+    parent.AddChild("name card", spot, 180).Add<MeshRenderer>(pen.Build());
+}
+
+/// The catalogue in the order of its file, two rows of four to a page, each model in a paint of the generator's.
+/// Every car stands within the distance at which cars are drawn whole.
+constexpr int perRow = 4, perPage = 2 * perRow, pageCount = 8;
+
+Image CataloguePage(int page) {
+    Rig rig;
+    AddYard(rig.Root(), 13);
+    const CarsData& catalogue = CarsData::Get();
+    if (page == pageCount - 1 && catalogue.cars.size() > std::size_t{pageCount * perPage})
+        ADD_FAILURE() << "the catalogue has grown beyond its pages";
+    const std::vector<Color>& colors = catalogue.carCreator.colors;
+    for (int at = 0; at < perPage; ++at) {
+        const std::size_t index = static_cast<std::size_t>(page * perPage + at);
+        if (index >= catalogue.cars.size()) break;
+        const CarData& entry = *catalogue.cars[index];
+        // Read as a page is: the far row first.
+        const int row = 1 - at / perRow;
+        const Vec3 spot{(at % perRow - 1.5f) * (5.1f + row * .6f), 0, row * 8.2f - 3};
+        const CarShape shape = ShapeOf(entry.GetName());
+        AddCarModel(rig.Root().AddChild("car", spot, 215), shape, colors[index % colors.size()],
+                    fmt::format("FC {}", 2400 + index), static_cast<int>(index) % wheelDesignCount,
+                    static_cast<int>(index) % plateStyleCount);
+        AddNameCard(rig.Root(), spot + Vec3(0, 0, -std::max(2.8f, shape.length * .6f)), entry);
+    }
+    return ViewFrom(rig, {0, 11.5f, -15.5f}, {0, -1.2f, 2.8f}, 41);
+}
+
+const bool cataloguePages = [] {
+    for (int page = 0; page < pageCount; ++page)
+        Moment(fmt::format("catalogue-{}", page + 1), [page] { return CataloguePage(page); });
+    return true;
+}();
 
 }  // namespace
 }  // namespace forecourt

@@ -17,6 +17,8 @@ constexpr Color carpet = Rgb(0x45403b), cloth = Rgb(0x8c8279), bolster = Rgb(0x6
 
 /// The cabin is drawn in full only from nearer than this, coarsely out to the next, and not at all beyond.
 constexpr float coarseFrom = 4, seenWithin = 14, leverSeenWithin = 4, wheelSeenWithin = 8;
+/// Degrees down from level that the hood camera looks.
+constexpr float hoodCameraPitch = 9;
 constexpr float gripDegrees = 14, rimRadius = .19f, rimThickness = .017f, columnDegrees = 24, dialRadius = .052f;
 
 /// Where the drive pose puts the parts of a figure 1.78 m tall, from its feet.
@@ -528,7 +530,7 @@ Cabin AddCabin(Node& car, const CarShape& shape, Color accent) {
     mirrors.SetActive(false);
     cabin.mirrors = mirrors;
 
-    cabin.hoodCamera = node.AddChild("hood camera", plan.eyes);
+    cabin.hoodCamera = node.AddChild("hood camera", plan.eyes).SetLocalEuler({hoodCameraPitch, 0, 0});
     cabin.seat = node.AddChild("seat", plan.hips).SetLocalRotation(plan.lean);
 
     const Vec3 pad = plan.hub + plan.column * Vec3(0, 0, -.04f);

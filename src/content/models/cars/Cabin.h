@@ -34,7 +34,7 @@ struct Cabin {
     Ref<Node> gearLever;
     /// The glass of the rear-view mirror and of both door mirrors. Hidden at first: the hood camera shows it.
     Ref<Node> mirrors;
-    /// The driver's eyes, looking straight ahead.
+    /// The driver's eyes, looking down the road a little, so that the dials and the hands on the wheel are in view.
     Ref<Node> hoodCamera;
     /// The dials and their needles, for cameras inside the car. Hidden at first.
     Ref<Node> dashboard;
