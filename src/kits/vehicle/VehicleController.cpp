@@ -359,7 +359,12 @@ void VehicleController::ChooseGear(float forwardSpeed, float speed, float& accel
         else if (gear >= 1 && shiftSeconds == 0) {
             const bool spins = wheels->Read(2).isSpinning || wheels->Read(0).isSpinning;
             const int chosen = gearbox.Choose(gear, rpm, gearShiftUp, gearShiftDown);
-            if (chosen < gear || !spins) ShiftTo(chosen);
+            // Revs raised by wheelspin could change up into a gear that the road turns so slowly that the box
+            // changes straight back down, and it would hunt between the two.
+            const float landing = std::abs(forwardSpeed) / wheelRadius * 60 / (2 * pi) * gearbox.Ratio(chosen);
+            const bool huntsBack =
+                chosen > gear && gearbox.Choose(chosen, landing, gearShiftUp, gearShiftDown) < chosen;
+            if (chosen < gear || (!spins && !huntsBack)) ShiftTo(chosen);
         }
     }
     direction = gear == -1 ? -1 : 1;

@@ -34,6 +34,17 @@ TEST_F(Proving, AnAutomaticBoxClimbsThroughTheGearsAndAManualOneWaits) {
     EXPECT_GT(manual.Speed(), inFirst + 15);
 }
 
+TEST_F(Proving, WheelspinDoesNotChangeUpEarly) {
+    // Light and front-driven, its wheels spin in first, and the spin alone would carry the revs past the change up
+    // into a second gear below the change down.
+    constexpr CarMake spinner{"spinner", 1100, 172, 165, 4200, 850, 6500, 5, WheelDrive::FWD, 1800, 10, 13};
+    VehicleController& car = Car(spinner, {}, [](VehicleController& made) {
+        made.gearShiftUp = 6000;
+        made.gearShiftDown = 3600;
+    });
+    EXPECT_LT(ZeroTo100(car), 15);
+}
+
 TEST_F(Proving, NeutralRevsWithoutMoving) {
     VehicleController& car = Car();
     car.NGear = true;
