@@ -24,6 +24,8 @@ namespace {
 constexpr float resetSpeed = 5;
 /// A roll between these, in degrees, is lying on a side or the roof.
 constexpr float leastFlippedRoll = 60, mostFlippedRoll = 300;
+/// How far up a car's roof points at the least roll that counts as tipped over: the cosine of 60 degrees.
+constexpr float upsideEnough = .5f;
 /// Steps of a thousandth of a degree.
 constexpr float rollPrecision = 1000;
 constexpr float secondsBeforeReset = 3, resetLift = 2, resetSettleSeconds = .2f;
@@ -105,10 +107,13 @@ Car::ID Car::CurrentStateID() const {
 void Car::OnUpdate() {
     if (!vehicleController) return;
     VehicleController& controller = *vehicleController;
+    if (!controller.autoReset) return;
+    // Cheap questions first: most cars stand on their wheels.
+    if (GetNode().Up().y > upsideEnough) return;
     const RigidBody* body = GetNode().Get<RigidBody>();
+    if (!body || body->IsKinematic() || controller.Speed() >= resetSpeed) return;
     // Read back from the rotation, a roll of 60 comes out a hair either side of it.
     const float roll = std::round(GetNode().EulerAngles().z * rollPrecision) / rollPrecision;
-    if (controller.Speed() >= resetSpeed || !body || body->IsKinematic() || !controller.autoReset) return;
     if (roll <= leastFlippedRoll || roll >= mostFlippedRoll) return;
     // Kept over upright spells: only a reset clears it.
     controller.resetTimer += Time::Delta();

@@ -293,13 +293,13 @@ void VehicleController::OnDisable() {
 
 void VehicleController::OnFixedStep() {
     if (!wheels || !body || wheels->Count() < 4 || body->IsKinematic()) return;
-    ReadInputs();
     const bool isHeld = !externalController && (!canControl || !engineRunning);
     // A parked car that sleeps costs nothing more; its brakes were set before it fell asleep.
     if (isHeld && body->IsSleeping()) {
-        BurnFuel(0);
+        if (engineRunning) BurnFuel(0);
         return;
     }
+    ReadInputs();
     wheelsShown = false;
     const Vec3 velocity = body->Velocity();
     const float forwardSpeed = glm::dot(velocity, GetNode().Rotation() * axis::forward);
@@ -480,7 +480,7 @@ void VehicleController::Hold(float speed) {
 }
 
 void VehicleController::OnUpdate() {
-    BlinkIndicators(Time::Delta());
+    if (indicatorsOn != IndicatorsOn::Off) BlinkIndicators(Time::Delta());
     sound.Update({.running = engineRunning, .rpm = rpm, .load = throttleInput, .skid = skid});
 }
 

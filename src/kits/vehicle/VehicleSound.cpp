@@ -55,6 +55,10 @@ void VehicleSound::Build(Node& car, const CarEngineSoundLibrary* library, std::s
 }
 
 void VehicleSound::Update(const State& state) {
+    // A parked car is silent, and costs nothing here once its sounds have stopped.
+    const bool isQuiet = !state.running && state.skid <= .05f;
+    if (isQuiet && isSilent) return;
+    isSilent = isQuiet;
     for (std::size_t i = 0; i < bands.size(); ++i) {
         const Band& band = bands[i];
         // Each band is loudest at its own engine speed and fades out towards its neighbours'.

@@ -30,6 +30,8 @@ public:
     void Update(const State& state);
 
 private:
+    /// Nothing sounds, and nothing will until the engine runs or the tyres slide.
+    bool isSilent = false;
     struct Band {
         Ref<AudioSource> on, off;
         /// The engine speed its clips were made at.

@@ -1,6 +1,7 @@
 // Prints one "name value" line for each figure of docs/performance.md.
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <numeric>
 
@@ -67,9 +68,16 @@ void PlayRoute(Robot& player) {
     constexpr float lane = 2;
     const float east = plan::eastRoad + lane, north = plan::northRoad + lane, eastbound = plan::highStreet - lane;
     player.DriveThrough({Lot({4, 0, -10}), Lot({10, 0, -5}), InTown(13, 24), InTown(13, eastbound)}, 15);
-    player.DriveThrough({InTown(east - 8, eastbound), InTown(east, eastbound + 6), InTown(east, north - 8),
-                         InTown(east - 8, north), InTown(plan::neighbourhood.front.x, north)},
-                        50);
+    std::vector<Vec3> road{InTown(east - 8, eastbound), InTown(east, eastbound + 6)};
+    // Round the bend of the ring road in the north-east, along its lane.
+    constexpr float inset = plan::bendRadius + plan::roadWidth / 2, laneRadius = inset + lane;
+    for (int step = 0; step <= 3; ++step) {
+        const float angle = glm::radians(30.f * step);
+        road.push_back(InTown(plan::eastRoad - inset + laneRadius * std::cos(angle),
+                              plan::northRoad - inset + laneRadius * std::sin(angle)));
+    }
+    road.push_back(InTown(plan::neighbourhood.front.x, north));
+    player.DriveThrough(road, 50);
     player.StopCar();
 }
 
