@@ -45,14 +45,6 @@ constexpr float lightestCar = 850, heaviestCar = 9'000;
 /// A `VehicleLight` is as bright as lamp makers count, and 250,000 of those make a `Light` of 1.
 constexpr float lampUnitsPerLight = 250'000;
 
-CarShape ShapeOf(const CarData& entry) {
-    const CarsData::Look* look = CarsData::Get().GetLook(entry.GetName());
-    if (!look) return carStyle::saloon;
-    Json json = look->overrides;
-    json.Set("style", Json(look->style));
-    return ReadCarLook(json);
-}
-
 float MassOf(const CarShape& shape) {
     return std::clamp(shape.length * shape.width * shape.height * massPerCubicMetre, lightestCar, heaviestCar);
 }
@@ -155,7 +147,7 @@ void AddLooksAndSounds(Car& car, const CarModel& model) {
 }
 
 void Assemble(Node& node, const CarData& entry) {
-    const CarShape shape = ShapeOf(entry);
+    const CarShape shape = CatalogueShape(entry.GetName());
     node.SetLayer(layer::car);
     auto& body = node.Add<RigidBody>(MassOf(shape));
     (void)body;

@@ -116,15 +116,6 @@ const Moment truck("car-truck", [] {
     return ViewFrom(rig, {-4, 4, -9}, {0, 1.6f, 1.5f}, 46);
 });
 
-/// The shape that the catalogue gives the entry of that name.
-CarShape ShapeOf(const std::string& name) {
-    const CarsData::Look* look = CarsData::Get().GetLook(name);
-    if (!look) return carStyle::saloon;
-    Json json = look->overrides;
-    json.Set("style", Json(look->style));
-    return ReadCarLook(json);
-}
-
 /// A card on the ground before a car with its make and model, facing the camera.
 void AddNameCard(Node& parent, Vec3 spot, const CarData& entry) {
     const std::string name = entry.GetName(), model = entry.model, brand = name.substr(0, name.size() - model.size());
@@ -155,7 +146,7 @@ Image CataloguePage(int page) {
         // Read as a page is: the far row first.
         const int row = 1 - at / perRow;
         const Vec3 spot{(at % perRow - 1.5f) * (5.1f + row * .6f), 0, row * 8.2f - 3};
-        const CarShape shape = ShapeOf(entry.GetName());
+        const CarShape shape = CatalogueShape(entry.GetName());
         AddCarModel(rig.Root().AddChild("car", spot, 215), shape, colors[index % colors.size()],
                     fmt::format("FC {}", 2400 + index), static_cast<int>(index) % wheelDesignCount,
                     static_cast<int>(index) % plateStyleCount);
@@ -163,6 +154,24 @@ Image CataloguePage(int page) {
     }
     return ViewFrom(rig, {0, 11.5f, -15.5f}, {0, -1.2f, 2.8f}, 41);
 }
+
+/// Every model at once, in the order of the file, row by row from the back: to see at a glance how they differ.
+const Moment catalogue("catalogue", [] {
+    constexpr int columns = 10;
+    constexpr float across = 5.6f, deep = 7.4f;
+    Rig rig;
+    AddYard(rig.Root(), 40);
+    const CarsData& cars = CarsData::Get();
+    const int rows = (static_cast<int>(cars.cars.size()) + columns - 1) / columns;
+    for (int at = 0; const CarData* entry : cars.cars) {
+        const int row = rows - 1 - at / columns;
+        const Vec3 spot{(at % columns - (columns - 1) / 2.f) * across, 0, row * deep - 12};
+        AddCarModel(rig.Root().AddChild("car", spot, 215), CatalogueShape(entry->GetName()),
+                    cars.carCreator.colors[at % cars.carCreator.colors.size()], "", at % wheelDesignCount);
+        ++at;
+    }
+    return ViewFrom(rig, {0, 36, -44}, {0, 0, 9}, 40);
+});
 
 const bool cataloguePages = [] {
     for (int page = 0; page < pageCount; ++page)

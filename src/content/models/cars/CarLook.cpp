@@ -8,6 +8,7 @@
 #include "engine/system/Json.h"
 #include "engine/system/Log.h"
 #include "engine/system/PerRun.h"
+#include "game/cars/CarsData.h"
 
 namespace forecourt {
 namespace {
@@ -90,6 +91,14 @@ CarShape ReadCarLook(const Json& look) {
         if (!isKnown) TellOnce("A car's look has an unknown key, which is left out: \"{}\"", key);
     }
     return shape;
+}
+
+CarShape CatalogueShape(std::string_view name) {
+    const CarsData::Look* look = CarsData::Get().GetLook(name);
+    if (!look) return carStyle::saloon;
+    Json json = look->overrides;
+    json.Set("style", Json(look->style));
+    return ReadCarLook(json);
 }
 
 }  // namespace forecourt

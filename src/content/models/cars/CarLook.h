@@ -17,4 +17,7 @@ std::optional<CarShape> CarStyleNamed(std::string_view name);
 /// preset's number kept.
 CarShape ReadCarLook(const Json& look);
 
+/// The shape that the catalogue gives the model of that name; a saloon for a name it does not know.
+CarShape CatalogueShape(std::string_view name);
+
 }  // namespace forecourt
