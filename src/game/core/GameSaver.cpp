@@ -30,12 +30,8 @@ constexpr float secondsBetweenLoads = .3f, settlingSeconds = 2, savingSignSecond
 std::vector<ISaveable*> FindSaveables() {
     const EventManager& hub = EventManager::Get();
     std::vector<ISaveable*> all{
-        hub.GameManager(),
-        EventManager::OfficeEvents().Office(),
-        EventManager::TaxEvents().TaxManager(),
-        hub.BankManager(),
-        EventManager::SkillEvents().SkillManager(),
-        EventManager::TimeEvents().TimeManager(),
+        hub.GameManager(),     EventManager::OfficeEvents().Office(),      EventManager::TaxEvents().TaxManager(),
+        hub.BankManager(),     EventManager::SkillEvents().SkillManager(), EventManager::TimeEvents().TimeManager(),
         hub.TutorialManager(),
     };
     std::erase(all, nullptr);
