@@ -132,7 +132,7 @@ void AddDoors(Node& car, const CarShape& shape, const CarModel& model, CarSettin
     settings.carRightClickTrigger = aim;
 }
 
-void AddLooksAndSounds(Car& car, const CarModel& model) {
+void AddPlatesAndWheels(const CarModel& model) {
     for (const Ref<Node>& plate : model.plates) {
         auto& number = plate->Add<CarNumberPlate>();
         number.draw = [node = plate](std::string_view text, int style) {
@@ -143,7 +143,6 @@ void AddLooksAndSounds(Car& car, const CarModel& model) {
         auto& wheel = model.wheels[at]->Add<CarWheel>();
         for (const Ref<Node>& design : model.wheelDesigns[at]) wheel.wheelBodys.push_back(design);
     }
-    car.GetNode().Add<AudioSource>(Sound{.spatialBlend = 1});
 }
 
 void Assemble(Node& node, const CarData& entry) {
@@ -202,7 +201,7 @@ void Assemble(Node& node, const CarData& entry) {
     // Only the cameras inside show the dials.
     cabin.dashboard->Add<VehicleDashboard>();
     AddDoors(node, shape, model, settings);
-    AddLooksAndSounds(car, model);
+    AddPlatesAndWheels(model);
     node.Add<CarBody>();
 }
 
