@@ -68,7 +68,9 @@ void DrivePanel::Init(Car& driven) {
 
 void DrivePanel::Init(VehicleController& driven) {
     controller = driven;
+    filmedBy = nullptr;
     if (carUIBg) carUIBg->SetActive(true);
+    ShowKeys(/*always=*/true);
     Show(DashboardReading::Of(driven, Time::Now()));
     Open();
 }
@@ -100,20 +102,28 @@ void DrivePanel::HoldNos(bool held) {
     if (controller) controller->nos = held ? 1.f : 0.f;
 }
 
-void DrivePanel::ShowKeys() {
+void DrivePanel::ShowKeys(bool always) {
     const DeviceKind device = KindOf(PerRun<InputReader>().device);
+    if (!always && device == keysShownFor) return;
+    keysShownFor = device;
     for (const DriveKeyPrompt& prompt : prompts) {
         const Binding* binding = Actions::Find(prompt.action).FindBinding(device);
         prompt.key->SetPlainText(binding ? binding->DisplayName() : "");
     }
 }
 
+void DrivePanel::FollowCamera() {
+    const CarManager* manager = CarManager::Instance();
+    CarCam* camera = manager ? manager->currentCam.Get() : nullptr;
+    if (camera == filmedBy.Get()) return;
+    filmedBy = camera;
+    // From the driver's seat the car's own dials are in view, and the drawn ones would cover them.
+    if (carUIBg) carUIBg->SetActive(!camera || camera->isOutCam);
+}
+
 void DrivePanel::OnUpdate() {
     ShowKeys();
-    // From the driver's seat the car's own dials are in view, and the drawn ones would cover them.
-    const CarManager* manager = CarManager::Instance();
-    const bool isInside = manager && manager->currentCam && !manager->currentCam->isOutCam;
-    if (carUIBg) carUIBg->SetActive(!isInside);
+    FollowCamera();
     if (controller) Show(DashboardReading::Of(*controller, Time::Now()));
 }
 

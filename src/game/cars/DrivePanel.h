@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/InputEvent.h"
 #include "engine/math/Color.h"
 #include "game/ui/UI_PanelBase.h"
 #include "kits/vehicle/VehicleController.h"
@@ -10,6 +11,7 @@
 namespace forecourt {
 
 class Car;
+class CarCam;
 class Element;
 class Label;
 class Picture;
@@ -76,7 +78,12 @@ public:
 
 private:
     void OnUpdate() override;
-    void ShowKeys();
+    /// The keys of the device last used, when it has changed since they were shown.
+    void ShowKeys(bool always = false);
+    void FollowCamera();
+
+    DeviceKind keysShownFor = DeviceKind::Mouse;
+    Ref<CarCam> filmedBy;
 };
 
 }  // namespace forecourt
