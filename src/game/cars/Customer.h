@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/math/Math.h"
+#include "engine/scene/Behaviour.h"
+#include "game/cars/CustomerManager.h"
+#include "game/player/IInteractable.h"
+
+namespace forecourt {
+
+class Animator;
+class NavAgent;
+struct Skill;
+
+/// A buyer who has come for a car on sale. It walks to the car, waits there for the player to talk, and walks away when
+/// it has bought the car, been refused or run out of patience.
+class Customer final : public Behaviour, public IInteractable {
+public:
+    enum class MainState { None, GoCar, OnCar, Speaking, GoExit, OnExit };
+    enum class State { None, Idle, Move };
+
+    Customer() : IInteractable(InteractID::Talk) { isInteractable = false; }
+
+    MainState mainState = MainState::None;
+    State state = State::None;
+    CustomerManager::CustomerData data;
+    Ref<CustomerManager> customerManager;
+    Ref<NavAgent> nav;
+    Ref<Animator> anim;
+    /// Frames the buyer during the talk.
+    Ref<Node> cam;
+    /// Patience at the car, in seconds.
+    float angryTime = 120;
+    float currentAngryTime = 0;
+    /// The buyer has said that it is about to go.
+    bool halfAngryTime = false;
+    int bargainCount = 0, bargainMaxCount = 3;
+    const Skill* angrySkill = nullptr;
+    /// The sale talk with this buyer is open.
+    bool IsInteracting = false;
+
+    void Init(CustomerManager& manager, CustomerManager::CustomerData planned);
+    void GoPoint(Vec3 point);
+    void OnInteract() override;
+    void ExitTalking();
+    void ExitDontSell() { OnFree(); }
+    /// Walks away.
+    void OnFree();
+    void OnNight();
+    /// The car is the buyer's: it goes.
+    void OnBuy();
+    bool IsTradable() const { return bargainCount < bargainMaxCount; }
+    bool IsAngry() const { return bargainCount >= bargainMaxCount - 1; }
+    void SetAngryTime(float seconds) { angryTime = seconds; }
+};
+
+}  // namespace forecourt

@@ -1,0 +1,42 @@
+#include "game/cars/PoolManager.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/scene/Node.h"
+#include "game/cars/Car.h"
+#include "game/cars/CarTemplates.h"
+
+namespace forecourt {
+
+Car* PoolManager::GetCar(const CarData& data, Vec3 position, Vec3 eulerAngles, Node* parent) {
+    std::erase(cars, nullptr);
+    const std::string name = data.GetName();
+    const auto pooled = std::ranges::find_if(cars, [&](const Ref<Car>& car) { return car->carData.GetName() == name; });
+    Car* car = nullptr;
+    if (pooled != cars.end()) {
+        car = *pooled;
+        cars.erase(pooled);
+        Node& node = car->GetNode();
+        node.SetActive(true);
+        node.SetPosition(position);
+        node.SetEulerAngles(eulerAngles);
+    } else {
+        car = CarTemplates::Create(data, position, eulerAngles);
+        if (!car) return nullptr;
+    }
+    if (parent) car->GetNode().SetParent(*parent);
+    return car;
+}
+
+void PoolManager::Destory(Car& car) {
+    ++carCount;
+    Node& node = car.GetNode();
+    node.name = fmt::format("{}  -  {}", car.carData.GetName(), carCount);
+    node.SetParent(carParent ? *carParent : GetNode());
+    node.SetActive(false);
+    if (std::ranges::find(cars, Ref<Car>(car)) == cars.end()) cars.emplace_back(car);
+}
+
+}  // namespace forecourt
