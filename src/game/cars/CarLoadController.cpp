@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "game/cars/Car.h"
 #include "game/cars/CarDirtManager.h"
+#include "game/cars/CarSellableState.h"
 #include "game/cars/CarSettings.h"
 #include "game/core/EventManager.h"
 #include "kits/vehicle/VehicleController.h"
@@ -28,6 +29,7 @@ void CarLoadController::SetLoadSell() {
     car.carStates.isSelling = true;
     LoadDatas(true);
     if (car.vehicleController) car.vehicleController->OnBuy();
+    car.StateOf<CarSellableState>(Car::ID::Sellable).UpdateCustomerTime(EventManager::TimeEvents().GetTime());
     EventManager::OfficeEvents().ToSellCar(car);
 }
 

@@ -6,6 +6,7 @@
 #include "game/cars/CarDirtManager.h"
 #include "game/cars/CarInputController.h"
 #include "game/cars/CarManager.h"
+#include "game/cars/CarSellableState.h"
 #include "game/cars/CarSettings.h"
 #include "game/cars/CarTuning.h"
 #include "game/core/EventManager.h"
@@ -65,8 +66,10 @@ void CarSetupController::SetupTopSpeedPistCar() {
 }
 
 void CarSetupController::SetupDailyCar() {
+    constexpr float morning = 7;
     car.carDirt->AddDirty();
-    // A posted car's buyers for the day are planned by its sale.
+    if (car.states.contains(Car::ID::Sellable))
+        car.StateOf<CarSellableState>(Car::ID::Sellable).UpdateCustomerTime(morning);
 }
 
 }  // namespace forecourt
