@@ -14,6 +14,9 @@
 #include "content/models/props/Signs.h"
 #include "content/models/props/StreetFurniture.h"
 #include "content/places/TownPlan.h"
+#include "engine/render/VirtualCamera.h"
+#include "game/office/Computer.h"
+#include "game/office/OfficeSign.h"
 
 namespace forecourt {
 namespace {
@@ -27,11 +30,20 @@ void Numbered(const Site& site, std::string_view name, std::initializer_list<Vec
     for (const Vec2& point : points) site.Point(fmt::format("{} {}", name, number++), OnGround(point, .03f));
 }
 
+/// The one who sits at the desk uses the computer through the chair's camera.
+void Desktop(Node& model) {
+    auto& computer = model.Add<Computer>();
+    computer.closePanel = model.At("screen");
+    computer.cam = model.At("computer cam");
+    computer.cam->Add<VirtualCamera>().priority = 1;
+    computer.cam->SetActive(false);
+}
+
 void Workplace(const Site& room) {
     const Site desk = room.At({-4.4f, 0, 1.5f}, 180);
     props::Rug(room.At({-4.4f, 0, 1.7f}), {3.8f, 3.6f}, palette::terracotta);
     office::Desk(desk);
-    office::Computer(desk.At({0, office::deskHeight, 0}));
+    Desktop(office::Computer(desk.At({0, office::deskHeight, 0})));
     office::SwivelChair(desk.At({.75f, 0, 1.15f}, 205));
     for (const float x : {-.6f, .6f}) props::Chair(desk.At({x, 0, -1.15f}, x * -20), palette::yellow);
     office::Bin(room.At({-1.9f, 0, -.95f}));
@@ -84,8 +96,8 @@ void Office(const Site& site) {
     site.Point("employee spot", {1.5f, .03f, .5f});
 
     const Vec3 sign(0, office::storeyHeight + office::fasciaHeight / 2 + .05f, officeFront + office::fasciaReach);
-    office::NameSign(site.At(sign), "Fun Land Cars");
-    props::Viewpoint(site, "sign cam", sign + Vec3(0, -1, 10), sign);
+    office::NameSign(site.At(sign)).Get<OfficeSign>()->signCam =
+        props::Viewpoint(site, "sign cam", sign + Vec3(0, -1, 10), sign);
     office::OpenSign(site.At({-1.9f, 0, officeFront + 1.1f}));
 
     const Vec3 middle(0, 0, (officeFront + officeBack) / 2);

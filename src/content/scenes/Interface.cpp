@@ -2,6 +2,7 @@
 
 #include "content/screens/Canvases.h"
 #include "content/screens/CarScreens.h"
+#include "content/screens/ComputerScreens.h"
 #include "content/screens/DriveScreen.h"
 #include "content/screens/Hud.h"
 #include "content/screens/PanelScreens.h"
@@ -12,6 +13,7 @@
 #include "game/cars/CarPanel.h"
 #include "game/cars/DrivePanel.h"
 #include "game/monetization/SleepVideoPanel.h"
+#include "game/office/Computer.h"
 #include "game/town/BuyHousePanel.h"
 #include "game/town/HomelessPanel.h"
 #include "game/town/TravelPanel.h"
@@ -45,6 +47,9 @@ UI_Manager& AddTownInterface(Node& root, TimeManager& clock, GameSaver& saver) {
     ui.watchVideoSleep = MountRuled(canvas, EarlySleepOffer);
     Mount(canvas, SleepScreen(clock));
     Mount(canvas, Tooltip(ui));
+
+    if (const Node* desk = root.Find("office computer"))
+        if (Computer* computer = desk->Get<Computer>()) AddComputerScreen(root, *computer);
 
     Node& overPause = AddCanvas(root, "Pause", CanvasOrder::Pause);
     ui.pausePanel = MountRuled(overPause, PauseScreen);

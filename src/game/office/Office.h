@@ -16,6 +16,7 @@ class Car;
 class CarSorting;
 class Homeless;
 class Label;
+class OfficeSign;
 
 /// The player's business: every car the player owns and those posted for sale, the office's share of the saved game
 /// with every owned car in it, the name on the sign, the open state, the tow slots and the employee.
@@ -72,6 +73,9 @@ public:
 
     void AddTowUpgrade(int id);
     void SetTowUpgrade(int id);
+
+    /// The name over the front.
+    Ref<OfficeSign> signPanel;
 
     std::string_view DataID() const override { return "Office"; }
     bool IsWorkingData() const override { return isWorkingData; }
