@@ -304,7 +304,7 @@ Widget FormPage(Tablet_PostPanel& form) {
                        .Grow(),
                    Column(
                        {
-                           ScrollList({Photos(form), WebCard({gauge}), Fields(form)}).Named("post"),
+                           ScrollList({Photos(form), WebCard({gauge}), Fields(form)}).Named("ad"),
                            Row({SecondaryButton("arrow_back", "ui_back",
                                                 [&form] { form.panelOpener->OpenPanel(Tablet_CarSaleSite::listPage); })
                                     .Named("back"),
@@ -366,6 +366,7 @@ Widget PriceGauge(ShowCarPrice& gauge) {
                           .AlignChildren(Align::Centre)
                           .Gap(padding),
                       Row({Icon("lock", 32).Tinted(quietInk), Small("post_gauge_locked").Width(0).Grow()})
+                          .Named("locked")
                           .Gap(10)
                           .Hidden()
                           .Bind(gauge.skillInfo),
@@ -415,7 +416,7 @@ Widget ComputerWindow(Computer& computer, PanelOpener& opener) {
                                .AlignChildren(Align::Centre)
                                .Background(page)
                                .Rounded(fullyRound),
-                           SecondaryButton("logout", "computer_leave", [&computer] { computer.ClickEscape(); })
+                           SecondaryButton("logout", "computer_leave", [&computer] { computer.Leave(); })
                                .Named("leave")
                                .Height(60)})
                           .Height(toolbarHeight)

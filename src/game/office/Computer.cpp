@@ -45,6 +45,10 @@ void Computer::ExitComputer() {
 
 void Computer::ClickEscape() {
     if (opener->lastID != PanelOpener::homeID) return opener->OpenPanel(PanelOpener::homeID);
+    Leave();
+}
+
+void Computer::Leave() {
     ExitComputer();
     AdsManager::ShowBannerAd(AdsManager::BannerAdTypes::BANNER);
     if (NorvRemoteConfig::Get().Inter_cmptr_leave && AdsManager::IsInterstitialAdAvailable())

@@ -31,6 +31,8 @@ public:
     /// Leaves it for another mode, with no banner or interstitial.
     void DirectCloseItem() { ExitComputer(); }
     void ClickEscape();
+    /// Gets up from any page, and the banner comes back.
+    void Leave();
 
 private:
     void OnEnable() override;

@@ -37,6 +37,7 @@ void PanelOpener::OpenPanel(int id) {
     if (!currentPanel) return;
     lastID = id;
     currentPanel->SetActive(true);
+    pageOpened(id);
 }
 
 Computer* PanelOpener::GetActiveComputer() {

@@ -22,6 +22,8 @@ public:
     int lastID = -1;
     /// Whether it starts again at the home page each time it is enabled.
     bool onEnableOpener = true;
+    /// Raised with the id of each page it shows.
+    Event<int> pageOpened;
 
     void OpenPanel(int id);
     /// The computer in use, or the first in the scene, which then answers for the scene.

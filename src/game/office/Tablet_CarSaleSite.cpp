@@ -22,6 +22,15 @@ void ShowCount(Label& label, std::string_view key, int count) {
 
 }  // namespace
 
+void Tablet_CarSaleSite::OnEnable() {
+    UpdateCars();
+    // Back from a form, the list shows what was posted or taken down there.
+    if (panelOpener)
+        Listen(panelOpener->pageOpened, [this](int id) {
+            if (id == listPage) UpdateCars();
+        });
+}
+
 void Tablet_CarSaleSite::UpdateCars() {
     allCar.clear();
     if (const Office* office = EventManager::OfficeEvents().Office())

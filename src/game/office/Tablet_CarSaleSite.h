@@ -14,7 +14,7 @@ class Tablet_CarSlot;
 class Tablet_PostPanel;
 
 /// The site on which the player puts cars up for sale: a list of every owned car, filtered by whether it is on
-/// sale, and the posting form of the car chosen. It reads the office's cars afresh each time it shows.
+/// sale, and the posting form of the car chosen. It reads the office's cars afresh each time the list shows.
 class Tablet_CarSaleSite final : public Behaviour {
 public:
     enum Category { All = 0, OnSale = 1, NotOnSale = 2 };
@@ -37,7 +37,7 @@ public:
     void SelectCar(Tablet_CarSlot& slot);
 
 private:
-    void OnEnable() override { UpdateCars(); }
+    void OnEnable() override;
     Tablet_CarSlot& SlotAt(int index);
 };
 
