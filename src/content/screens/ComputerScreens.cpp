@@ -124,10 +124,13 @@ Widget Category(Tablet_CarSaleSite& site, std::string name, int id, Ref<Label>& 
         .Padding({padding, 0})
         .Background(paper)
         .Border(2, track)
-        .Rounded(fullyRound);
+        .Rounded(fullyRound)
+        .Bind(site.categoryTabs[id]);
 }
 
 Widget CarList(Tablet_CarSaleSite& site) {
+    site.chosenTab = cream;
+    site.otherTab = paper;
     auto list = std::make_shared<Ref<Node>>();
     site.addSlot = [list, &site]() -> Tablet_CarSlot& {
         const Widget row = Widget::RuledBy<Tablet_CarSlot>(CarRow).Named(fmt::format("car {}", site.carSlots.size()));

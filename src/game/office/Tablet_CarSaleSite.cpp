@@ -1,7 +1,10 @@
 #include "game/office/Tablet_CarSaleSite.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
+#include "engine/canvas/Element.h"
 #include "engine/canvas/Label.h"
 #include "engine/scene/Node.h"
 #include "game/cars/Car.h"
@@ -59,6 +62,8 @@ void Tablet_CarSaleSite::SetCategory(int id) {
         }
     }
     noHaveCarText->SetActive(used == 0);
+    for (int tab = All; tab <= NotOnSale; ++tab)
+        if (categoryTabs[tab]) categoryTabs[tab]->SetColor(tab == std::min(id, int{NotOnSale}) ? chosenTab : otherTab);
     ShowCount(*leftAllCars, "tablet_allCarText", onSale + notOnSale);
     ShowCount(*leftSalesCar, "tablet_salesCarText", onSale);
     ShowCount(*leftNotSalesCar, "tablet_notSalesCarText", notOnSale);

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/scene/Behaviour.h"
 
 namespace forecourt {
 
 class Car;
+class Element;
 class Label;
 class PanelOpener;
 class Tablet_CarSlot;
@@ -31,6 +34,9 @@ public:
     Ref<PanelOpener> panelOpener;
     Ref<Node> noHaveCarText;
     Ref<Label> leftAllCars, leftSalesCar, leftNotSalesCar;
+    /// The buttons of the three categories, by id: the one shown stands out.
+    std::array<Ref<Element>, 3> categoryTabs;
+    Color chosenTab, otherTab;
 
     void UpdateCars();
     void SetCategory(int id);
