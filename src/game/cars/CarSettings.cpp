@@ -54,6 +54,7 @@ void CarSettings::Init(Car& owner) {
     if (controller && controller->steeringWheelNode) {
         steerWheel = controller->steeringWheelNode->Get<Car_SteerWheel>();
         if (steerWheel && driver) steerWheel->Init(*driver, *controller);
+        if (steerWheel) controller->restingWithCar.emplace_back(*steerWheel);
     }
 }
 
