@@ -1,6 +1,7 @@
 #include "game/cars/ExpertiseRaportSlot.h"
 
 #include "engine/canvas/Label.h"
+#include "engine/canvas/Symbol.h"
 #include "game/core/KellHelper.h"
 #include "kits/localization/Localization.h"
 
@@ -32,7 +33,7 @@ std::string ExpertiseRaportSlot::TitleKey(CarData::CarDataItem item) {
         case Item::Kit:
         case Item::Name: break;
     }
-    return "car_info_kits";
+    return "report_page_kits";
 }
 
 bool ExpertiseRaportSlot::Init(const CarData& raporData, const CarData& customerData) {
@@ -45,7 +46,7 @@ bool ExpertiseRaportSlot::Init(const CarData& raporData, const CarData& customer
         state->SetColor(agrees ? greenColor : redColor);
     }
     if (mark) {
-        mark->SetPlainText(agrees ? "\u2713" : "\u2717");
+        mark->SetIcon(agrees ? "check_circle" : "cancel");
         mark->SetColor(agrees ? greenColor : redColor);
     }
     if (result) {

@@ -10,6 +10,7 @@ namespace forecourt {
 
 class Element;
 class Label;
+class Symbol;
 
 /// One line of the inspection report: a fact, what the seller claims of it, and whether the car agrees.
 class ExpertiseRaportSlot final : public Behaviour {
@@ -17,7 +18,7 @@ public:
     CarData::CarDataItem item = CarData::CarDataItem::None;
     Ref<Label> title, current, state, result;
     /// The tick or cross beside the verdict.
-    Ref<Label> mark;
+    Ref<Symbol> mark;
     Color greenColor, redColor;
     /// Text keys of the verdicts.
     std::string greenString, redString;
