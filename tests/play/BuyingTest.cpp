@@ -5,7 +5,6 @@
 #include "game/cars/CarBuyPanel.h"
 #include "game/cars/CarBuyingArea.h"
 #include "game/cars/CarSettings.h"
-#include "game/cars/ExpertiseRaport.h"
 #include "game/core/EventManager.h"
 #include "game/core/SaveID.h"
 #include "game/office/Office.h"
@@ -44,6 +43,8 @@ TEST(Play, CatchALiar) {
     player.Type(seller.data.specialID);
     player.Press("send for inspection");
     player.WaitUntil("the report", [&] { return player.Shows("inspection report"); }, 6);
+    const Node& bay = player.Root().At("inspected car");
+    EXPECT_LT(glm::distance(car.GetNode().Position(), bay.Position()), .5f) << "the car is at the inspection bay";
     player.TapKey("escape");
     EXPECT_TRUE(player.Shows("inspection report")) << "escape waits for the report to be read";
     bool differs = player.Reads("Differs");

@@ -27,7 +27,7 @@ void Frame(const Site& site) {
 
 void BuildInspectionBay(const Site& site) {
     Frame(site);
-    props::PoleSign(site.At({2.6f, 0, 2.4f}, -90), {{"CAR", "CHECK"}, {2.4f, 1.3f}, palette::navy, palette::yellow},
+    props::PoleSign(site.At({-2.6f, 0, 2.4f}, 90), {{"CAR", "CHECK"}, {2.4f, 1.3f}, palette::navy, palette::yellow},
                     2.2f);
     props::ToolChest(site.At({2.4f, 0, -2.2f}, -90));
     props::TrafficCone(site.At({2.2f, 0, 3.4f}));

@@ -153,7 +153,7 @@ Widget BuyScreen(CarBuyPanel& panel) {
     const Widget body =
         Stack({SidePanel(anchor::leftSide, {sheet, Widget(map).Grow()}), Talk(panel),
                Row({CashPill(), HudButton("smart_display", [&] { panel.watchVideoPanel100Cash->SetActive(true); })
-                                    .Named("cash video")})
+                                    .Named("cash video for the car")})
                    .Gap(12)
                    .At(anchor::top)
                    .Margin(theme::margin)})

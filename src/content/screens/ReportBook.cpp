@@ -1,8 +1,10 @@
 #include "content/screens/ReportBook.h"
 
+#include "content/screens/CarScreens.h"
 #include "content/screens/Theme.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Symbol.h"
+#include "game/cars/CarDamagePanel.h"
 #include "game/cars/ExpertiseRaport.h"
 #include "game/cars/ExpertiseRaportSlot.h"
 
@@ -59,6 +61,21 @@ Widget Page(ExpertiseRaport& report, const char* title, Widgets lines) {
     return Column(std::move(parts)).Named(std::string("page ") + title).Gap(8).Grow().Hidden().Bind(report.book);
 }
 
+/// A damage map drawn at a smaller scale, under its caption.
+Widget SmallMap(const char* caption, Ref<CarDamagePanel>& map) {
+    constexpr float scale = .5f, height = 300;
+    return Column({QuietText(caption).Tinted(theme::quietInk).TextAligned(TextAlign::Centre),
+                   Stack({Widget::RuledBy<CarDamagePanel>(DamageMap)
+                              .At(anchor::top)
+                              .Pivot({.5f, 0})
+                              .With<Element>([](Element& drawn) { drawn.scale = Vec2(scale); })
+                              .Bind(map)})
+                       .Height(height)})
+        .Width(0)
+        .Grow()
+        .Gap(8);
+}
+
 Widget Stamp(const char* text, Color color) {
     return Stack({Text(text, {.size = 64, .weight = FontWeight::Bold, .color = color}).At(anchor::centre)})
         .Size(420, 150)
@@ -81,7 +98,14 @@ Widget ReportBook(ExpertiseRaport& report, std::function<void()> onBack) {
                        Ink("report_signed").TextAligned(TextAlign::Centre), Spacer()};
     const Widget pages = Stack({
         Page(report, "report_page_car", lines({Item::Mileage, Item::Year, Item::Gear})),
-        Page(report, "report_page_body", lines({Item::Damage, Item::Paint})),
+        Page(report, "report_page_body",
+             [&] {
+                 Widgets body = lines({Item::Damage, Item::Paint});
+                 body.push_back(
+                     Row({SmallMap("report_claimed", report.oldDamage), SmallMap("report_found", report.newDamage)})
+                         .Gap(theme::padding));
+                 return body;
+             }()),
         Page(report, "report_page_kits",
              lines({Item::ABS, Item::TCS, Item::ESP, Item::Turbo, Item::NoS, Item::DefaultKit, Item::RacingKit,
                     Item::DriftKit})),
@@ -99,6 +123,7 @@ Widget ReportBook(ExpertiseRaport& report, std::function<void()> onBack) {
             .Rounded({0, 14, 14, 0});
     const Widget book = Row({Stack().Width(spine).Background(leather).Rounded({14, 0, 0, 14}), paper})
                             .Named("report book")
+                            .AlignChildren(Align::Stretch)
                             .At(anchor::centre)
                             .Size(bookWidth, bookHeight)
                             .Shadowed({.color = theme::ink.WithAlpha(.5f), .blur = 30, .offset = {0, 12}})

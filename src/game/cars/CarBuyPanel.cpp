@@ -134,7 +134,12 @@ void CarBuyPanel::Init(Car& offered) {
 
 void CarBuyPanel::UpdateAllPanel() {
     carData = customer->GetData();
-    if (infoPanel) infoPanel->Init(carData);
+    if (infoPanel) {
+        infoPanel->Init(carData);
+        // What the player paid and spent means nothing for a car not yet bought.
+        if (Node* prices = infoPanel->buyPricePanel ? infoPanel->buyPricePanel->Parent() : nullptr)
+            prices->SetActive(false);
+    }
     Show(acceptForm, customer->isHaveExpertiseRaport);
     Show(notAcceptForm, !customer->isHaveExpertiseRaport);
     expertisePrice = ExpertisePrice(carData.customerSellPrice);
