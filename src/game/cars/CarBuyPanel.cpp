@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "engine/canvas/Label.h"
 #include "engine/canvas/TextField.h"
@@ -92,7 +93,15 @@ void CarBuyPanel::OnEnable() {
     Show(buyHighlite, IsTutorial());
 }
 
-void CarBuyPanel::OnDisable() { AdsManager::ShowBannerAd(BannerAdTypes::BANNER); }
+void CarBuyPanel::OnDisable() {
+    AdsManager::ShowBannerAd(BannerAdTypes::BANNER);
+    // Something else closed the talk, such as the night: the car comes back from the bay and the seller lets go.
+    if (!std::exchange(isTalkOpen, false)) return;
+    if (ExpertiseManager* bay = ExpertiseManager::Instance(); bay && isExpertise) bay->PutBack();
+    isExpertise = expertise2 = isBuying = false;
+    ShowCams(false);
+    if (car && car->states.contains(Car::ID::Buyable)) car->StateOf<CarBuyableState>(Car::ID::Buyable).EndTalkSeller();
+}
 
 void CarBuyPanel::Init(Car& offered) {
     car = offered;
@@ -106,6 +115,7 @@ void CarBuyPanel::Init(Car& offered) {
     if (!dialogueContainer) dialogueContainer = &Dialogues::Bank();
     StopRoutines();
     isOpenTradePanel = isCarCam = isExpertise = expertise2 = isBuying = false;
+    isTalkOpen = true;
     UpdateAllPanel();
     carCam = offered.carSettings->cameras.buyCam;
     customerCam = customer->cam;
@@ -463,6 +473,7 @@ void CarBuyPanel::ShowCams(bool on) {
 }
 
 void CarBuyPanel::Close() {
+    isTalkOpen = false;
     ShowCams(false);
     UI_PanelBase::Close();
 }

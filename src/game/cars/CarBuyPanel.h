@@ -47,6 +47,8 @@ public:
     bool expertise2 = false;
     /// A purchase is under way: nothing else may start.
     bool isBuying = false;
+    /// From `Init` until the talk is left, the car bought, or the panel closed by something else.
+    bool isTalkOpen = false;
 
     const Skill* tradeSkill = nullptr;
     const Skill* trade1Skill = nullptr;

@@ -32,16 +32,31 @@ void ExpertiseManager::GoBack() {
     if (closing) return;
     closing = true;
     const auto putBack = [this] {
-        if (expertiseArea) expertiseArea->SetActive(false);
-        ShowSeller(true);
-        if (tempCar) {
-            tempCar->GetNode().SetPose({tempPos, Euler(tempRot)});
-            if (RigidBody* body = tempCar->GetNode().Get<RigidBody>()) body->SetKinematic(false).SetInterpolated(true);
-        }
+        Return();
         OnBack();
     };
     if (!fadeCanvas) return putBack();
     tween::Fade(*fadeCanvas, 1, fadeSeconds).OnComplete(putBack);
+}
+
+void ExpertiseManager::Return() {
+    if (expertiseArea) expertiseArea->SetActive(false);
+    ShowSeller(true);
+    if (!tempCar) return;
+    tempCar->GetNode().SetPose({tempPos, Euler(tempRot)});
+    if (RigidBody* body = tempCar->GetNode().Get<RigidBody>()) body->SetKinematic(false).SetInterpolated(true);
+}
+
+void ExpertiseManager::PutBack() {
+    if (!tempCar) return;
+    if (fadeCanvas) {
+        tween::Kill(*fadeCanvas);
+        fadeCanvas->alpha = 0;
+    }
+    Return();
+    tempCar = nullptr;
+    buyPanel = nullptr;
+    closing = false;
 }
 
 void ExpertiseManager::OnBack() {

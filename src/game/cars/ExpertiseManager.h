@@ -31,12 +31,16 @@ public:
     /// Brings the car back; a second call while one runs is ignored.
     void GoBack();
     void OnBack();
+    /// Puts the car back at once, without a word to the dialogue: the talk has been cut short.
+    void PutBack();
     /// Whether a car is away at the bay, or on its way back.
     bool IsBusy() const { return static_cast<bool>(tempCar); }
 
 private:
     void OnWake() override { BecomeInstance(); }
     void ShowSeller(bool on) const;
+    /// The car where it stood, and the bay empty.
+    void Return();
 
     static constexpr float fadeOutSeconds = .4f, fadeSeconds = .2f;
 };

@@ -8,6 +8,7 @@
 #include "game/cars/CarBuyPanel.h"
 #include "game/cars/CarBuyableState.h"
 #include "game/cars/CarBuyingArea.h"
+#include "game/cars/ExpertiseManager.h"
 #include "game/cars/ExpertiseRaport.h"
 #include "game/cars/ExpertiseRaportSlot.h"
 #include "game/cars/PoolManager.h"
@@ -179,6 +180,27 @@ TEST_F(Buying, ALiarsPriceStandsUntilTheInspectionAndTheRealOneAfter) {
     EXPECT_FLOAT_EQ(Cash(), 50'000 - fee) << "the fee is paid once";
     EXPECT_FLOAT_EQ(panel->price, asking);
     EXPECT_TRUE(panel->openExpertiseRaportBttn->IsActiveSelf());
+}
+
+TEST_F(Buying, ATalkCutShortMidInspectionBringsTheCarBackAndLetsTheSellerGo) {
+    SkillData::Find("showDamage").isLock = false;
+    Node& bay = Root().AddChild("bay");
+    auto& inspection = bay.Add<ExpertiseManager>();
+    inspection.expertisePoint = bay.AddChild("point", {40, 0, 0});
+    Offer(false);
+    const Vec3 stood = test.node->Position();
+    panel->Click_RequestNo();
+    panel->specialField->SetText("A7C");
+    panel->Click_Expertise();
+    Run(1);
+    ASSERT_GT(glm::distance(test.node->Position(), stood), 30.f) << "the car is at the bay";
+
+    panel->GetNode().SetActive(false);  // as when the night closes whatever panel is open
+    EXPECT_LT(glm::distance(test.node->Position(), stood), .01f);
+    EXPECT_FALSE(seller->isTalking);
+    EXPECT_FALSE(test.body->IsKinematic());
+    Run(4);
+    EXPECT_FALSE(test.car->carStates.isBuying);
 }
 
 TEST_F(Buying, ANewOfferOfTheSameCarStartsAfresh) {
