@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "game/cars/CarBuyPanel.h"
 #include "game/cars/CarPanel.h"
 #include "game/cars/DrivePanel.h"
 #include "game/core/AutoSaveSystem.h"
@@ -55,6 +56,7 @@ void UI_Manager::OnEnable() {
     OpensFor(events.OpenBuyHousePanel, State::BuyHouse, buyHousePanel);
     OpensFor(events.OpenDriveCarPanel, State::DriveCar, drivePanel);
     OpensFor(events.OpenCarInfoPanel, State::CarInfo, carInfoPanel);
+    OpensFor(events.OpenCarBuyPanel, State::CarBuying, carBuyPanel);
     Listen(events.OpenHomelessPanel, [this] {
         MakeCurrent(*homelessPanel, State::Homeless);
         homelessPanel->Open();

@@ -10,6 +10,7 @@
 namespace forecourt {
 
 class BuyHousePanel;
+class CarBuyPanel;
 class CarPanel;
 class DrivePanel;
 class Element;
@@ -95,6 +96,7 @@ public:
     Ref<SkillPanel> skillPanel;
     Ref<DrivePanel> drivePanel;
     Ref<CarPanel> carInfoPanel;
+    Ref<CarBuyPanel> carBuyPanel;
 
     State GetState() const { return state; }
     MainState GetMainState() const { return mainState; }
