@@ -1,5 +1,7 @@
 #include "content/places/Streets.h"
 
+#include <fmt/format.h>
+
 #include "content/models/Site.h"
 #include "content/places/TownPlan.h"
 
@@ -197,6 +199,24 @@ void BendMarkings(const Site& surface, Vec2 centre, float firstYaw) {
     Spread(0, 90, 18, [&](float yaw) { surface.Line(at(yaw - 5), at(yaw + 5)); });
 }
 
+/// Where the town's cars stand on offer: in the lane by the kerb, clear of crossings and driveways, facing the way
+/// its traffic runs; and the spot of the first day's car, across from the office.
+void OfferSpots(const Site& streets) {
+    constexpr float fromKerb = 1.2f;
+    const struct {
+        Vec2 at;
+        float yaw;
+    } spots[] = {
+        {{-10, highStreet + halfRoad - fromKerb}, west}, {{2, highStreet + halfRoad - fromKerb}, west},
+        {{-22, northRoad - halfRoad + fromKerb}, east},  {{-8, northRoad - halfRoad + fromKerb}, east},
+        {{-17, northRoad + halfRoad - fromKerb}, west},  {{middleRoad - halfRoad + fromKerb, 60}, south},
+        {{middleRoad - halfRoad + fromKerb, 78}, south}, {{middleRoad + halfRoad - fromKerb, 58}, north},
+    };
+    for (int id = 0; const auto& [at, yaw] : spots)
+        streets.Point(fmt::format("town car spot {}", id++), OnGround(at, -kerbHeight), yaw);
+    streets.Point("tutorial car spot", OnGround({-6, highStreet - halfRoad + fromKerb}, -kerbHeight), east);
+}
+
 }  // namespace
 
 void BuildStreets(const Site& town) {
@@ -221,6 +241,7 @@ void BuildStreets(const Site& town) {
     Block(streets, {westRoad, southRoad}, {middleRoad, highStreet}, 2);
     Block(streets, {westRoad, highStreet}, {middleRoad, northRoad}, 3);
     Outskirts(streets);
+    OfferSpots(streets);
 }
 
 }  // namespace forecourt

@@ -5,6 +5,7 @@
 #include "engine/system/Host.h"
 #include "engine/system/Log.h"
 #include "engine/system/Preferences.h"
+#include "game/cars/CarTradeArea.h"
 #include "game/core/BankManager.h"
 #include "game/core/Bed.h"
 #include "game/core/CashManager.h"
@@ -26,6 +27,9 @@ namespace {
 
 constexpr std::string_view rewardKey = "rewardedCash";
 constexpr float secondsBetweenLoads = .3f, settlingSeconds = 2, savingSignSeconds = 1;
+
+/// How long a resumed game waits, behind the loading screen, for the market to fill its first bays.
+constexpr float marketDaysSeconds = 6, otherDaysSeconds = 1;
 
 std::vector<ISaveable*> FindSaveables() {
     const EventManager& hub = EventManager::Get();
@@ -95,9 +99,16 @@ Routine GameSaver::Load() {
         EventManager::Get().TutorialManager()->StartNewGameTut();
     } else {
         clock.InitDay();
-        co_await Seconds{1};
+        co_await Seconds{MarketDaysWait()};
         EndLoading();
     }
+}
+
+float GameSaver::MarketDaysWait() const {
+    if (!tradeArea) return otherDaysSeconds;
+    const bool marketWeek = std::ranges::any_of(std::array{Day::Tuesday, Day::Friday, Day::Sunday},
+                                                [&](Day day) { return tradeArea->IsOpenOn(day); });
+    return marketWeek ? marketDaysSeconds : otherDaysSeconds;
 }
 
 void GameSaver::PlacePlayer(bool isNewGame) {

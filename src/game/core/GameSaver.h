@@ -8,6 +8,7 @@
 
 namespace forecourt {
 
+class CarTradeArea;
 class ISaveable;
 
 /// Loads the town when its scene starts, one manager after another, and saves it on request.
@@ -17,6 +18,8 @@ public:
     Ref<Node> savePanel;
     /// Where a new game begins.
     Ref<Node> playerTutorialSP;
+    /// The car market, whose days decide how long a resumed game lets the town fill before it is shown.
+    Ref<CarTradeArea> tradeArea;
     /// Makes every load a new game.
     bool isEditor = false;
 
@@ -35,6 +38,8 @@ private:
 
     Routine Load();
     void PlacePlayer(bool isNewGame);
+    /// The last wait of a resumed load.
+    float MarketDaysWait() const;
     void EndLoading();
     Routine Save();
 
