@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Scenes.h"
+#include "game/cars/Car.h"
+#include "game/cars/CarTradeArea.h"
+#include "game/core/TimeManager.h"
+#include "game/town/FastTravelObj.h"
+#include "support/Robot.h"
+
+namespace forecourt {
+namespace {
+
+constexpr int tuesday = 2, marketBays = 24;
+
+const Node& Stalls() { return Scenes::Root().At("market stalls"); }
+
+int CarsOnTheBays(const CarTradeArea& market) {
+    int standing = 0;
+    for (const Ref<Node>& bay : market.spawnPoints) standing += static_cast<int>(bay->Children().size());
+    return standing;
+}
+
+TEST(Play, MarketDay) {
+    Robot player(SavedGame().Day(tuesday).Clock(9));
+    const CarTradeArea& market = *Scenes::Find<CarTradeArea>();
+    EXPECT_TRUE(player.Shows("market notice"));
+    EXPECT_TRUE(player.Reads("The car market is open today"));
+
+    player.RideBusTo(Stop::CarMarket);
+    player.WalkTo("market centre");
+    player.WaitUntil("every bay to have its car", [&] { return market.isOpenToday; }, 90);
+    EXPECT_TRUE(Stalls().IsActive());
+    EXPECT_EQ(CarsOnTheBays(market), marketBays);
+    for (const Ref<Node>& bay : market.spawnPoints) {
+        const Car* car = bay->Children().front()->Get<Car>();
+        ASSERT_TRUE(car) << bay->name;
+        EXPECT_TRUE(car->GetNode().IsActive()) << bay->name;
+        EXPECT_EQ(car->CurrentStateID(), Car::ID::Buyable) << bay->name;
+        EXPECT_LT(glm::distance(car->GetNode().Position(), bay->Position()), 1) << bay->name;
+    }
+
+    player.RideBusTo(Stop::Container);
+    player.WalkToAndUse("container bed");
+    player.Press("sleep video");
+    player.WatchVideo();
+    player.Press("next day");
+    EXPECT_EQ(EventManager::TimeEvents().TimeManager()->DayName(), Day::Wednesday);
+    EXPECT_FALSE(player.Shows("market notice"));
+    EXPECT_FALSE(Stalls().IsActive());
+    EXPECT_EQ(CarsOnTheBays(market), 0);
+    EXPECT_TRUE(market.cars.empty());
+}
+
+}  // namespace
+}  // namespace forecourt
