@@ -23,6 +23,9 @@ int CarsOnTheBays(const CarTradeArea& market) {
 TEST(Play, MarketDay) {
     Robot player(SavedGame().Day(tuesday).Clock(9));
     const CarTradeArea& market = *Scenes::Find<CarTradeArea>();
+    // The loading screen stays up while the first cars are set out, and the morning waits for it.
+    EXPECT_GE(CarsOnTheBays(market), 2);
+    EXPECT_NEAR(EventManager::TimeEvents().TimeManager()->Clock(), 9, .05);
     EXPECT_TRUE(player.Shows("market notice"));
     EXPECT_TRUE(player.Reads("The car market is open today"));
 

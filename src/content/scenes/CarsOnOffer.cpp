@@ -44,7 +44,7 @@ void AddStreetSellers(Node& town, Node& life) {
 }
 
 TownCarSpawner& AddKerbsideCars(Node& town, Node& life) {
-    Node& kerbs = town.AddChild("town cars", {10, 0, 70});
+    Node& kerbs = town.AddChild("town cars", {15, 0, 38});
     auto& spawner = life.AddChild("town car spawner").Add<TownCarSpawner>();
     spawner.spawnPoints = Gather(town, kerbs, "town car spot", townCarSpots);
     Node& tutorialSpot = town.At("tutorial car spot");

@@ -28,7 +28,7 @@ namespace {
 constexpr std::string_view rewardKey = "rewardedCash";
 constexpr float secondsBetweenLoads = .3f, settlingSeconds = 2, savingSignSeconds = 1;
 
-/// How long a resumed game waits, behind the loading screen, for the market to fill its first bays.
+/// How long a resumed game waits behind the loading screen: longer when the market sets out its first cars.
 constexpr float marketDaysSeconds = 6, otherDaysSeconds = 1;
 
 std::vector<ISaveable*> FindSaveables() {
@@ -99,17 +99,18 @@ Routine GameSaver::Load() {
         EventManager::Get().TutorialManager()->StartNewGameTut();
     } else {
         clock.InitDay();
-        co_await Seconds{MarketDaysWait()};
+        co_await Seconds{otherDaysSeconds};
+        if (MarketOpensToday(clock.DayName())) {
+            // The market sets out its first cars behind the loading screen, while the day waits.
+            EventManager::TimeEvents().LockTime(true);
+            co_await Seconds{marketDaysSeconds - otherDaysSeconds};
+            EventManager::TimeEvents().LockTime(false);
+        }
         EndLoading();
     }
 }
 
-float GameSaver::MarketDaysWait() const {
-    if (!tradeArea) return otherDaysSeconds;
-    const bool marketWeek = std::ranges::any_of(std::array{Day::Tuesday, Day::Friday, Day::Sunday},
-                                                [&](Day day) { return tradeArea->IsOpenOn(day); });
-    return marketWeek ? marketDaysSeconds : otherDaysSeconds;
-}
+bool GameSaver::MarketOpensToday(Day today) const { return tradeArea && tradeArea->IsOpenOn(today); }
 
 void GameSaver::PlacePlayer(bool isNewGame) {
     Node& player = *EventManager::PlayerEvents().Player;

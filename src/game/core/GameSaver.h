@@ -5,6 +5,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "game/core/GameData.h"
+#include "game/core/ITimeControl.h"
 
 namespace forecourt {
 
@@ -38,8 +39,8 @@ private:
 
     Routine Load();
     void PlacePlayer(bool isNewGame);
-    /// The last wait of a resumed load.
-    float MarketDaysWait() const;
+    /// A resumed load waits longer for it.
+    bool MarketOpensToday(Day today) const;
     void EndLoading();
     Routine Save();
 
