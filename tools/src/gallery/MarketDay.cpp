@@ -11,12 +11,12 @@ constexpr int tuesday = 2;
 
 Vec3 InMarket(Vec3 point) { return plan::origin + plan::carMarket.ToTown(point); }
 
-/// Through the gate on a market morning, once every bay has its car.
+/// Just inside the gate on a market morning, once every bay has its car: a row of them, and the stalls beyond.
 const Moment marketDay("market-day", [] {
-    const Vec3 eye = InMarket({4, 1.7f, -5});
+    const Vec3 eye = InMarket({4, 1.7f, -4});
     Robot player(SavedGame().Day(tuesday).Clock(10).At(Flat(eye) + axis::up * .2f));
     player.WaitUntil("the market has filled", [] { return Scenes::Find<CarTradeArea>()->isOpenToday; }, 90);
-    return ViewFrom(player, eye, InMarket({-7, .6f, -30}), 62);
+    return ViewFrom(player, eye, InMarket({-12, .6f, -16}), 60);
 });
 
 }  // namespace
