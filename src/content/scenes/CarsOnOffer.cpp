@@ -76,7 +76,7 @@ SharedMesh Turntable(float radius, float height) {
 
 /// Three super cars turning on the square's podiums, each always on offer.
 void AddSuperCars(const Node& town) {
-    constexpr float radius = 2.7f, height = .06f;
+    constexpr float radius = 2.7f, height = .025f;
     const std::pair<std::string_view, std::string_view> shown[] = {
         {"Lerrari Furia", "Lerrari"}, {"Lamrgoni Toro", "Lamrgoni"}, {"Aoudi Blitz", "Aoudi"}};
     for (int id = 0; const auto& [model, event] : shown) {
@@ -89,7 +89,8 @@ void AddSuperCars(const Node& town) {
         table.Add<Collider>(CylinderShape{radius - .3f, 1.2f}, Vec3(0, .7f, 0)).SetTrigger(true);
         table.Add<ShowroomPart>().rotateSpeed = 9;
         if (!entry) continue;
-        auto& spot = table.AddChild("super car", axis::up * height).Add<SpawnCar>();
+        // It stands on the podium through the table, which turns it but does not hold it up.
+        auto& spot = table.AddChild("super car").Add<SpawnCar>();
         spot.data = *entry;
         spot.envCarEvent = event;
     }
