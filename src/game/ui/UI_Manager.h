@@ -73,6 +73,8 @@ public:
         Ref<Label> skillPointText;
         /// Whether the office is open.
         Ref<Label> officeStateText;
+        /// Tells that the car market is open today.
+        Ref<Node> carTradeAreaPanel;
     };
 
     GameMode gameMode = GameMode::Normal;
