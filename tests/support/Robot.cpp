@@ -196,8 +196,9 @@ void Robot::MoveFocusTo(const Element& element) {
 }
 
 bool Robot::CanPress(std::string_view widget) const {
-    const Element* element = inspection::Find(widget);
-    return element && !inspection::ObstacleTo(*element);
+    // A widget that is not shown cannot be pressed, so the switched-off ones need not be searched for.
+    return std::ranges::any_of(inspection::FindAll(widget),
+                               [](const Element* element) { return !inspection::ObstacleTo(*element); });
 }
 
 bool Robot::Shows(std::string_view widget) const { return !inspection::FindAll(widget).empty(); }

@@ -17,6 +17,7 @@
 #include "game/cars/SpawnCar.h"
 #include "game/cars/TownCarSpawner.h"
 #include "game/core/Layers.h"
+#include "game/town/Culling.h"
 
 namespace forecourt {
 namespace {
@@ -74,9 +75,12 @@ SharedMesh Turntable(float radius, float height) {
     return pen.Build();
 }
 
-/// Three super cars turning on the square's podiums, each always on offer.
-void AddSuperCars(const Node& town) {
-    constexpr float radius = 2.7f, height = .025f;
+/// Three super cars turning on the square's podiums, each always on offer. Out of sight they stand still: a turning
+/// car moves every collider it has, step after step.
+void AddSuperCars(const Node& town, Node& life, Node& viewer) {
+    constexpr float radius = 2.7f, height = .025f, seenWithin = 90;
+    auto& opener = life.AddChild("super cars on show").Add<OpenerByDistance>();
+    opener.player = viewer;
     const std::pair<std::string_view, std::string_view> shown[] = {
         {"Lerrari Furia", "Lerrari"}, {"Lamrgoni Toro", "Lamrgoni"}, {"Aoudi Blitz", "Aoudi"}};
     for (int id = 0; const auto& [model, event] : shown) {
@@ -88,6 +92,7 @@ void AddSuperCars(const Node& town) {
         table.Add<Collider>(CylinderShape{radius, height}, Vec3(0, height / 2, 0));
         table.Add<Collider>(CylinderShape{radius - .3f, 1.2f}, Vec3(0, .7f, 0)).SetTrigger(true);
         table.Add<ShowroomPart>().rotateSpeed = 9;
+        opener.items.push_back({table, seenWithin});
         if (!entry) continue;
         // It stands on the podium through the table, which turns it but does not hold it up.
         auto& spot = table.AddChild("super car").Add<SpawnCar>();
@@ -98,11 +103,11 @@ void AddSuperCars(const Node& town) {
 
 }  // namespace
 
-TownCarSpawner& AddCarsOnOffer(Node& town, Node& life) {
+TownCarSpawner& AddCarsOnOffer(Node& town, Node& life, Node& viewer) {
     life.AddChild("car pool").Add<PoolManager>();
     AddStreetSellers(town, life);
     AddMarket(town, life);
-    AddSuperCars(town);
+    AddSuperCars(town, life, viewer);
     return AddKerbsideCars(town, life);
 }
 

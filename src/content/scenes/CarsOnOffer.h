@@ -7,7 +7,7 @@ class TownCarSpawner;
 
 /// Puts the cars on offer into the built town: the car pool, the street sellers in the gardens and by the houses,
 /// the cars by the kerbs, the weekly market and the super cars turning in the square. Gives the kerbs' spawner, which
-/// the town opens and closes.
-TownCarSpawner& AddCarsOnOffer(Node& town, Node& life);
+/// the town opens and closes. The turntables stand still while `viewer` is far from them.
+TownCarSpawner& AddCarsOnOffer(Node& town, Node& life, Node& viewer);
 
 }  // namespace forecourt

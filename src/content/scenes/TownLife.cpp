@@ -134,7 +134,7 @@ void AddTownLife(Node& town, Camera& camera) {
         auto& city = life.Add<CityManager>();
         city.containerLights = town.At("container lights");
         city.containerPoleLights = town.At("container pole lights");
-        city.townCarSpawner = AddCarsOnOffer(town, life);
+        city.townCarSpawner = AddCarsOnOffer(town, life, camera.GetNode());
 
         Node& crowd = life.AddChild("passers-by");
         auto& opener = crowd.Add<OpenerByDistance>();
