@@ -6,6 +6,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "game/cars/CarPanel.h"
+#include "game/cars/CarSellPanel.h"
+#include "game/cars/Customer.h"
 #include "game/cars/DrivePanel.h"
 #include "game/core/AutoSaveSystem.h"
 #include "game/core/EventManager.h"
@@ -55,6 +57,7 @@ void UI_Manager::OnEnable() {
     OpensFor(events.OpenBuyHousePanel, State::BuyHouse, buyHousePanel);
     OpensFor(events.OpenDriveCarPanel, State::DriveCar, drivePanel);
     OpensFor(events.OpenCarInfoPanel, State::CarInfo, carInfoPanel);
+    OpensFor(events.OpenCarSellPanel, State::CarSelling, carSellPanel);
     Listen(events.OpenHomelessPanel, [this] {
         MakeCurrent(*homelessPanel, State::Homeless);
         homelessPanel->Open();

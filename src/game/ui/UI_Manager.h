@@ -11,6 +11,7 @@ namespace forecourt {
 
 class BuyHousePanel;
 class CarPanel;
+class CarSellPanel;
 class DrivePanel;
 class Element;
 class GamePanel;
@@ -72,6 +73,11 @@ public:
         Ref<Label> skillPointText;
         /// Whether the office is open.
         Ref<Label> officeStateText;
+        /// Shown while a buyer is at the office.
+        Ref<Node> haveACustomerPanel;
+        /// Which cars in the garage nobody can walk up to.
+        Ref<Node> reachWarningPanel;
+        Ref<Label> reachWarningText;
     };
 
     GameMode gameMode = GameMode::Normal;
@@ -95,6 +101,7 @@ public:
     Ref<SkillPanel> skillPanel;
     Ref<DrivePanel> drivePanel;
     Ref<CarPanel> carInfoPanel;
+    Ref<CarSellPanel> carSellPanel;
 
     State GetState() const { return state; }
     MainState GetMainState() const { return mainState; }
