@@ -120,7 +120,8 @@ Routine CarSellPanel::AddFirstDialogue() {
         if (good == CarData::CarDataItem::Damage) Say(DialogueID::hasLowDamage, true);
         if (good == CarData::CarDataItem::Mileage) Say(DialogueID::hasLowMil, true);
         if (good == CarData::CarDataItem::Kit && !carData.currentKits.empty())
-            SayText(Format(dialogues->GetRandomDilaogueByID(DialogueID::hasKit), KitName(Random().Pick(carData.currentKits))),
+            SayText(Format(dialogues->GetRandomDilaogueByID(DialogueID::hasKit),
+                           KitName(Random().Pick(carData.currentKits))),
                     true);
         co_await Seconds{1};
     }
@@ -243,9 +244,7 @@ void CarSellPanel::ReopenTrade() {
     if (offerButton) offerButton->SetInteractable(false);
 }
 
-bool CarSellPanel::IsTalking() const {
-    return customer && car && car->carStates.isSelling && GetNode().IsActive();
-}
+bool CarSellPanel::IsTalking() const { return customer && car && car->carStates.isSelling && GetNode().IsActive(); }
 
 void CarSellPanel::OnSellCar() {
     // The cash, the buyer's leaving and the car's sale go together or not at all.
@@ -288,6 +287,8 @@ void CarSellPanel::SayText(const std::string& text, bool isPlayer) {
     if (dialoguePanel) dialoguePanel->AddDialogue(text, isPlayer);
 }
 
-std::string CarSellPanel::Money(float amount) { return KellHelper::Bold(KellHelper::GetFormatWithDollar(double{amount})); }
+std::string CarSellPanel::Money(float amount) {
+    return KellHelper::Bold(KellHelper::GetFormatWithDollar(double{amount}));
+}
 
 }  // namespace forecourt

@@ -24,17 +24,30 @@ void Customer::Init(CustomerManager& manager, CustomerManager::CustomerData plan
     isInteractable = false;
     if (data.car) data.car->StateOf<CarSellableState>(Car::ID::Sellable).AddCustomer(*this);
     mainState = MainState::GoCar;
-    GoPoint(data.carTargetPoint);
+    std::optional<Vec3> via;
+    if (manager.officePoint) via = manager.officePoint->Position();
+    Start(GoCar(via));
     const bool isPatient = angrySkill && !angrySkill->isLock;
     bargainMaxCount = isPatient ? Random().Range(3, 5) : Random().Range(2, 4);
 }
 
 void Customer::GoPoint(Vec3 point) {
     isInteractable = false;
-    Start(Walk(point));
+    Start(Reach(point));
 }
 
-Routine Customer::Walk(Vec3 point) {
+Routine Customer::Reach(Vec3 point) {
+    co_await Walk(point);
+    OnPoint();
+}
+
+Routine Customer::GoCar(std::optional<Vec3> via) {
+    if (via) co_await Walk(*via, false);
+    co_await Walk(data.carTargetPoint);
+    OnPoint();
+}
+
+Routine Customer::Walk(Vec3 point, bool settles) {
     goingPoint = point;
     lastPos = GetNode().Position();
     checkTime = Time::Now() + 1;
@@ -44,9 +57,9 @@ Routine Customer::Walk(Vec3 point) {
         nav->SetDestination(point);
     }
     while (glm::distance(GetNode().Position(), point) > arrivalDistance) co_await EndOfFrame{};
+    if (!settles) co_return;
     if (nav) nav->SetEnabled(false);
     tween::Move(GetNode(), point, settleSeconds);
-    OnPoint();
 }
 
 void Customer::SetMoving(bool moving) {
@@ -80,7 +93,7 @@ void Customer::OnUpdate() {
                 Log::Info("A buyer got stuck on the way to the car");
                 StopRoutines();
                 if (nav) nav->SetEnabled(false);
-                tween::Move(GetNode(), goingPoint, settleSeconds);
+                tween::Move(GetNode(), data.carTargetPoint, settleSeconds);
                 OnPoint();
             }
             break;

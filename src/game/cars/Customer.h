@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Routine.h"
@@ -63,7 +65,10 @@ public:
 
 private:
     void OnUpdate() override;
-    Routine Walk(Vec3 point);
+    /// Walks on until it is near `point`, and then steps onto it, or walks straight on.
+    Routine Walk(Vec3 point, bool settles = true);
+    Routine Reach(Vec3 point);
+    Routine GoCar(std::optional<Vec3> via);
     void OnPoint();
     void OnCar();
     /// Turns within half a second towards a point halfway to `target`, at its own height.

@@ -18,7 +18,8 @@ namespace forecourt {
 
 void CustomerManager::OnFirstFrame() {
     timeManager = EventManager::TimeEvents().TimeManager();
-    if (const UI_Manager* ui = EventManager::UIEvents().UIManager()) haveACustomerPanel = ui->miniPanels.haveACustomerPanel;
+    if (const UI_Manager* ui = EventManager::UIEvents().UIManager())
+        haveACustomerPanel = ui->miniPanels.haveACustomerPanel;
     if (!office) office = EventManager::OfficeEvents().Office();
     if (haveACustomerPanel) haveACustomerPanel->SetActive(!customers.empty());
 }
@@ -88,7 +89,8 @@ void CustomerManager::SpawnCustomerForTutorial(CustomerData data) {
     constexpr int tutorialBuyers = 3;
     for (int i = 0; i < tutorialBuyers; ++i) {
         // The first day's buyers come whatever the layout: the lesson needs them.
-        const Vec3 spot = FindSpot(*data.car).value_or(RandomNavmeshLocation(data.car->GetNode().Position(), spotRadius));
+        const Vec3 spot =
+            FindSpot(*data.car).value_or(RandomNavmeshLocation(data.car->GetNode().Position(), spotRadius));
         Place(data, spot).SetAngryTime(tutorialPatience);
     }
 }

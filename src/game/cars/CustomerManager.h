@@ -42,6 +42,8 @@ public:
     Ref<Office> office;
     std::vector<Ref<Node>> customerSP;
     Ref<Node> exitPoint;
+    /// Just inside the office's front door: buyers call in there on their way to the car.
+    Ref<Node> officePoint;
     Ref<Node> haveACustomerPanel;
     std::vector<Ref<Customer>> customers;
     Ref<TimeManager> timeManager;

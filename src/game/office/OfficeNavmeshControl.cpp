@@ -7,6 +7,7 @@
 #include "game/cars/Car.h"
 #include "game/core/EventManager.h"
 #include "game/office/Office.h"
+#include "game/ui/UI_Manager.h"
 #include "kits/localization/Localization.h"
 
 namespace forecourt {
@@ -19,6 +20,10 @@ void OfficeNavmeshControl::OnEnable() {
 
 void OfficeNavmeshControl::OnFirstFrame() {
     if (!office) office = EventManager::OfficeEvents().Office();
+    if (const UI_Manager* ui = EventManager::UIEvents().UIManager(); ui && !notify) {
+        notify = ui->miniPanels.reachWarningText;
+        notifyPanel = ui->miniPanels.reachWarningPanel;
+    }
     CheckReachableCars();
     After(settleSeconds, [this] { CheckReachableCars(); });
 }
