@@ -85,7 +85,7 @@ void Lounge(const Site& room) {
 /// The board the player turns to open the office for buyers.
 void OpenForBusiness(const Site& site) {
     const Node& board = office::OpenSign(site);
-    auto& sign = props::Usable(site, "office sign", {-.5f, 1.15f, -.1f}, {.5f, 1.65f, .1f}).Add<OfficeOpenerSign>();
+    auto& sign = props::Usable(site, "open board", {-.5f, 1.15f, -.1f}, {.5f, 1.65f, .1f}).Add<OfficeOpenerSign>();
     sign.openFace = board.At("open");
     sign.closedFace = board.At("closed");
 }
