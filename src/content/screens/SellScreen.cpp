@@ -71,7 +71,8 @@ Widget SellScreen(CarSellPanel& panel) {
     const Widget map = Widget::RuledBy<CarDamagePanel>(DamageMap).Bind(panel.carDamagePanel);
     const Widget chat = Widget::RuledBy<DialoguePanel>(ChatView).Bind(panel.dialoguePanel).Grow();
     return Stack({
-                     SidePanel(anchor::leftSide, {sheet, Widget(map).Grow()}),
+                     // The damage map is below the sheet, in reach of the scroll wheel.
+                     SidePanel(anchor::leftSide, {ScrollList({sheet, map}).Gap(theme::gap)}),
                      SidePanel(anchor::rightSide,
                                {
                                    TitleBar("ui_sell_title", [&] { panel.Back(); }),
