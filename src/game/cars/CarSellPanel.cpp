@@ -22,6 +22,7 @@
 #include "game/core/SkillData.h"
 #include "game/core/Statistics.h"
 #include "game/monetization/AdsManager.h"
+#include "game/monetization/NorvRemoteConfig.h"
 #include "game/ui/DialoguePanel.h"
 #include "game/ui/UI_Manager.h"
 #include "kits/localization/Localization.h"
@@ -256,6 +257,8 @@ void CarSellPanel::OnSellCar() {
     car->StateOf<CarSellableState>(Car::ID::Sellable).OnSell(price);
     AdsManager::Vibrate();
     ReportSale();
+    if (NorvRemoteConfig::Get().carSell && AdsManager::IsInterstitialAdAvailable())
+        AdsManager::ShowInterStitial("CarSell");
     customer = nullptr;
     Close();
 }
