@@ -1,11 +1,14 @@
 #include "support/SavedGame.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/system/Files.h"
 #include "engine/system/Json.h"
 #include "engine/system/Preferences.h"
 #include "game/core/SaveManager.h"
+#include "game/core/SkillData.h"
 
 namespace forecourt {
 
@@ -29,6 +32,11 @@ SavedGame& SavedGame::Day(int totalDay) {
 
 SavedGame& SavedGame::SkillPoints(int points) {
     data.skillSave.skillPoint = points;
+    return *this;
+}
+
+SavedGame& SavedGame::Skills(const std::vector<std::string>& unlocked) {
+    unlockedSkills = unlocked;
     return *this;
 }
 
@@ -77,7 +85,16 @@ SavedGame& SavedGame::File(std::string name, std::string content) {
 void SavedGame::Store() const {
     for (const auto& [key, value] : preferences) Preferences::SetInt(key, value);
     for (const auto& [name, content] : otherFiles) EXPECT_TRUE(files::Replace(files::UserPath(name), content));
-    EXPECT_TRUE(SaveManager::SaveGameData(data));
+    GameData stored = data;
+    if (!unlockedSkills.empty()) {
+        // The save stores whether each skill of the tree, in its order, is unlocked.
+        stored.skillSave.haveData = 1;
+        stored.skillSave.skills.clear();
+        for (const Skill& skill : SkillData::Get().skills)
+            stored.skillSave.skills.push_back(
+                {.isLock = std::ranges::find(unlockedSkills, skill.skillID) != unlockedSkills.end() ? 1 : 0});
+    }
+    EXPECT_TRUE(SaveManager::SaveGameData(stored));
 }
 
 }  // namespace forecourt

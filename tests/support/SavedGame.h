@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "game/cars/CarSaveDatas.h"
 #include "game/core/GameData.h"
@@ -19,6 +20,8 @@ public:
     /// Counted from 1, which is a Monday.
     SavedGame& Day(int totalDay);
     SavedGame& SkillPoints(int points);
+    /// Those skills of the tree unlocked, and every other one open to unlock.
+    SavedGame& Skills(const std::vector<std::string>& unlocked);
     SavedGame& At(Vec3 position);
     SavedGame& Preference(std::string key, int value);
     /// A car on the lot, as the office stores it.
@@ -36,6 +39,7 @@ public:
 private:
     std::map<std::string, int> preferences;
     std::map<std::string, std::string> otherFiles;
+    std::vector<std::string> unlockedSkills;
 };
 
 }  // namespace forecourt

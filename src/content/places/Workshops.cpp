@@ -12,6 +12,7 @@
 #include "content/models/props/Plants.h"
 #include "content/models/props/Signs.h"
 #include "content/models/props/StreetFurniture.h"
+#include "content/places/InspectionBay.h"
 #include "content/places/TownPlan.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -325,6 +326,8 @@ void BuildWorkshops(const Site& site) {
     Wash(site.At({3.8f, 0, hallFront}));
     PaintBooth(site.At({-8.6f, 0, hallFront}));
     TuningBay(site.At({-22, 0, hallFront}));
+    // By the tuning hall's western corner, out of the way of its door and of the driveways.
+    BuildInspectionBay(site.Part("inspection bay", {-27.3f, 0, hallFront + 5.4f}));
 }
 
 }  // namespace forecourt

@@ -5,6 +5,7 @@
 #include "content/models/cars/CarModel.h"
 #include "content/models/cars/CarPlate.h"
 #include "content/models/cars/Driver.h"
+#include "content/models/people/Townsperson.h"
 #include "content/scenes/CabinDials.h"
 #include "content/sounds/CarSounds.h"
 #include "engine/audio/AudioSource.h"
@@ -13,11 +14,13 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/PerRun.h"
 #include "game/cars/Car.h"
 #include "game/cars/CarBody.h"
+#include "game/cars/CarBuyingArea.h"
 #include "game/cars/CarDoorTrigger.h"
 #include "game/cars/CarLightObj.h"
 #include "game/cars/CarNumberPlate.h"
@@ -33,6 +36,8 @@
 #include "game/cars/VehicleDashboard.h"
 #include "game/core/KellHelper.h"
 #include "game/core/Layers.h"
+#include "game/core/SkillData.h"
+#include "game/town/RandomPeople.h"
 #include "kits/vehicle/VehicleController.h"
 #include "kits/vehicle/VehicleLight.h"
 
@@ -44,6 +49,8 @@ constexpr float massPerCubicMetre = 115;
 constexpr float lightestCar = 850, heaviestCar = 9'000;
 /// A `VehicleLight` is as bright as lamp makers count, and 250,000 of those make a `Light` of 1.
 constexpr float lampUnitsPerLight = 250'000;
+/// Above the walker's view and the car's own cameras.
+constexpr int sellerCameraPriority = 20;
 
 float MassOf(const CarShape& shape) {
     return std::clamp(shape.length * shape.width * shape.height * massPerCubicMetre, lightestCar, heaviestCar);
@@ -132,6 +139,45 @@ void AddDoors(Node& car, const CarShape& shape, const CarModel& model, CarSettin
     settings.carRightClickTrigger = aim;
 }
 
+/// The seller, who stands at the driver's door turned half towards the street while the car is on offer, with a
+/// camera that frames the seller for the talk and one that shows the car off. All of it sleeps until the offer.
+void AddSeller(Node& car, const CarShape& shape, const CarModel& model, CarSettings& settings) {
+    constexpr float besideTheDoor = .95f, behindTheHandle = .45f, turnedOut = -55;
+    const Vec3 handle = model.door->LocalPosition();
+    RandomPeople& people =
+        AddTownsperson(car, "seller", {-shape.width / 2 - besideTheDoor, 0, handle.z - behindTheHandle}, turnedOut);
+    Node& seller = people.GetNode();
+    // Solid, the seller would be part of the car's body and drag along the ground; the view ray still finds a trigger.
+    seller.Get<Collider>()->SetTrigger(true);
+    auto& area = seller.Add<CarBuyingArea>();
+    area.peopleBodys = {seller};
+    area.people = people;
+    area.angrySkill = &SkillData::Find("patience");
+    area.showFeelingSkill = &SkillData::Find("showFeeling");
+
+    // A little off the seller's shoulder and below the eyes, as a buyer who has stepped up would see them.
+    constexpr Vec3 eye{.55f, 1.5f, 1.9f}, face{0, 1.45f, 0};
+    Node& talk = seller.AddChild("seller cam", eye);
+    talk.SetLocalRotation(LookRotation(face - eye));
+    auto& talkCamera = talk.Add<VirtualCamera>();
+    talkCamera.priority = sellerCameraPriority;
+    talkCamera.fieldOfView = 45;
+    talk.SetActive(false);
+    area.cam = talk;
+
+    const Vec3 corner{-shape.width / 2 - 2.6f, 1.4f, shape.length / 2 + 2.8f}, middle{0, shape.height * .45f, 0};
+    Node& show = car.AddChild("buy cam", corner);
+    show.SetLocalRotation(LookRotation(middle - corner));
+    auto& showCamera = show.Add<VirtualCamera>();
+    showCamera.priority = sellerCameraPriority;
+    showCamera.fieldOfView = 50;
+    show.SetActive(false);
+    settings.cameras.buyCam = show;
+
+    settings.carSeller = seller;
+    seller.SetActive(false);
+}
+
 void AddPlatesAndWheels(const CarModel& model) {
     for (const Ref<Node>& plate : model.plates) {
         auto& number = plate->Add<CarNumberPlate>();
@@ -201,6 +247,7 @@ void Assemble(Node& node, const CarData& entry) {
     // Only the cameras inside show the dials.
     cabin.dashboard->Add<VehicleDashboard>();
     AddDoors(node, shape, model, settings);
+    AddSeller(node, shape, model, settings);
     AddPlatesAndWheels(model);
     node.Add<CarBody>();
 }

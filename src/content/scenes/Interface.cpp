@@ -1,5 +1,6 @@
 #include "content/scenes/Interface.h"
 
+#include "content/screens/BuyScreen.h"
 #include "content/screens/Canvases.h"
 #include "content/screens/CarScreens.h"
 #include "content/screens/DriveScreen.h"
@@ -10,9 +11,11 @@
 #include "content/screens/TownScreens.h"
 #include "content/screens/TravelScreen.h"
 #include "engine/canvas/Canvas.h"
+#include "game/cars/CarBuyPanel.h"
 #include "game/cars/CarPanel.h"
 #include "game/cars/CarSellPanel.h"
 #include "game/cars/DrivePanel.h"
+#include "game/cars/ExpertiseManager.h"
 #include "game/monetization/SleepVideoPanel.h"
 #include "game/town/BuyHousePanel.h"
 #include "game/town/HomelessPanel.h"
@@ -44,10 +47,19 @@ UI_Manager& AddTownInterface(Node& root, TimeManager& clock, GameSaver& saver) {
     ui.skillPanel = MountRuled(canvas, SkillScreen);
     ui.drivePanel = MountRuled(canvas, DriveScreen);
     ui.carInfoPanel = MountRuled(canvas, CarInfoScreen);
+    ui.carBuyPanel = MountRuled(canvas, BuyScreen);
     ui.carSellPanel = MountRuled(canvas, SellScreen);
     ui.watchVideoSleep = MountRuled(canvas, EarlySleepOffer);
     Mount(canvas, SleepScreen(clock));
     Mount(canvas, Tooltip(ui));
+
+    // The town's inspection bay takes the car while the screen is dark.
+    if (Node* bay = root.Find("inspection bay")) {
+        auto& inspection = bay->Add<ExpertiseManager>();
+        inspection.expertiseArea = bay->Find("inspection area");
+        inspection.expertisePoint = bay->Find("inspected car");
+        inspection.fadeCanvas = &Mount(canvas, InspectionFade());
+    }
 
     Node& overPause = AddCanvas(root, "Pause", CanvasOrder::Pause);
     ui.pausePanel = MountRuled(overPause, PauseScreen);

@@ -69,10 +69,14 @@ Widget CounterOffer(CarSellPanel& panel) {
 Widget SellScreen(CarSellPanel& panel) {
     const Widget sheet = Widget::RuledBy<CarInformationPanel>(CarSheet).Bind(panel.infoPanel);
     const Widget map = Widget::RuledBy<CarDamagePanel>(DamageMap).Bind(panel.carDamagePanel);
+    // The map is drawn smaller than its plan, so that it fits under the sheet with its prices.
+    constexpr float mapScale = .5f, mapHeight = 290;
+    const Widget smallMap = Stack({Widget(map).At(anchor::top).Pivot({.5f, 0}).With<Element>([](Element& drawn) {
+                                drawn.scale = Vec2(mapScale);
+                            })}).Height(mapHeight);
     const Widget chat = Widget::RuledBy<DialoguePanel>(ChatView).Bind(panel.dialoguePanel).Grow();
     return Stack({
-                     // The damage map is below the sheet, in reach of the scroll wheel.
-                     SidePanel(anchor::leftSide, {ScrollList({sheet, map}).Gap(theme::gap)}),
+                     SidePanel(anchor::leftSide, {sheet, smallMap}),
                      SidePanel(anchor::rightSide,
                                {
                                    TitleBar("ui_sell_title", [&] { panel.Back(); }),

@@ -1,7 +1,10 @@
 #include "engine/physics/Body.h"
 
+#include <utility>
+
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Time.h"
 
 namespace forecourt {
@@ -161,6 +164,7 @@ void Body::SetKinematic(bool on) {
     if (node) previous = current = written = seen = node->GetPose();
     MarkReshaped();
     WakeUp();
+    TellSleep();
 }
 
 void Body::WakeUp() {
@@ -168,11 +172,18 @@ void Body::WakeUp() {
     world.solver.Summon(*this);
     native.forceActivationState(ACTIVE_TAG);
     native.setDeactivationTime(0);
+    TellSleep();
 }
 
 void Body::Sleep() {
     Halt();
     native.forceActivationState(ISLAND_SLEEPING);
+    TellSleep();
+}
+
+void Body::TellSleep() {
+    const bool asleep = !IsAwake();
+    if (std::exchange(toldAsleep, asleep) != asleep && owner) owner->sleepChanged(asleep);
 }
 
 void Body::Halt() {
@@ -235,6 +246,7 @@ void Body::BeginSubstep(float shareDone) {
 
 void Body::EndStep() {
     if (isKinematic) previous = current;
+    TellSleep();
     if (!wasAwake && !IsAwake()) return;
     if (!settings.isRotationFrozen) current.rotation = glm::normalize(FromBullet(native.getOrientation()));
     current.position = FromBullet(native.getCenterOfMassPosition()) - current.rotation * centreOfMass;

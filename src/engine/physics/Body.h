@@ -82,6 +82,8 @@ public:
 private:
     friend class Solver;
 
+    /// Tells the owner when it has fallen asleep or woken since it was last told.
+    void TellSleep();
     void FollowNode();
     void Reshape();
     void PlaceNative(const Pose& pose);
@@ -103,7 +105,7 @@ private:
     Pose written, seen;
     Vec3 linearBefore, angularBefore;
     bool isKinematic = false, isWalker = false, wasAwake = false;
-    bool isStale = false, isReshaped = true, isWriting = false;
+    bool isStale = false, isReshaped = true, isWriting = false, toldAsleep = false;
     /// For how many more steps the solver keeps it. 0 when it is not there.
     int stepsToStay = 0;
 };

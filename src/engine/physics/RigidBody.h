@@ -4,6 +4,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Event.h"
 
 namespace forecourt {
 
@@ -60,6 +61,8 @@ public:
     bool IsSleeping() const;
     void Sleep();
     void WakeUp();
+    /// Told true when it falls asleep, or turns kinematic, and false when it wakes: what rests with it may rest.
+    Event<bool> sleepChanged;
 
     /// For the rest of this folder.
     Body& Simulated() const { return *body; }

@@ -103,6 +103,8 @@ Pose Wheels::WorldPose(int index) const {
 void Wheels::OnEnable() {
     body = GetNode().Get<RigidBody>();
     Register(true);
+    // Asleep, the body goes nowhere, and the wheels can let it be without being asked each step.
+    if (body) Listen(body->sleepChanged, [this](bool asleep) { Register(!asleep); });
 }
 
 void Wheels::OnDisable() { Register(false); }

@@ -1,5 +1,7 @@
 #include "engine/scene/Behaviour.h"
 
+#include <utility>
+
 #include "engine/scene/Node.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
@@ -11,6 +13,15 @@ namespace forecourt {
 void Behaviour::SetEnabled(bool on) {
     enabled = on;
     Settle();
+}
+
+void Behaviour::SetResting(bool on) {
+    if (std::exchange(resting, on) == on || !live || !started) return;
+    World& world = PerRun<World>();
+    if (on)
+        world.Discharge(*this);
+    else
+        world.JoinTicks(*this);
 }
 
 void Behaviour::Destroy() {

@@ -39,6 +39,10 @@ public:
     void SetEnabled(bool on);
     /// Whether it is between its enable and disable hooks.
     bool IsLive() const { return live; }
+    /// A resting behaviour sits out the hooks that repeat, update, late update and fixed step, and costs nothing each
+    /// frame. Everything else still reaches it.
+    bool IsResting() const { return resting; }
+    void SetResting(bool on);
 
     /// Disables it now and frees it at the end of the frame. Its node stays.
     void Destroy();
@@ -106,7 +110,7 @@ private:
 
     Node* node = nullptr;
     unsigned hooks = 0;
-    bool enabled = true, awake = false, live = false, started = false, inEnableHook = false;
+    bool enabled = true, awake = false, live = false, started = false, inEnableHook = false, resting = false;
     unsigned routineGeneration = 0, callGeneration = 0;
     /// Its place in the world's list for each hook that repeats.
     std::array<int, 3> tickSlots{-1, -1, -1};

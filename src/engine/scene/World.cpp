@@ -13,8 +13,9 @@ void World::Enlist(Behaviour& behaviour) {
 }
 
 void World::JoinTicks(Behaviour& behaviour) {
+    if (behaviour.resting) return;
     for (std::size_t list = 0; list < ticks.size(); ++list) {
-        if (!behaviour.Uses(static_cast<Hook>(list))) continue;
+        if (!behaviour.Uses(static_cast<Hook>(list)) || behaviour.tickSlots[list] >= 0) continue;
         behaviour.tickSlots[list] = static_cast<int>(ticks[list].members.size());
         ticks[list].members.push_back(&behaviour);
     }

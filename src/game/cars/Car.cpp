@@ -104,6 +104,8 @@ Car::ID Car::CurrentStateID() const {
     return ID::None;
 }
 
+void Car::RestWhileAsleep(bool asleep) { SetResting(asleep && GetNode().Up().y > upsideEnough); }
+
 void Car::OnUpdate() {
     if (!vehicleController) return;
     VehicleController& controller = *vehicleController;

@@ -156,6 +156,8 @@ private:
 
     void OnWake() override;
     void OnUpdate() override;
+    /// Parked and asleep, a car has nothing to watch for, unless it lies on its side and must be righted.
+    void RestWhileAsleep(bool asleep);
     void OnDisable() override;
     Routine ResetCar();
 

@@ -4,6 +4,7 @@
 #include "engine/render/Outline.h"
 #include "engine/scene/Node.h"
 #include "game/cars/Car.h"
+#include "game/cars/CarBuyingArea.h"
 #include "game/cars/CarCam.h"
 #include "game/cars/CarDoorTrigger.h"
 #include "game/cars/CarManager.h"
@@ -54,10 +55,17 @@ void CarSettings::Init(Car& owner) {
     if (controller && controller->steeringWheelNode) {
         steerWheel = controller->steeringWheelNode->Get<Car_SteerWheel>();
         if (steerWheel && driver) steerWheel->Init(*driver, *controller);
+        if (steerWheel) controller->restingWithCar.emplace_back(*steerWheel);
     }
 }
 
-void CarSettings::SetBuyable(bool buyable) { Show(carSeller, buyable); }
+void CarSettings::SetBuyable(bool buyable) {
+    Show(carSeller, buyable);
+    CarBuyingArea* seller = carSeller ? carSeller->Get<CarBuyingArea>() : nullptr;
+    if (!buyable || !seller || !car) return;
+    car->carData.carSeller = *seller;
+    seller->Init(*car);
+}
 
 void CarSettings::OnBuy() {
     Show(carSeller, false);

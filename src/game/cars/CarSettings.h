@@ -48,7 +48,7 @@ public:
     bool IsInit = false;
 
     void Init(Car& owner);
-    /// Shows or hides the seller.
+    /// Shows or hides the seller. A seller shown is handed the car, and the record names the seller.
     void SetBuyable(bool buyable);
     /// The car is the player's now.
     void OnBuy();

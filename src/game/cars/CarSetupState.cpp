@@ -1,5 +1,6 @@
 #include "game/cars/CarSetupState.h"
 
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Node.h"
 #include "game/cars/CarAuctionState.h"
 #include "game/cars/CarBuyableState.h"
@@ -30,6 +31,8 @@ void CarSetupState::OnEnter() {
     loader.carSettings = carSettings;
     loader.Init();
 
+    if (RigidBody* body = node.Get<RigidBody>())
+        car.Listen(body->sleepChanged, [&car = car](bool asleep) { car.RestWhileAsleep(asleep); });
     if (vehicleController) {
         GiveEngine();
         // The controller cannot know the car; the car turns the hits it counts into damage.

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Shape.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Random.h"
 #include "game/cars/Car.h"
@@ -54,12 +56,21 @@ Vec3 CustomerManager::RandomNavmeshLocation(Vec3 point, float radius) {
     return Navigation::NearestPoint(point + direction * radius, radius).value_or(Vec3{});
 }
 
+bool CustomerManager::IsRoomToStand(Vec3 spot) {
+    // The walkable surface runs on under cars, which are no scenery: a buyer must not be put inside one.
+    constexpr float girth = .35f, height = 1.6f, clearance = .05f;
+    const Pose standing{spot + axis::up * (clearance + height / 2), Quat()};
+    return Physics::Overlap(CapsuleShape{girth, height}, standing).empty();
+}
+
 std::optional<Vec3> CustomerManager::FindSpot(const Car& car) const {
     const OfficeUpgradeManager* upgrades = OfficeUpgradeManager::Instance();
     const Vec3 at = car.GetNode().Position();
     for (int i = 0; i < spotTries; ++i) {
         const Vec3 spot = RandomNavmeshLocation(at, spotRadius);
-        if (upgrades && upgrades->IsCarReachable(spot) && std::abs(spot.y - at.y) <= spotHeightDifference) return spot;
+        if (upgrades && std::abs(spot.y - at.y) <= spotHeightDifference && IsRoomToStand(spot) &&
+            upgrades->IsCarReachable(spot))
+            return spot;
     }
     return std::nullopt;
 }

@@ -63,6 +63,8 @@ public:
     void SpawnCustomerForTutorial(CustomerData data);
     /// A walkable point near a random one within `radius` of `point`, or the zero vector.
     static Vec3 RandomNavmeshLocation(Vec3 point, float radius);
+    /// Whether somebody standing there would be inside nothing solid.
+    static bool IsRoomToStand(Vec3 spot);
 
     static constexpr int spotTries = 30;
     static constexpr float spotRadius = 3, spotHeightDifference = 1;

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "game/cars/CarBuyPanel.h"
 #include "game/cars/CarPanel.h"
 #include "game/cars/CarSellPanel.h"
 #include "game/cars/Customer.h"
@@ -57,6 +58,7 @@ void UI_Manager::OnEnable() {
     OpensFor(events.OpenBuyHousePanel, State::BuyHouse, buyHousePanel);
     OpensFor(events.OpenDriveCarPanel, State::DriveCar, drivePanel);
     OpensFor(events.OpenCarInfoPanel, State::CarInfo, carInfoPanel);
+    OpensFor(events.OpenCarBuyPanel, State::CarBuying, carBuyPanel);
     OpensFor(events.OpenCarSellPanel, State::CarSelling, carSellPanel);
     Listen(events.OpenHomelessPanel, [this] {
         MakeCurrent(*homelessPanel, State::Homeless);

@@ -10,6 +10,7 @@
 namespace forecourt {
 
 class BuyHousePanel;
+class CarBuyPanel;
 class CarPanel;
 class CarSellPanel;
 class DrivePanel;
@@ -101,6 +102,7 @@ public:
     Ref<SkillPanel> skillPanel;
     Ref<DrivePanel> drivePanel;
     Ref<CarPanel> carInfoPanel;
+    Ref<CarBuyPanel> carBuyPanel;
     Ref<CarSellPanel> carSellPanel;
 
     State GetState() const { return state; }

@@ -99,6 +99,7 @@ void VehicleController::BuildWheels() {
     Node& car = GetNode();
     body = car.Get<RigidBody>();
     if (!body) body = car.Add<RigidBody>(defaultMass);
+    if (!std::exchange(hearsBody, true)) Listen(body->sleepChanged, [this](bool) { UpdateRest(); });
     if (!hornSound)
         hornSound =
             car.AddChild("Horn Sound").Add<AudioSource>(Sound{.spatialBlend = 1, .group = audioGroup::vehicles});
@@ -148,6 +149,7 @@ void VehicleController::StartEngine() {
 
 Routine VehicleController::EngineStart() {
     isStarting = true;
+    UpdateRest();
     onEngineStart();
     if (engineSounds && engineSounds->EngineStart && hornSound) hornSound->PlayOneShot(engineSounds->EngineStart);
     co_await Seconds{engineStartSeconds};
@@ -162,6 +164,17 @@ void VehicleController::KillEngine() {
     fuelInput = 0;
     engineRunning = false;
     CloseAll(allLights);
+    UpdateRest();
+}
+
+void VehicleController::UpdateRest() {
+    // Asleep, the body cannot move by itself; only the engine, the indicators or another driver give work to do.
+    const bool rest = body && body->IsSleeping() && !engineRunning && !isStarting &&
+                      indicatorsOn == IndicatorsOn::Off && !externalController;
+    SetResting(rest);
+    if (wheels) wheels->SetResting(rest);
+    for (const Ref<Behaviour>& other : restingWithCar)
+        if (other) other->SetResting(rest);
 }
 
 void VehicleController::KillOrStartEngine() {
@@ -233,6 +246,7 @@ void VehicleController::SwitchIndicators(IndicatorsOn mode) {
     indicatorsOn = indicatorsOn == mode ? IndicatorsOn::Off : mode;
     indicatorTimer = 0;
     for (VehicleLight* light : IndicatorLights) light->IndicatorCheck(indicatorsOn);
+    UpdateRest();
 }
 
 void VehicleController::BlinkIndicators(float seconds) {

@@ -120,8 +120,11 @@ public:
     Ref<AudioSource> hornSound;
     /// The package's own inputs, which `ExitStop` writes.
     float throttleInput = 0, brakeInput = 0, steerInput = 0, handbrakeInput = 0, boostInput = 0;
-    /// Whether something other than the player drives it.
+    /// Whether something other than the player drives it. Call `UpdateRest` after changing it.
     bool externalController = false;
+    /// Besides the controller and its wheels, what has nothing to do while the car stands parked and asleep. They all
+    /// rest then, and cost nothing each frame, until the car wakes or its engine or indicators go on.
+    std::vector<Ref<Behaviour>> restingWithCar;
     /// Turns a car that lies on its side or its roof back onto its wheels.
     bool autoReset = true;
     float resetTimer = 0;
@@ -170,6 +173,7 @@ public:
     /// 0 to 1.
     float NosLeft() const;
     bool IsSkidding() const;
+    void UpdateRest();
 
 private:
     void OnEnable() override;
@@ -197,7 +201,7 @@ private:
     void BlinkIndicators(float seconds);
     void ShiftTo(int newGear);
 
-    bool isBought = false, isStarting = false;
+    bool isBought = false, isStarting = false, hearsBody = false;
     int gear = 1;
     float indicatorTimer = 0;
 

@@ -29,6 +29,24 @@ protected:
     }
 };
 
+TEST_F(Bodies, TellsWhenItFallsAsleepAndWhenItWakes) {
+    Ground();
+    RigidBody& crate = Crate({0, .5f, 0});
+    std::vector<bool> told;
+    const Subscription hearing = crate.sleepChanged.Subscribe([&](bool asleep) { told.push_back(asleep); });
+    LetSleep(crate);
+    EXPECT_EQ(told, std::vector<bool>{true});
+
+    // Knocked by another, it wakes without being told to.
+    RigidBody& other = Crate({-3, .5f, 0});
+    other.SetVelocity({6, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return !crate.IsSleeping(); }, 3));
+    LetSleep(crate);
+    crate.WakeUp();
+    crate.SetKinematic(true);
+    EXPECT_EQ(told, (std::vector<bool>{true, false, true, false, true})) << "a kinematic body counts as asleep";
+}
+
 TEST_F(Bodies, ForcesActForOneStepAndImpulsesAtOnce) {
     RigidBody& crate = Crate({}).SetGravity(false).SetCentreOfMass({0, -.3f, 0});
     crate.AddImpulse({20, 0, 0});

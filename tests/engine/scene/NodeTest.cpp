@@ -80,6 +80,38 @@ TEST(Node, OnlyOverriddenHooksAreUsed) {
     EXPECT_FALSE(rig.Root().Add<Behaviour>().Uses(Hook::Update));
 }
 
+TEST(Node, ARestingBehaviourMissesOnlyTheRepeatingHooks) {
+    Diary diary;
+    Rig rig;
+    Node& node = rig.Root().AddChild("a");
+    Diarist& diarist = node.Add<Diarist>(diary);
+    diarist.SetResting(true);
+    rig.Frame();
+    EXPECT_THAT(diary, ElementsAre("a wake", "a enable", "a first")) << "resting from the start, it never ticks";
+
+    diary.clear();
+    diarist.SetResting(false);
+    diarist.SetResting(false);
+    rig.Frame();
+    EXPECT_THAT(diary, ElementsAre("a update", "a late")) << "once, however often it is told";
+
+    diary.clear();
+    diarist.SetResting(true);
+    node.SetActive(false);
+    node.SetActive(true);
+    rig.Frame();
+    EXPECT_THAT(diary, ElementsAre("a disable", "a enable")) << "switched off and on, it still rests";
+
+    diary.clear();
+    node.SetActive(false);
+    diarist.SetResting(false);
+    rig.Frame();
+    EXPECT_THAT(diary, ElementsAre("a disable"));
+    node.SetActive(true);
+    rig.Frame();
+    EXPECT_THAT(diary, ElementsAre("a disable", "a enable", "a update", "a late"));
+}
+
 TEST(Node, RefsGoEmptyAtTheEndOfTheFrame) {
     Rig rig;
     const Ref<Node> car = rig.Root().AddChild("car"), wheel = car->AddChild("wheel"),

@@ -2,6 +2,7 @@
 
 #include "content/places/TownPlan.h"
 #include "engine/canvas/Label.h"
+#include "engine/physics/Collider.h"
 #include "engine/system/Json.h"
 #include "game/cars/Car.h"
 #include "game/cars/CarSaveDatas.h"
@@ -85,6 +86,23 @@ TEST(Buyers, ABuyerDueWhileTheOfficeIsClosedIsDroppedAndTheNextIsChosen) {
     ASSERT_EQ(lot.buyers.customers.size(), 1u);
     EXPECT_TRUE(lot.buyers.customers[0]->data.car == lot.office.sellingCars[0]);
     EXPECT_TRUE(lot.town.Shows("customer notice"));
+}
+
+TEST(Buyers, ABuyerWaitsBesideTheCarAndNeverInsideIt) {
+    TwoCarsOnSale lot;
+    Car& car = *lot.office.sellingCars[0];
+    std::vector<Bounds> body;
+    for (const Collider* part : car.GetNode().GetAllInChildren<Collider>())
+        if (!part->IsTrigger()) body.push_back(part->WorldBounds());
+    ASSERT_FALSE(body.empty());
+    for (int i = 0; i < 12; ++i) lot.buyers.Spawn({.car = car, .tradePrice = 8'000});
+    ASSERT_EQ(lot.buyers.customers.size(), 12u);
+    for (const Ref<Customer>& buyer : lot.buyers.customers) {
+        const Vec3 spot = buyer->data.carTargetPoint;
+        EXPECT_LE(glm::distance(spot, car.GetNode().Position()), CustomerManager::spotRadius * 2);
+        for (const Bounds& part : body)
+            EXPECT_FALSE(part.Contains({spot.x, part.Centre().y, spot.z})) << spot.x << ", " << spot.z;
+    }
 }
 
 TEST(Buyers, OnlyOwnedCarsOnTheLotAreInTheGarage) {

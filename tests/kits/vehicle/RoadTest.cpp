@@ -142,6 +142,31 @@ TEST_F(Proving, ParkedOnASlopeItStaysPutAndSleeps) {
     EXPECT_LT(glm::distance(car.GetNode().Position(), parked), .02f) << "with the engine off the pedal does nothing";
 }
 
+TEST_F(Proving, AParkedCarRestsUntilItIsKnockedOrStarted) {
+    VehicleController& car = Car();
+    car.canControl = false;
+    car.ExitStop();
+    car.KillEngine();
+    ASSERT_TRUE(RunUntil([&] { return car.IsResting(); }, 8));
+    EXPECT_TRUE(BodyOf(car).IsSleeping());
+    EXPECT_TRUE(WheelsOf(car).IsResting());
+
+    BodyOf(car).AddImpulse(Forward(car) * 3000.f);
+    Run(.1f);
+    EXPECT_FALSE(car.IsResting()) << "a knock wakes it, and it holds itself again";
+    ASSERT_TRUE(RunUntil([&] { return car.IsResting(); }, 8));
+
+    car.canControl = true;
+    car.StartEngine();
+    EXPECT_FALSE(car.IsResting());
+    EXPECT_FALSE(WheelsOf(car).IsResting());
+    Run(2);
+    car.gas = 1;
+    const Vec3 parked = car.GetNode().Position();
+    Run(1);
+    EXPECT_GT(glm::distance(car.GetNode().Position(), parked), 1) << "started, it drives off";
+}
+
 TEST_F(Proving, ALeftCarIsBroughtToAStop) {
     VehicleController& car = Car();
     BodyOf(car).SetVelocity(Forward(car) * (50 / 3.6f));

@@ -222,9 +222,13 @@ void Measure() {
 }  // namespace
 }  // namespace forecourt
 
-int main() {
+int main(int argc, char** argv) {
     try {
-        forecourt::Measure();
+        // One part alone, for looking into it: `bench parked`.
+        if (argc > 1 && std::string_view(argv[1]) == "parked")
+            forecourt::MeasureParkedCars();
+        else
+            forecourt::Measure();
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return EXIT_FAILURE;

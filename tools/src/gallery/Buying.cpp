@@ -1,0 +1,63 @@
+#include "Moment.h"
+#include "content/places/TownPlan.h"
+#include "game/cars/Car.h"
+#include "game/cars/CarBuyingArea.h"
+#include "game/cars/CarSettings.h"
+#include "support/OfferedCar.h"
+#include "support/Robot.h"
+
+namespace forecourt {
+namespace {
+
+/// On the workshops' forecourt by the High Street, its driver's door to the pavement.
+const Vec3 onTheForecourt = plan::origin + plan::workshops.ToTown({-12, 0, -5.5f});
+
+Car& OfferedCar(Robot& player, bool liar) {
+    Car& car = OfferCarAt("Honrda Viciv", onTheForecourt, plan::east, liar);
+    player.Wait(.5f);
+    return car;
+}
+
+const CarBuyingArea& SellerOf(const Car& car) { return *car.carSettings->carSeller->Get<CarBuyingArea>(); }
+
+const Moment seller("seller", [] {
+    Robot player(SavedGame().Clock(10).At(onTheForecourt + Vec3(-7, 0, 6)));
+    const Car& car = OfferedCar(player, false);
+    const Node& figure = SellerOf(car).GetNode();
+    player.WalkTo(figure.Position() + Vec3(-2.2f, 0, 2.6f), .3f);
+    player.LookAt(figure.Position() + Vec3(0, 1.3f, 0));
+    player.Wait(.8f);
+    return Screenshot(player);
+});
+
+const Moment haggle("haggle", [] {
+    Robot player(
+        SavedGame().Cash(12'480).Clock(10).Skills({"buyHaggle", "showDamage"}).At(onTheForecourt + Vec3(-4, 0, 5)));
+    const Car& car = OfferedCar(player, false);
+    player.WalkToAndUse("seller");
+    player.WaitUntil("the price", [&] { return player.CanPress("haggle"); }, 10);
+    player.Press("haggle");
+    player.Press("offer");
+    player.Type(std::to_string(static_cast<int>(SellerOf(car).data.customerSellPrice * .7f)));
+    player.Press("make offer");
+    player.Wait(3.2f);
+    return Screenshot(player);
+});
+
+const Moment inspection("inspection", [] {
+    Robot player(SavedGame().Cash(40'000).Clock(10).Skills({"showDamage"}).At(onTheForecourt + Vec3(-4, 0, 5)));
+    const Car& car = OfferedCar(player, true);
+    player.WalkToAndUse("seller");
+    player.WaitUntil("the price", [&] { return player.CanPress("inspect"); }, 10);
+    player.Press("inspect");
+    player.Press("code");
+    player.Type(SellerOf(car).data.specialID);
+    player.Press("send for inspection");
+    player.WaitUntil("the report", [&] { return player.Shows("inspection report"); }, 6);
+    for (int page = 0; page < 3 && !player.Reads("Differs"); ++page) player.Press("next page");
+    player.Wait(.6f);
+    return Screenshot(player);
+});
+
+}  // namespace
+}  // namespace forecourt
