@@ -23,10 +23,10 @@ namespace {
 
 Vec3 Lot(Vec3 point) { return plan::origin + plan::dealership.ToTown(point); }
 
-/// A car on the lot in front of the office, posted for sale at that price.
+/// A car in the garage, under the carport at the end of the lot, posted for sale at that price.
 SavedGame CarOnSale(float askingPrice) {
     SavedGame game;
-    game.OwnedCar("Honrda Viciv", Lot({-8, 0, -10}), plan::east);
+    game.OwnedCar("Honrda Viciv", Lot({-25.8f, 0, -22}), plan::east);
     Result<CarSaveDatas> car = FromJson<CarSaveDatas>(game.data.officeData.carsData.back());
     car->sellPrice = askingPrice;
     game.data.officeData.carsData.back() = ToJson(*car);

@@ -17,12 +17,15 @@
 #include "content/places/TownPlan.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/VirtualCamera.h"
 #include "game/cars/Customer.h"
 #include "game/cars/CustomerManager.h"
 #include "game/core/Layers.h"
+#include "game/office/Computer.h"
 #include "game/office/OfficeArea.h"
 #include "game/office/OfficeNavmeshControl.h"
 #include "game/office/OfficeOpenerSign.h"
+#include "game/office/OfficeSign.h"
 #include "game/office/OfficeUpgradeManager.h"
 
 namespace forecourt {
@@ -37,11 +40,20 @@ void Numbered(const Site& site, std::string_view name, std::initializer_list<Vec
     for (const Vec2& point : points) site.Point(fmt::format("{} {}", name, number++), OnGround(point, .03f));
 }
 
+/// The one who sits at the desk uses the computer through the chair's camera.
+void Desktop(Node& model) {
+    auto& computer = model.Add<Computer>();
+    computer.closePanel = model.At("screen");
+    computer.cam = model.At("computer cam");
+    computer.cam->Add<VirtualCamera>().priority = 1;
+    computer.cam->SetActive(false);
+}
+
 void Workplace(const Site& room) {
     const Site desk = room.At({-4.4f, 0, 1.5f}, 180);
     props::Rug(room.At({-4.4f, 0, 1.7f}), {3.8f, 3.6f}, palette::terracotta);
     office::Desk(desk);
-    office::Computer(desk.At({0, office::deskHeight, 0}));
+    Desktop(office::Computer(desk.At({0, office::deskHeight, 0})));
     office::SwivelChair(desk.At({.75f, 0, 1.15f}, 205));
     for (const float x : {-.6f, .6f}) props::Chair(desk.At({x, 0, -1.15f}, x * -20), palette::yellow);
     office::Bin(room.At({-1.9f, 0, -.95f}));
@@ -112,8 +124,8 @@ void OfficeBuilding(const Site& site) {
     Reachability(site);
 
     const Vec3 sign(0, office::storeyHeight + office::fasciaHeight / 2 + .05f, officeFront + office::fasciaReach);
-    office::NameSign(site.At(sign), "Fun Land Cars");
-    props::Viewpoint(site, "sign cam", sign + Vec3(0, -1, 10), sign);
+    office::NameSign(site.At(sign)).Get<OfficeSign>()->signCam =
+        props::Viewpoint(site, "sign cam", sign + Vec3(0, -1, 10), sign);
     OpenForBusiness(site.At({-1.9f, 0, officeFront + 1.1f}));
 
     const Vec3 middle(0, 0, (officeFront + officeBack) / 2);
@@ -141,6 +153,11 @@ void Carport(const Site& site) {
     site.FlatDetail().Ink(palette::neon, Surface::Lamp).Text("GARAGE", {0, height + .3f, size.y / 2 + .33f}, .38f);
     props::BoardFence(site, -size / 2.f, {size.x / 2, -size.y / 2}, 2.4f, palette::cream);
     site.LightPool({}, size / 3.f, 3);
+
+    // An owned car parked under the roof is in the garage, where it can be put on sale.
+    Node& area = site.Point("garage volume").SetLayer(layer::ignoreRays);
+    area.Add<Collider>(BoxShape{{size.x, height, size.y}}, axis::up * (height / 2)).SetTrigger(true);
+    area.Add<OfficeArea>();
 }
 
 /// From the pavement, between the bays and across the aisle to the office's door.
@@ -155,14 +172,6 @@ void TreeIsland(const Site& site) {
     site.Ground({-1, -2.4f}, {1, 2.4f}, Footing::Grass, palette::grass);
     props::Tree(site, props::TreeKind::Cherry, .85f);
     for (const float z : {-1.6f, 1.6f}) props::FloweringBush(site.At({0, 0, z}), .6f);
-}
-
-/// The lot in front of the office, where the player's cars stand and can be put on sale.
-void GarageArea(const Site& site) {
-    constexpr Vec3 from{-29, 0, -30}, to{29, 3, -2.2f};
-    Node& area = site.Point("garage volume").SetLayer(layer::interaction);
-    area.Add<Collider>(BoxShape{to - from}, (from + to) / 2.f).SetTrigger(true);
-    area.Add<OfficeArea>();
 }
 
 void Lot(const Site& site) {
@@ -189,7 +198,6 @@ void Lot(const Site& site) {
     site.Point("Player Respawn Pos", {10, .1f, -12});
     Numbered(site, "customer spawn", {{-29, 1.5f}, {29, 1.5f}, {31.5f, -24}});
     site.Point("customer exit", {-33, 0, 1.5f});
-    GarageArea(site);
 }
 
 /// What catches the eye from High Street.

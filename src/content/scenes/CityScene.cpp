@@ -25,6 +25,7 @@
 #include "game/monetization/AdsManager.h"
 #include "game/monetization/DeviceChecks.h"
 #include "game/office/Office.h"
+#include "game/office/OfficeSign.h"
 #include "game/player/InputManager.h"
 #include "game/town/MyHouse.h"
 #include "game/ui/TutorialManager.h"
@@ -47,6 +48,7 @@ void AddWalkableGround(Node& node) {
 /// The business, which keeps the player's cars. An older saved game's cars are lined up on the land behind it.
 void AddOffice(Node& town) {
     auto& office = town.At("garage area").Add<Office>();
+    office.signPanel = town.At("office sign").Get<OfficeSign>();
     constexpr int carsAcrossTheLand = 9;
     office.carSorting = town.AddChild("car rows", plan::dealership.ToTown({6, 0, -40})).Add<CarSorting>();
     office.carSorting->office = office;

@@ -3,6 +3,7 @@
 #include "content/screens/BuyScreen.h"
 #include "content/screens/Canvases.h"
 #include "content/screens/CarScreens.h"
+#include "content/screens/ComputerScreens.h"
 #include "content/screens/DriveScreen.h"
 #include "content/screens/Hud.h"
 #include "content/screens/PanelScreens.h"
@@ -17,6 +18,7 @@
 #include "game/cars/DrivePanel.h"
 #include "game/cars/ExpertiseManager.h"
 #include "game/monetization/SleepVideoPanel.h"
+#include "game/office/Computer.h"
 #include "game/town/BuyHousePanel.h"
 #include "game/town/HomelessPanel.h"
 #include "game/town/TravelPanel.h"
@@ -60,6 +62,9 @@ UI_Manager& AddTownInterface(Node& root, TimeManager& clock, GameSaver& saver) {
         inspection.expertisePoint = bay->Find("inspected car");
         inspection.fadeCanvas = &Mount(canvas, InspectionFade());
     }
+
+    if (const Node* desk = root.Find("office computer"))
+        if (Computer* computer = desk->Get<Computer>()) AddComputerScreen(root, *computer);
 
     Node& overPause = AddCanvas(root, "Pause", CanvasOrder::Pause);
     ui.pausePanel = MountRuled(overPause, PauseScreen);

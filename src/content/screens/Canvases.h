@@ -10,6 +10,8 @@ class Node;
 enum class CanvasOrder {
     Sights,
     Game,
+    /// The office computer's pages, over the HUD while the player sits at it.
+    Computer = 10,
     Pause = 20,
     Settings = 40,
     Loading = 60,

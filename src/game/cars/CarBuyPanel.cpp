@@ -183,9 +183,10 @@ Routine CarBuyPanel::AddFirstDialogue() {
     }
     co_await Seconds{.7f};
     Say(Line(ID::carPrice, Money(price)), false);
+    // A seller who is done haggling, or who will not haggle with a beginner, says so; a video can still change that.
     if (!customer->IsTradable() || !Unlocked(tradeSkill)) {
         co_await Seconds{.7f};
-        if (!customer->IsTradable()) Say(Line(ID::dontWantBargain), false);
+        Say(Line(ID::dontWantBargain), false);
     }
     co_await Seconds{1};
     OpenButtons();

@@ -12,6 +12,7 @@
 #include "game/cars/Car.h"
 #include "game/cars/CarSellableState.h"
 #include "game/core/EventManager.h"
+#include "game/core/Layers.h"
 #include "game/core/SkillData.h"
 #include "game/office/OfficeDoor.h"
 #include "game/ui/UIEvents.h"
@@ -79,7 +80,7 @@ bool Customer::IsMoving() {
 void Customer::OpenDoorAhead() {
     const Node& node = GetNode();
     const auto hit = Physics::Raycast(node.Position() + axis::up * doorRayHeight, node.Forward(), doorRayLength,
-                                      {.triggers = Triggers::Include, .except = &node});
+                                      {layer::rayTargets, Triggers::Include, &node});
     if (!hit) return;
     if (OfficeDoor* door = hit->collider->GetNode().GetInParents<OfficeDoor>()) door->OpenDoor();
 }

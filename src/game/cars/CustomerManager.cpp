@@ -58,7 +58,8 @@ Vec3 CustomerManager::RandomNavmeshLocation(Vec3 point, float radius) {
 
 bool CustomerManager::IsRoomToStand(Vec3 spot) {
     // The walkable surface runs on under cars, which are no scenery: a buyer must not be put inside one.
-    constexpr float girth = .35f, height = 1.6f, clearance = .05f;
+    // Wide enough for the player to come up beside the buyer.
+    constexpr float girth = .5f, height = 1.6f, clearance = .05f;
     const Pose standing{spot + axis::up * (clearance + height / 2), Quat()};
     return Physics::Overlap(CapsuleShape{girth, height}, standing).empty();
 }
@@ -68,7 +69,8 @@ std::optional<Vec3> CustomerManager::FindSpot(const Car& car) const {
     const Vec3 at = car.GetNode().Position();
     for (int i = 0; i < spotTries; ++i) {
         const Vec3 spot = RandomNavmeshLocation(at, spotRadius);
-        if (upgrades && std::abs(spot.y - at.y) <= spotHeightDifference && IsRoomToStand(spot) &&
+        const bool isClearOfTheCar = glm::length(Flat(spot - at)) >= spotClearance;
+        if (upgrades && isClearOfTheCar && std::abs(spot.y - at.y) <= spotHeightDifference && IsRoomToStand(spot) &&
             upgrades->IsCarReachable(spot))
             return spot;
     }

@@ -68,6 +68,8 @@ public:
 
     static constexpr int spotTries = 30;
     static constexpr float spotRadius = 3, spotHeightDifference = 1;
+    /// From the car's middle: a buyer stands at its corners, nose or tail, not tucked in against its side.
+    static constexpr float spotClearance = 2.3f;
     float tutorialPatience = 1'000'000;
 
 private:

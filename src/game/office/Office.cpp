@@ -21,6 +21,7 @@
 #include "game/core/SkillData.h"
 #include "game/core/Statistics.h"
 #include "game/core/TimeManager.h"
+#include "game/office/OfficeSign.h"
 #include "game/town/Homeless.h"
 #include "game/ui/DisplayLocalizedText.h"
 #include "game/ui/TutorialManager.h"
@@ -32,6 +33,8 @@ namespace {
 
 constexpr float noBuyerTime = 100'000;
 constexpr float employeeShowsAfterLoad = 3, highestSavedHeight = 1000, heightInstead = 1;
+/// The hour from which a resumed game shows the sign lit.
+constexpr float nightFrom = 20;
 
 void Add(std::vector<Ref<Car>>& list, Car& car) {
     if (std::ranges::find(list, Ref<Car>(car)) == list.end()) list.emplace_back(car);
@@ -161,7 +164,12 @@ void Office::UpdateColor(Color color) {
 }
 
 void Office::UpdateSign() {
-    // The sign itself shows these values once it stands on the lot.
+    if (!signPanel) return;
+    if (readyToPay)
+        return signPanel->UpdateSign(tempOfficeName, tempLetterSpace, tmpLetterSize, letterSizeMultiplier,
+                                     KellHelper::GetColorByHex(tempColor));
+    signPanel->UpdateSign(officeName, letterSpace, letterSize, letterSizeMultiplier,
+                          KellHelper::GetColorByHex(letterColorHEX));
 }
 
 void Office::PayForSign() {
@@ -273,6 +281,12 @@ void Office::CheckDragRaceControl() {
 
 void Office::TimeControl(const DayInfo& info) {
     using Type = DayInfo::InfoType;
+    // The sign is lit on the very first evening too, though the daily chores wait for the second day.
+    if (signPanel) {
+        const bool night = info.infoType == Type::Night || (info.infoType == Type::InitMe && info.clock >= nightFrom);
+        if (night) signPanel->OnNight();
+        if (!night && (info.infoType == Type::Day || info.infoType == Type::InitMe)) signPanel->OnDay();
+    }
     if (info.totalDay < 2) return;
     if (info.infoType == Type::Day) UpdateDailyCars();
     if (info.infoType != Type::Day && info.infoType != Type::InitMe) return;

@@ -17,6 +17,7 @@ class CarSorting;
 class CustomerManager;
 class Homeless;
 class Label;
+class OfficeSign;
 
 /// The player's business: every car the player owns and those posted for sale, the office's share of the saved game
 /// with every owned car in it, the name on the sign, the open state, the tow slots and the employee.
@@ -75,6 +76,9 @@ public:
 
     void AddTowUpgrade(int id);
     void SetTowUpgrade(int id);
+
+    /// The name over the front.
+    Ref<OfficeSign> signPanel;
 
     std::string_view DataID() const override { return "Office"; }
     bool IsWorkingData() const override { return isWorkingData; }

@@ -3,6 +3,7 @@
 #include "engine/input/Actions.h"
 #include "engine/scene/Node.h"
 #include "game/core/EventManager.h"
+#include "game/office/Computer.h"
 #include "game/player/InputReader.h"
 #include "game/ui/UI_Manager.h"
 
@@ -26,6 +27,8 @@ InputType InputManager::CurrentInput() { return PerRun<InputReader>().currentInp
 void InputManager::ChangeStateInput(bool on) { Actions::SetEnabled(on); }
 
 void InputManager::OnEscape() {
+    if (Computer* computer = EventManager::Get().Computer(); computer && computer->isWorking)
+        return computer->ClickEscape();
     if (UI_Manager* ui = EventManager::UIEvents().UIManager()) ui->ClickEscape();
 }
 

@@ -27,7 +27,7 @@ namespace {
 using Answer = CarSellPanel::Answer;
 using Line = Dialogues::DialogueID;
 
-/// The town with the office open and cars on the lot posted for sale, and buyers brought to them on demand.
+/// The town with the office open and cars in the garage posted for sale, and buyers brought to them on demand.
 struct OpenOffice {
     Robot town;
     Office& office = *EventManager::OfficeEvents().Office();
@@ -36,13 +36,14 @@ struct OpenOffice {
 
     static SavedGame Posted(std::initializer_list<float> askingPrices) {
         SavedGame game = SavedGame().Clock(9);
-        float x = -8;
+        // The bays of the garage, under the carport.
+        float z = -25;
         for (const float price : askingPrices) {
-            game.OwnedCar("Honrda Viciv", plan::origin + plan::dealership.ToTown({x, 0, -10}), plan::east);
+            game.OwnedCar("Honrda Viciv", plan::origin + plan::dealership.ToTown({-25.8f, 0, z}), plan::east);
             Result<CarSaveDatas> car = FromJson<CarSaveDatas>(game.data.officeData.carsData.back());
             car->sellPrice = price;
             game.data.officeData.carsData.back() = ToJson(*car);
-            x += 6;
+            z += 3;
         }
         return game;
     }

@@ -19,7 +19,7 @@ namespace {
 
 Vec3 Lot(float x, float z) { return plan::origin + plan::dealership.ToTown({x, 0, z}); }
 
-/// Two cars on the lot, both on sale, at nine in the morning.
+/// Two cars in the garage, both on sale, at nine in the morning.
 struct TwoCarsOnSale {
     Robot town;
     Office& office = *EventManager::OfficeEvents().Office();
@@ -27,8 +27,8 @@ struct TwoCarsOnSale {
 
     static SavedGame Posted() {
         SavedGame game = SavedGame().Clock(9);
-        for (const float x : {-8.f, -2.f}) {
-            game.OwnedCar("Honrda Viciv", Lot(x, -10), plan::east);
+        for (const float z : {-25.f, -22.f}) {
+            game.OwnedCar("Honrda Viciv", Lot(-25.8f, z), plan::east);
             Result<CarSaveDatas> car = FromJson<CarSaveDatas>(game.data.officeData.carsData.back());
             car->sellPrice = 10'000;
             game.data.officeData.carsData.back() = ToJson(*car);
@@ -105,14 +105,15 @@ TEST(Buyers, ABuyerWaitsBesideTheCarAndNeverInsideIt) {
     }
 }
 
-TEST(Buyers, OnlyOwnedCarsOnTheLotAreInTheGarage) {
-    Robot town(SavedGame().OwnedCar("Honrda Viciv", Lot(-8, -10)).OwnedCar("Honrda Viciv", Lot(-8, -40)));
+TEST(Buyers, OnlyOwnedCarsUnderTheCarportAreInTheGarage) {
+    Robot town(
+        SavedGame().OwnedCar("Honrda Viciv", Lot(-25.8f, -22), plan::east).OwnedCar("Honrda Viciv", Lot(-8, -10)));
     town.Wait(.5f);
     const Office& office = *EventManager::OfficeEvents().Office();
     ASSERT_EQ(office.allCars.size(), 2u);
     EXPECT_TRUE(office.allCars[0]->carStates.inGarage);
     EXPECT_FALSE(office.allCars[1]->carStates.inGarage);
-    EXPECT_FALSE(town.Shows("reach warning")) << "every car on the lot can be walked up to";
+    EXPECT_FALSE(town.Shows("reach warning")) << "every car in the garage can be walked up to";
 }
 
 TEST(Buyers, TheReachWarningListsEachCutOffCarOnALineOfItsOwn) {

@@ -22,7 +22,7 @@ const Customer& FirstBuyer(Robot& player) {
 
 SavedGame CarOnSale() {
     SavedGame game = SavedGame().Cash(12'480).Clock(8).SkillPoints(1).At(plan::origin + Vec3(-1, 0, 12));
-    game.OwnedCar("Honrda Viciv", plan::origin + plan::dealership.ToTown({-8, 0, -10}), plan::east);
+    game.OwnedCar("Honrda Viciv", plan::origin + plan::dealership.ToTown({-25.8f, 0, -22}), plan::east);
     Result<CarSaveDatas> car = FromJson<CarSaveDatas>(game.data.officeData.carsData.back());
     car->sellPrice = 9'800;
     car->damageValue = 18;

@@ -1,7 +1,12 @@
 #include "content/models/office/OfficeFurniture.h"
 
+#include "content/models/office/SignLetters.h"
 #include "content/models/props/Furniture.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/Layers.h"
+#include "game/office/OfficeSign.h"
 
 namespace forecourt::office {
 namespace {
@@ -32,8 +37,10 @@ Node& Computer(const Site& site) {
         pen.Ink(palette::steel, Indoor).Wall({x - .085f, -.1f}, {x + .085f, -.08f}, .002f);
     });
     Show(computer.Point("screen", {0, .36f, -.097f}), pen);
-    computer.Point("computer cam", {0, .36f, .45f}, 180);
-    computer.Solid({-.36f, 0, -.2f}, {.36f, .58f, -.08f});
+    // Near enough that the monitor fills most of the view, with its frame and the desk round the pages.
+    computer.Point("computer cam", {0, .36f, .35f}, 180);
+    constexpr Vec3 from{-.36f, 0, -.2f}, to{.36f, .58f, -.08f};
+    computer.GetNode().SetLayer(layer::interaction).Add<Collider>(BoxShape{to - from}, (from + to) / 2.f);
     return computer.GetNode();
 }
 
@@ -48,14 +55,20 @@ Node& Bin(const Site& site) {
     return Show(bin.GetNode(), pen);
 }
 
-Node& NameSign(const Site& site, std::string_view name) {
-    constexpr float letterHeight = .82f;
-    MeshBuilder pen;
-    pen.Ink(palette::navy).Text(name, {-.035f, -.035f, .02f}, letterHeight);
-    pen.Ink(palette::neon, Lamp).Text(name, {0, 0, .06f}, letterHeight);
-    Node& sign = site.Point("office sign");
-    sign.Add<MeshRenderer>(pen.Build()).castsShadow = false;
-    return sign;
+Node& NameSign(const Site& site) {
+    constexpr float lightsApart = 3.5f, lightReach = 1.2f;
+    Node& node = site.Point("office sign");
+    auto& sign = node.Add<OfficeSign>();
+    sign.letters = SignLetters();
+    sign.pivot = node;
+    for (const float x : {-lightsApart, 0.f, lightsApart}) {
+        auto& light = site.Point("sign light", {x, 0, lightReach}).Add<Light>();
+        light.intensity = .8f;
+        light.range = 5;
+        light.SetEnabled(false);
+        sign.lights.emplace_back(light);
+    }
+    return node;
 }
 
 Node& OpenSign(const Site& site) {

@@ -11,8 +11,8 @@ namespace forecourt::office {
 Node& Computer(const Site& site);
 /// "office bin"
 Node& Bin(const Site& site);
-/// "office sign": lettering that shines at night.
-Node& NameSign(const Site& site, std::string_view name);
+/// "office sign": an `OfficeSign` with its letters and lights, empty until the office names it.
+Node& NameSign(const Site& site);
 /// "open sign": a board on a stand, with the faces "open" and "closed", of which the second shows.
 Node& OpenSign(const Site& site);
 

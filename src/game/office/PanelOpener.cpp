@@ -1,0 +1,67 @@
+#include "game/office/PanelOpener.h"
+
+#include "engine/canvas/Button.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/EventManager.h"
+#include "game/office/Computer.h"
+#include "game/player/InputReader.h"
+#include "game/ui/UIEvents.h"
+
+namespace forecourt {
+
+void PanelOpener::OnEnable() {
+    if (!onEnableOpener) return;
+    currentPanel = nullptr;
+    lastID = -1;
+    OpenPanel(homeID);
+}
+
+void PanelOpener::OnDisable() { HideCurrent(); }
+
+void PanelOpener::HideCurrent() {
+    if (currentPanel) currentPanel->SetActive(false);
+    currentPanel = nullptr;
+}
+
+void PanelOpener::OpenPanel(int id) {
+    HideCurrent();
+    if (id == officeEditID) return OpenOfficeEditMode();
+    if (id == decorationID) {
+        LeaveForAnotherMode();
+        EventManager::UIEvents().OpenDecarationPanel(EventManager::Get().DecorationManager());
+        return;
+    }
+    if (id < 0 || id >= std::ssize(panels)) return;
+    currentPanel = panels[id];
+    if (!currentPanel) return;
+    lastID = id;
+    currentPanel->SetActive(true);
+    pageOpened(id);
+}
+
+Computer* PanelOpener::GetActiveComputer() {
+    if (Computer* computer = EventManager::Get().Computer()) return computer;
+    return Scenes::Find<Computer>();
+}
+
+void PanelOpener::OpenOfficeEditMode() {
+    LeaveForAnotherMode();
+    // Office edit mode takes over from here once the office can be rebuilt.
+}
+
+void PanelOpener::LeaveForAnotherMode() {
+    if (Computer* computer = GetActiveComputer(); computer && computer->isWorking)
+        computer->DirectCloseItem();
+    else
+        PerRun<InputReader>().PlayerHideItem();
+}
+
+void PanelOpenerButton::OnEnable() {
+    if (auto* button = GetNode().GetInChildren<Button>())
+        Listen(button->clicked, [this] {
+            if (panel) panel->OpenPanel(id);
+        });
+}
+
+}  // namespace forecourt
