@@ -30,7 +30,7 @@ TEST(Play, CatchALiar) {
     const float claimed = seller.newData.customerSellPrice, real = seller.data.customerSellPrice;
     ASSERT_GT(claimed, real);
 
-    player.WalkToAndUse("seller");
+    player.WalkToAndUse(seller.GetNode());
     player.WaitUntil("the seller names the price", [&] { return player.CanPress("buy"); }, 10);
     EXPECT_TRUE(player.Reads("Seller"));
     EXPECT_FLOAT_EQ(Talk().price, claimed);

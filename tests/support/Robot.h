@@ -80,6 +80,8 @@ public:
     void Use(std::string_view thing);
     void Use(const Node& thing);
     void WalkToAndUse(std::string_view thing);
+    /// For one of several of the same name, such as a particular car's seller.
+    void WalkToAndUse(const Node& thing);
     /// Walks to the nearest bus stop and buys a ticket, unless that is the one.
     void RideBusTo(Stop stop);
 

@@ -138,9 +138,11 @@ void Robot::Use(const Node& thing) {
     TapKey("e");
 }
 
-void Robot::WalkToAndUse(std::string_view thing) {
-    const std::optional<Vec3> spot = SpotToUse(FindThing(thing), Position());
-    if (!spot) GiveUp(fmt::format("finds no spot from which to use \"{}\"", thing));
+void Robot::WalkToAndUse(std::string_view thing) { WalkToAndUse(FindThing(thing)); }
+
+void Robot::WalkToAndUse(const Node& thing) {
+    const std::optional<Vec3> spot = SpotToUse(thing, Position());
+    if (!spot) GiveUp(fmt::format("finds no spot from which to use \"{}\"", thing.Path()));
     WalkTo(*spot, .25f);
     Use(thing);
 }

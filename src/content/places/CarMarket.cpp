@@ -67,10 +67,12 @@ void Balloon(const Site& site) {
 
 void Rows(const Site& site) {
     constexpr int baysInARow = 6;
+    // The bays' points stand together, so that the cars on them can be hidden as one.
+    const Site bays = site.Part("market cars");
     int first = 0;
     for (const float z : {-11.f, -26.f}) {
         for (const float x : {-16.f, 16.f}) {
-            props::ParkingBays(site.At({x, 0, z}), baysInARow, "market bay", first);
+            props::ParkingBays(bays.At({x, 0, z}), baysInARow, "market bay", first);
             const std::string row(1, static_cast<char>('A' + first / baysInARow));
             props::PoleSign(site.At({std::copysign(7.6f, x), 0, z - 4.7f}), {{row}, Vec2(1.1f), palette::navy}, 2.3f);
             for (int bay = 0; bay < baysInARow; ++bay) {
@@ -90,6 +92,22 @@ void Rows(const Site& site) {
     site.Point("market centre", {0, 0, -19});
 }
 
+/// The stalls and their tables, which stand only on market days: drawn apart from the rest, to be shown and hidden.
+void MarketDay(const Site& site) {
+    const Site stalls(site.Point("market stalls"));
+    const std::pair<const char*, Color> wares[] = {{"HOT DOGS", palette::red},
+                                                   {"SPARES", palette::navy},
+                                                   {"COFFEE", palette::green},
+                                                   {"WAX AND POLISH", palette::teal},
+                                                   {"LEMONADE", palette::plum}};
+    for (float x = -16; const auto& [name, color] : wares)
+        Stall(stalls.At({std::exchange(x, x + 8), 0, -37}), name, color);
+    for (const float x : {-12.f, 4.f}) props::CafeTable(stalls.At({x, 0, -34.5f}), palette::yellow);
+    props::TyreStack(stalls.At({-5, 0, -38}));
+    for (const float x : {-20.5f, -4.f, 12.f}) props::Bench(stalls.At({x, 0, -33.6f}));
+    props::LitterBin(stalls.At({12, 0, -36}));
+}
+
 }  // namespace
 
 void BuildCarMarket(const Site& site) {
@@ -102,17 +120,7 @@ void BuildCarMarket(const Site& site) {
     Gate(site.At({0, 0, front}));
     Rows(site);
 
-    const std::pair<const char*, Color> stalls[] = {{"HOT DOGS", palette::red},
-                                                    {"SPARES", palette::navy},
-                                                    {"COFFEE", palette::green},
-                                                    {"WAX AND POLISH", palette::teal},
-                                                    {"LEMONADE", palette::plum}};
-    for (float x = -16; const auto& [name, color] : stalls)
-        Stall(site.At({std::exchange(x, x + 8), 0, -37}), name, color);
-    for (const float x : {-12.f, 4.f}) props::CafeTable(site.At({x, 0, -34.5f}), palette::yellow);
-    props::TyreStack(site.At({-5, 0, -38}));
-    for (const float x : {-20.5f, -4.f, 12.f}) props::Bench(site.At({x, 0, -33.6f}));
-    props::LitterBin(site.At({12, 0, -36}));
+    MarketDay(site);
 
     for (const float side : {-1.f, 1.f}) {
         props::GardenWall(site, {side * (gateHalf + 1.4f), front}, {side * halfWidth, front}, .7f);

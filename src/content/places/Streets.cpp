@@ -1,5 +1,7 @@
 #include "content/places/Streets.h"
 
+#include <fmt/format.h>
+
 #include "content/models/Site.h"
 #include "content/places/TownPlan.h"
 
@@ -197,6 +199,27 @@ void BendMarkings(const Site& surface, Vec2 centre, float firstYaw) {
     Spread(0, 90, 18, [&](float yaw) { surface.Line(at(yaw - 5), at(yaw + 5)); });
 }
 
+/// Where the town's cars stand on offer: in the lane by the kerb, off the ring road and clear of crossings and
+/// driveways, facing the way its traffic runs; and the spot of the first day's car, across from the office.
+void OfferSpots(const Site& streets) {
+    constexpr float fromKerb = 1.2f;
+    constexpr float highStreetNorth = highStreet + halfRoad - fromKerb,
+                    highStreetSouth = highStreet - halfRoad + fromKerb;
+    constexpr float middleRoadWest = middleRoad - halfRoad + fromKerb,
+                    middleRoadEast = middleRoad + halfRoad - fromKerb;
+    const struct {
+        Vec2 at;
+        float yaw;
+    } spots[] = {
+        {{-10, highStreetNorth}, west}, {{2, highStreetNorth}, west},   {{-30, highStreetSouth}, east},
+        {{middleRoadWest, 60}, south},  {{middleRoadWest, 78}, south},  {{middleRoadWest, 2}, south},
+        {{middleRoadEast, 58}, north},  {{middleRoadEast, -12}, north},
+    };
+    for (int id = 0; const auto& [at, yaw] : spots)
+        streets.Point(fmt::format("town car spot {}", id++), OnGround(at, -kerbHeight), yaw);
+    streets.Point("tutorial car spot", OnGround({-6, highStreetSouth}, -kerbHeight), east);
+}
+
 }  // namespace
 
 void BuildStreets(const Site& town) {
@@ -221,6 +244,7 @@ void BuildStreets(const Site& town) {
     Block(streets, {westRoad, southRoad}, {middleRoad, highStreet}, 2);
     Block(streets, {westRoad, highStreet}, {middleRoad, northRoad}, 3);
     Outskirts(streets);
+    OfferSpots(streets);
 }
 
 }  // namespace forecourt

@@ -11,6 +11,7 @@
 #include "content/sounds/Signals.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavSurface.h"
+#include "game/cars/CarTradeArea.h"
 #include "game/core/AudioManager.h"
 #include "game/core/AutoSaveSystem.h"
 #include "game/core/BankManager.h"
@@ -83,6 +84,7 @@ void BuildCityScene(Node& root) {
     auto& saver = saverNode.Add<GameSaver>();
     saver.playerTutorialSP = town.At("new game start");
     AddTownLife(town, AddMainCamera(root));
+    saver.tradeArea = town.GetInChildren<CarTradeArea>();
     AddWalker(root).SetPose(saver.playerTutorialSP->GetPose());
     AddCarManager(root);
     AddOffice(town);

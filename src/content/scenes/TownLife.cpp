@@ -7,12 +7,14 @@
 #include "content/models/people/Townsperson.h"
 #include "content/models/props/Breakables.h"
 #include "content/places/TownPlan.h"
+#include "content/scenes/CarsOnOffer.h"
 #include "content/sounds/Ambience.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/cars/TownCarSpawner.h"
 #include "game/core/Layers.h"
 #include "game/town/CityManager.h"
 #include "game/town/CloseObjectAtNight.h"
@@ -132,6 +134,7 @@ void AddTownLife(Node& town, Camera& camera) {
         auto& city = life.Add<CityManager>();
         city.containerLights = town.At("container lights");
         city.containerPoleLights = town.At("container pole lights");
+        city.townCarSpawner = AddCarsOnOffer(town, life);
 
         Node& crowd = life.AddChild("passers-by");
         auto& opener = crowd.Add<OpenerByDistance>();

@@ -83,6 +83,9 @@ Widget Hud(UI_Manager& ui) {
             .Named("skill notice")
             .Bind(hud.skillPointPanel),
         Notice("receipt_long", theme::bad, {BodyText("ui_taxes_due")}).Named("tax notice").Bind(hud.taxPanel),
+        Notice("directions_car", theme::good, {BodyText("ui_car_market_open")})
+            .Named("market notice")
+            .Bind(hud.carTradeAreaPanel),
     });
     const Widget tools = Column({
         CashPill(),

@@ -18,12 +18,6 @@ constexpr const char* rareCarKey = "car_rare_price";
 
 std::string Percent(float value) { return fmt::format("%{}", static_cast<int>(value)); }
 
-std::string GearKey(CarData::GearType gear) {
-    std::string key = "gear_" + std::string(NameOf(gear));
-    std::ranges::transform(key, key.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return key;
-}
-
 void ShowNode(const Ref<Node>& node, bool on) {
     if (node) node->SetActive(on);
 }
@@ -61,6 +55,12 @@ void CarInformationPanel::ShowCondition() {
 
 void CarInformationPanel::ShowKits() {
     for (const CarInventoryItem& item : items) ShowNode(item.kitSlot, data.CheckHaveKit(item.kit));
+}
+
+std::string CarInformationPanel::GearKey(CarData::GearType gear) {
+    std::string key = "gear_" + std::string(NameOf(gear));
+    std::ranges::transform(key, key.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return key;
 }
 
 void CarInformationPanel::Init(const CarData& record) {

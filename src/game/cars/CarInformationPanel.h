@@ -46,6 +46,8 @@ public:
     const Skill* showCarDamageSkill = nullptr;
 
     void Init(const CarData& record);
+    /// The text key of a kind of gearbox.
+    static std::string GearKey(CarData::GearType gear);
     /// For a car on show that nobody owns yet: everything shows, and it has no prices of its own.
     void InitAuction(const CarData& record);
 

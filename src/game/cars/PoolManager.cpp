@@ -4,11 +4,26 @@
 
 #include <fmt/format.h>
 
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Node.h"
 #include "game/cars/Car.h"
 #include "game/cars/CarTemplates.h"
+#include "kits/vehicle/VehicleController.h"
 
 namespace forecourt {
+namespace {
+
+/// A car back from the pool stands still where it is put, and takes knocks as any car does; what it did last time
+/// it was out is forgotten.
+void ComeBackAtRest(Car& car) {
+    if (auto* body = car.GetNode().Get<RigidBody>()) {
+        body->SetVelocity({});
+        body->SetAngularVelocity({});
+    }
+    if (car.vehicleController) car.vehicleController->useDamage = true;
+}
+
+}  // namespace
 
 Car* PoolManager::GetCar(const CarData& data, Vec3 position, Vec3 eulerAngles, Node* parent) {
     std::erase(cars, nullptr);
@@ -22,6 +37,7 @@ Car* PoolManager::GetCar(const CarData& data, Vec3 position, Vec3 eulerAngles, N
         node.SetActive(true);
         node.SetPosition(position);
         node.SetEulerAngles(eulerAngles);
+        ComeBackAtRest(*car);
     } else {
         car = CarTemplates::Create(data, position, eulerAngles);
         if (!car) return nullptr;

@@ -5,6 +5,7 @@
 #include "engine/system/Host.h"
 #include "engine/system/Log.h"
 #include "engine/system/Preferences.h"
+#include "game/cars/CarTradeArea.h"
 #include "game/core/BankManager.h"
 #include "game/core/Bed.h"
 #include "game/core/CashManager.h"
@@ -26,6 +27,9 @@ namespace {
 
 constexpr std::string_view rewardKey = "rewardedCash";
 constexpr float secondsBetweenLoads = .3f, settlingSeconds = 2, savingSignSeconds = 1;
+
+/// How long a resumed game waits behind the loading screen: longer when the market sets out its first cars.
+constexpr float marketDaysSeconds = 6, otherDaysSeconds = 1;
 
 std::vector<ISaveable*> FindSaveables() {
     const EventManager& hub = EventManager::Get();
@@ -95,10 +99,18 @@ Routine GameSaver::Load() {
         EventManager::Get().TutorialManager()->StartNewGameTut();
     } else {
         clock.InitDay();
-        co_await Seconds{1};
+        co_await Seconds{otherDaysSeconds};
+        if (MarketOpensToday(clock.DayName())) {
+            // The market sets out its first cars behind the loading screen, while the day waits.
+            EventManager::TimeEvents().LockTime(true);
+            co_await Seconds{marketDaysSeconds - otherDaysSeconds};
+            EventManager::TimeEvents().LockTime(false);
+        }
         EndLoading();
     }
 }
+
+bool GameSaver::MarketOpensToday(Day today) const { return tradeArea && tradeArea->IsOpenOn(today); }
 
 void GameSaver::PlacePlayer(bool isNewGame) {
     Node& player = *EventManager::PlayerEvents().Player;

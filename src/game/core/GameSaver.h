@@ -5,9 +5,11 @@
 
 #include "engine/scene/Behaviour.h"
 #include "game/core/GameData.h"
+#include "game/core/ITimeControl.h"
 
 namespace forecourt {
 
+class CarTradeArea;
 class ISaveable;
 
 /// Loads the town when its scene starts, one manager after another, and saves it on request.
@@ -17,6 +19,8 @@ public:
     Ref<Node> savePanel;
     /// Where a new game begins.
     Ref<Node> playerTutorialSP;
+    /// The car market, whose days decide how long a resumed game lets the town fill before it is shown.
+    Ref<CarTradeArea> tradeArea;
     /// Makes every load a new game.
     bool isEditor = false;
 
@@ -35,6 +39,8 @@ private:
 
     Routine Load();
     void PlacePlayer(bool isNewGame);
+    /// A resumed load waits longer for it.
+    bool MarketOpensToday(Day today) const;
     void EndLoading();
     Routine Save();
 

@@ -11,6 +11,7 @@
 #include "engine/scene/Node.h"
 #include "game/cars/Car.h"
 #include "game/cars/CarDamagePanel.h"
+#include "game/cars/CarInformationPanel.h"
 #include "game/cars/CarNames.h"
 #include "game/cars/CarSellableState.h"
 #include "game/cars/ShowCarPrice.h"
@@ -58,7 +59,7 @@ void Tablet_PostPanel::Init(Car& shown) {
     modelText->SetPlainText(data.model);
     yearText->SetPlainText(std::to_string(data.year));
     milText->SetPlainText(data.GetMileage());
-    gearsText->SetPlainText(std::string(NameOf(data.gearType)));
+    gearsText->SetKey(CarInformationPanel::GearKey(data.gearType));
     buyPriceText->SetText(KellHelper::GetFormatWithDollar(data.buyPrice));
     masrafPriceText->SetText(KellHelper::GetFormatWithDollar(data.expenseIncurred));
     ShowShare(*damageText, *damageFillAmount, data.damageValue);

@@ -5,9 +5,12 @@
 
 namespace forecourt {
 
-/// Switches the town's lights with the day.
+class TownCarSpawner;
+
+/// Switches the town's lights with the day, and opens the cars on offer by its streets in the morning.
 class CityManager final : public Behaviour, public ITimeControl {
 public:
+    Ref<TownCarSpawner> townCarSpawner;
     Ref<Node> containerLights, containerPoleLights;
 
     Checks TimeChecks() const override { return {true, true, true, true}; }

@@ -79,6 +79,8 @@ public:
         /// Which cars in the garage nobody can walk up to.
         Ref<Node> reachWarningPanel;
         Ref<Label> reachWarningText;
+        /// Tells that the car market is open today.
+        Ref<Node> carTradeAreaPanel;
     };
 
     GameMode gameMode = GameMode::Normal;

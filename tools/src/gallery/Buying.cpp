@@ -34,7 +34,7 @@ const Moment haggle("haggle", [] {
     Robot player(
         SavedGame().Cash(12'480).Clock(10).Skills({"buyHaggle", "showDamage"}).At(onTheForecourt + Vec3(-4, 0, 5)));
     const Car& car = OfferedCar(player, false);
-    player.WalkToAndUse("seller");
+    player.WalkToAndUse(SellerOf(car).GetNode());
     player.WaitUntil("the price", [&] { return player.CanPress("haggle"); }, 10);
     player.Press("haggle");
     player.Press("offer");
@@ -47,7 +47,7 @@ const Moment haggle("haggle", [] {
 const Moment inspection("inspection", [] {
     Robot player(SavedGame().Cash(40'000).Clock(10).Skills({"showDamage"}).At(onTheForecourt + Vec3(-4, 0, 5)));
     const Car& car = OfferedCar(player, true);
-    player.WalkToAndUse("seller");
+    player.WalkToAndUse(SellerOf(car).GetNode());
     player.WaitUntil("the price", [&] { return player.CanPress("inspect"); }, 10);
     player.Press("inspect");
     player.Press("code");
