@@ -7,8 +7,8 @@
 #include "game/core/Layers.h"
 #include "game/core/SettingsManager.h"
 #include "game/player/FirstPersonLook.h"
+#include "game/player/IInteractable.h"
 #include "game/player/PlayerInteract.h"
-#include "game/town/Door.h"
 #include "game/town/FastTravelObj.h"
 #include "game/town/TravelManager.h"
 #include "support/Robot.h"
@@ -87,7 +87,7 @@ void Robot::LookAt(Vec3 point) {
 }
 
 void Robot::WalkStraightTo(Vec3 corner, const std::function<bool()>& isThere) {
-    constexpr float runFrom = 2.5f, patienceSeconds = 2;
+    constexpr float runFrom = 2.5f, patienceSeconds = 2, doorSeconds = .5f;
     float nearest = std::numeric_limits<float>::infinity();
     for (double lastProgress = Time::Now(); !isThere(); Frame()) {
         const Vec3 way = Flat(corner - Position());
@@ -104,11 +104,12 @@ void Robot::WalkStraightTo(Vec3 corner, const std::function<bool()>& isThere) {
         Hold(asideKey, isFacing && IsSomebodyAhead());
         Hold(runKey, glm::length(way) > runFrom);
 
-        const Door* door = Target() ? Target()->Get<Door>() : nullptr;
-        if (isFacing && door && !door->isOpen) {
+        // Whatever offers to be opened is a door in the way.
+        const IInteractable* door = Target() ? Target()->Get<IInteractable>() : nullptr;
+        if (isFacing && door && door->Interact_ID() == InteractID::Open) {
             Release(forwardKey);
             TapKey("e");
-            Wait(door->duration);
+            Wait(doorSeconds);
             lastProgress = Time::Now();
         }
     }

@@ -4,6 +4,7 @@
 
 #include "content/models/office/OfficeFurniture.h"
 #include "content/models/office/OfficeParts.h"
+#include "content/models/people/Buyer.h"
 #include "content/models/props/BuildingParts.h"
 #include "content/models/props/Clutter.h"
 #include "content/models/props/Fences.h"
@@ -14,9 +15,18 @@
 #include "content/models/props/Signs.h"
 #include "content/models/props/StreetFurniture.h"
 #include "content/places/TownPlan.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/VirtualCamera.h"
+#include "game/cars/Customer.h"
+#include "game/cars/CustomerManager.h"
+#include "game/core/Layers.h"
 #include "game/office/Computer.h"
+#include "game/office/OfficeArea.h"
+#include "game/office/OfficeNavmeshControl.h"
+#include "game/office/OfficeOpenerSign.h"
 #include "game/office/OfficeSign.h"
+#include "game/office/OfficeUpgradeManager.h"
 
 namespace forecourt {
 namespace {
@@ -84,7 +94,23 @@ void Lounge(const Site& room) {
     props::Rug(room.At({0, 0, 6.6f}), {1.8f, 1.1f}, palette::red);
 }
 
-void Office(const Site& site) {
+/// The board the player turns to open the office for buyers.
+void OpenForBusiness(const Site& site) {
+    const Node& board = office::OpenSign(site);
+    auto& sign = props::Usable(site, "open board", {-.5f, 1.15f, -.1f}, {.5f, 1.65f, .1f}).Add<OfficeOpenerSign>();
+    sign.openFace = board.At("open");
+    sign.closedFace = board.At("closed");
+}
+
+/// Where walking people can get to from inside, asked of a figure that stands there.
+void Reachability(const Site& site) {
+    Node& stand = site.Point("reach check", {1.5f, .03f, 2});
+    auto& agent = stand.Add<NavAgent>();
+    stand.Add<OfficeUpgradeManager>().navMeshAgent = agent;
+    stand.Add<OfficeNavmeshControl>().navMeshAgent = agent;
+}
+
+void OfficeBuilding(const Site& site) {
     const Site parts = site.Part("office parts");
     for (const office::Placement& placement : office::FirstLayout()) office::AddPart(parts, placement);
     // Short of the walls, floor and roof, which would otherwise take the room's light on their outsides too.
@@ -94,11 +120,13 @@ void Office(const Site& site) {
     Lounge(site);
     Numbered(site, "trash point", {{0, 1.5f}, {2, 2.5f}, {-1.5f, 4}, {-4.5f, 5.5f}, {1, 5}, {5, 1}});
     site.Point("employee spot", {1.5f, .03f, .5f});
+    site.Point("customer call", {.4f, .03f, officeFront - 1.6f});
+    Reachability(site);
 
     const Vec3 sign(0, office::storeyHeight + office::fasciaHeight / 2 + .05f, officeFront + office::fasciaReach);
     office::NameSign(site.At(sign)).Get<OfficeSign>()->signCam =
         props::Viewpoint(site, "sign cam", sign + Vec3(0, -1, 10), sign);
-    office::OpenSign(site.At({-1.9f, 0, officeFront + 1.1f}));
+    OpenForBusiness(site.At({-1.9f, 0, officeFront + 1.1f}));
 
     const Vec3 middle(0, 0, (officeFront + officeBack) / 2);
     const Vec2 half(officeSide, officeFront - middle.z);
@@ -125,6 +153,11 @@ void Carport(const Site& site) {
     site.FlatDetail().Ink(palette::neon, Surface::Lamp).Text("GARAGE", {0, height + .3f, size.y / 2 + .33f}, .38f);
     props::BoardFence(site, -size / 2.f, {size.x / 2, -size.y / 2}, 2.4f, palette::cream);
     site.LightPool({}, size / 3.f, 3);
+
+    // An owned car parked under the roof is in the garage, where it can be put on sale.
+    Node& area = site.Point("garage volume").SetLayer(layer::ignoreRays);
+    area.Add<Collider>(BoxShape{{size.x, height, size.y}}, axis::up * (height / 2)).SetTrigger(true);
+    area.Add<OfficeArea>();
 }
 
 /// From the pavement, between the bays and across the aisle to the office's door.
@@ -230,9 +263,21 @@ void SpareLand(const Site& site) {
 
 }  // namespace
 
+/// Buyers come from the pavement, call in at the office, go on to their car and leave along High Street.
+void Buyers(const Site& site) {
+    const Node& root = site.GetNode();
+    auto& buyers = site.Point("buyers").Add<CustomerManager>();
+    for (int number = 0; Node* spawn = root.Find(fmt::format("customer spawn {}", number)); ++number)
+        buyers.customerSP.emplace_back(spawn);
+    buyers.exitPoint = root.At("customer exit");
+    buyers.officePoint = root.At("customer call");
+    buyers.customerTemplate = AddBuyer;
+}
+
 void BuildDealership(const Site& site) {
     Lot(site);
-    Office(site.Part("office", plan::dealership.FromTown({})));
+    OfficeBuilding(site.Part("office", plan::dealership.FromTown({})));
+    Buyers(site);
     Frontage(site);
     TowYard(site.Part("tow yard", {19, 0, -30}));
     SpareLand(site);

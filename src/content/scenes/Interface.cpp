@@ -7,12 +7,14 @@
 #include "content/screens/DriveScreen.h"
 #include "content/screens/Hud.h"
 #include "content/screens/PanelScreens.h"
+#include "content/screens/SellScreen.h"
 #include "content/screens/SkillScreen.h"
 #include "content/screens/TownScreens.h"
 #include "content/screens/TravelScreen.h"
 #include "engine/canvas/Canvas.h"
 #include "game/cars/CarBuyPanel.h"
 #include "game/cars/CarPanel.h"
+#include "game/cars/CarSellPanel.h"
 #include "game/cars/DrivePanel.h"
 #include "game/cars/ExpertiseManager.h"
 #include "game/monetization/SleepVideoPanel.h"
@@ -48,6 +50,7 @@ UI_Manager& AddTownInterface(Node& root, TimeManager& clock, GameSaver& saver) {
     ui.drivePanel = MountRuled(canvas, DriveScreen);
     ui.carInfoPanel = MountRuled(canvas, CarInfoScreen);
     ui.carBuyPanel = MountRuled(canvas, BuyScreen);
+    ui.carSellPanel = MountRuled(canvas, SellScreen);
     ui.watchVideoSleep = MountRuled(canvas, EarlySleepOffer);
     Mount(canvas, SleepScreen(clock));
     Mount(canvas, Tooltip(ui));

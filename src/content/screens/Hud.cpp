@@ -70,7 +70,15 @@ Widget Hud(UI_Manager& ui) {
     UI_Manager::MiniPanels& hud = ui.miniPanels;
     const Widget status = Column({
         ClockPill(hud),
-        Pill({Glyph("storefront", theme::text), BodyText().Named("office state").Bind(hud.officeStateText)}),
+        Row({
+                Pill({Glyph("storefront", theme::text), BodyText().Named("office state").Bind(hud.officeStateText)}),
+                Notice("person", theme::action, {BodyText("ui_customer_waiting")})
+                    .Named("customer notice")
+                    .Bind(hud.haveACustomerPanel),
+            })
+            .Gap(12),
+        Notice("warning", theme::bad, {BodyText().Named("reach warning").Bind(hud.reachWarningText)})
+            .Bind(hud.reachWarningPanel),
         Notice("star", theme::action, {BodyText("ui_skill_points_waiting"), BodyText().Bold().Bind(hud.skillPointText)})
             .Named("skill notice")
             .Bind(hud.skillPointPanel),

@@ -66,6 +66,9 @@ void CarSellableState::UpdateCustomerTime(float currentTime) {
 }
 
 void CarSellableState::OnSell(float price) {
+    // A car is sold once: a second sale before it has gone would pay and tax it again.
+    if (!car.carStates.isSelling) return;
+    car.carStates.isSelling = false;
     car.SetCarState(Car::ID::None);
     AllCustomerToFree();
     SaveID::Add(SaveID::DailyEarning, price);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/Math.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Routine.h"
 #include "game/cars/CustomerManager.h"
 #include "game/player/IInteractable.h"
 
@@ -37,6 +40,9 @@ public:
     const Skill* angrySkill = nullptr;
     /// The sale talk with this buyer is open.
     bool IsInteracting = false;
+    /// Game time of the next check that it is getting somewhere, its place then, and where it is walking to.
+    double checkTime = 0;
+    Vec3 lastPos{}, goingPoint{};
 
     void Init(CustomerManager& manager, CustomerManager::CustomerData planned);
     void GoPoint(Vec3 point);
@@ -51,6 +57,26 @@ public:
     bool IsTradable() const { return bargainCount < bargainMaxCount; }
     bool IsAngry() const { return bargainCount >= bargainMaxCount - 1; }
     void SetAngryTime(float seconds) { angryTime = seconds; }
+
+    /// Walkers that cover less than this in a second are stuck.
+    static constexpr float stuckDistance = .5f, arrivalDistance = 1, settleSeconds = .3f, turnSeconds = .5f;
+    /// The look ahead for a door to open: its height above the feet and its length.
+    static constexpr float doorRayHeight = 1.5f, doorRayLength = 2;
+
+private:
+    void OnUpdate() override;
+    /// Walks on until it is near `point`, and then steps onto it, or walks straight on.
+    Routine Walk(Vec3 point, bool settles = true);
+    Routine Reach(Vec3 point);
+    Routine GoCar(std::optional<Vec3> via);
+    void OnPoint();
+    void OnCar();
+    /// Turns within half a second towards a point halfway to `target`, at its own height.
+    void TurnTowards(Vec3 target);
+    /// Whether it has been getting somewhere since the last check.
+    bool IsMoving();
+    void OpenDoorAhead();
+    void SetMoving(bool moving);
 };
 
 }  // namespace forecourt

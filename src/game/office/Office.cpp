@@ -10,9 +10,11 @@
 #include "game/cars/CarCreator.h"
 #include "game/cars/CarLoadController.h"
 #include "game/cars/CarSaveDatas.h"
+#include "game/cars/CarSellableState.h"
 #include "game/cars/CarSetupController.h"
 #include "game/cars/CarTemplates.h"
 #include "game/cars/CarsData.h"
+#include "game/cars/CustomerManager.h"
 #include "game/core/CashManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/KellHelper.h"
@@ -29,6 +31,7 @@
 namespace forecourt {
 namespace {
 
+constexpr float noBuyerTime = 100'000;
 constexpr float employeeShowsAfterLoad = 3, highestSavedHeight = 1000, heightInstead = 1;
 /// The hour from which a resumed game shows the sign lit.
 constexpr float nightFrom = 20;
@@ -75,6 +78,19 @@ void Office::UpdateSellCar() {
     // Cars that have gone since they were listed are forgotten here.
     std::erase(allCars, nullptr);
     std::erase(sellingCars, nullptr);
+    CustomerManager* manager = customerManager ? customerManager.Get() : CustomerManager::Instance();
+    if (!manager) return;
+    // The earliest first buyer over every car on sale; on equal hours the car posted first.
+    CarSellableState* best = nullptr;
+    float bestTime = noBuyerTime;
+    for (const Ref<Car>& car : sellingCars) {
+        auto& sale = car->StateOf<CarSellableState>(Car::ID::Sellable);
+        if (!sale.customerTimes.empty() && sale.customerTimes.front().comeTime < bestTime) {
+            best = &sale;
+            bestTime = sale.customerTimes.front().comeTime;
+        }
+    }
+    manager->SetDue(best, bestTime);
 }
 
 void Office::UpdateDailyCars() {

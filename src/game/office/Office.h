@@ -14,6 +14,7 @@ namespace forecourt {
 
 class Car;
 class CarSorting;
+class CustomerManager;
 class Homeless;
 class Label;
 class OfficeSign;
@@ -43,6 +44,8 @@ public:
     Ref<Node> employee;
     int haveEmployee = 0;
     Ref<Homeless> homeless;
+    /// Told whose buyer comes next; the scene's own when unset.
+    Ref<CustomerManager> customerManager;
     std::string officeLanguage = "Office is {0}", openLanguage = "Open", closeLanguage = "Close";
     std::string dirty = "Office is filthy", soDirty = "Office is so dirty";
 

@@ -7,6 +7,8 @@
 #include "engine/scene/Time.h"
 #include "game/cars/CarBuyPanel.h"
 #include "game/cars/CarPanel.h"
+#include "game/cars/CarSellPanel.h"
+#include "game/cars/Customer.h"
 #include "game/cars/DrivePanel.h"
 #include "game/core/AutoSaveSystem.h"
 #include "game/core/EventManager.h"
@@ -57,6 +59,7 @@ void UI_Manager::OnEnable() {
     OpensFor(events.OpenDriveCarPanel, State::DriveCar, drivePanel);
     OpensFor(events.OpenCarInfoPanel, State::CarInfo, carInfoPanel);
     OpensFor(events.OpenCarBuyPanel, State::CarBuying, carBuyPanel);
+    OpensFor(events.OpenCarSellPanel, State::CarSelling, carSellPanel);
     Listen(events.OpenHomelessPanel, [this] {
         MakeCurrent(*homelessPanel, State::Homeless);
         homelessPanel->Open();

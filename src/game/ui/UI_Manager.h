@@ -12,6 +12,7 @@ namespace forecourt {
 class BuyHousePanel;
 class CarBuyPanel;
 class CarPanel;
+class CarSellPanel;
 class DrivePanel;
 class Element;
 class GamePanel;
@@ -73,6 +74,11 @@ public:
         Ref<Label> skillPointText;
         /// Whether the office is open.
         Ref<Label> officeStateText;
+        /// Shown while a buyer is at the office.
+        Ref<Node> haveACustomerPanel;
+        /// Which cars in the garage nobody can walk up to.
+        Ref<Node> reachWarningPanel;
+        Ref<Label> reachWarningText;
         /// Tells that the car market is open today.
         Ref<Node> carTradeAreaPanel;
     };
@@ -99,6 +105,7 @@ public:
     Ref<DrivePanel> drivePanel;
     Ref<CarPanel> carInfoPanel;
     Ref<CarBuyPanel> carBuyPanel;
+    Ref<CarSellPanel> carSellPanel;
 
     State GetState() const { return state; }
     MainState GetMainState() const { return mainState; }

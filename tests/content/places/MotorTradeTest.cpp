@@ -3,7 +3,7 @@
 #include "content/places/Town.h"
 #include "content/places/TownPlan.h"
 #include "engine/physics/Physics.h"
-#include "game/town/Door.h"
+#include "game/office/OfficeDoor.h"
 #include "support/Rig.h"
 
 namespace forecourt {
@@ -43,7 +43,7 @@ TEST_F(MotorTrade, TheOfficeIsEnteredByItsDoorAlone) {
 
     const Vec3 outside = plan::origin + axis::forward * 26.f;
     EXPECT_FALSE(IsClear(outside, plan::origin, walkerRadius));
-    town.Find("office door")->Get<Door>()->Open();
+    town.Find("office door")->Get<OfficeDoor>()->Open();
     rig.Run(1);
     EXPECT_TRUE(IsClear(outside, plan::origin, walkerRadius));
 }

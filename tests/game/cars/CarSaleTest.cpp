@@ -128,7 +128,7 @@ TEST(CarSale, TakingACarOffSaleForgetsItsPriceAndItsBuyers) {
     EXPECT_EQ(posted.car().CurrentStateID(), Car::ID::Idle);
 }
 
-TEST(CarSale, ASaleCountsTheDaysEarningAndTheCarTaxAndTheCarGoes) {
+TEST(CarSale, ASaleCountsTheDaysEarningAndTheCarTaxOnceAndTheCarGoes) {
     PostedCar posted;
     posted.Sale().ToSell(12'000);
     float taxed = 0;
@@ -137,6 +137,7 @@ TEST(CarSale, ASaleCountsTheDaysEarningAndTheCarTaxAndTheCarGoes) {
     const float earnedBefore = static_cast<float>(Preferences::GetFloat(SaveID::DailyEarning));
     const Ref<Car> sold(posted.car());
     posted.Sale().OnSell(11'500);
+    posted.Sale().OnSell(11'500);  // once more before it has gone
     posted.rig.Frame();
     EXPECT_FLOAT_EQ(static_cast<float>(Preferences::GetFloat(SaveID::DailyEarning)) - earnedBefore, 11'500);
     EXPECT_FLOAT_EQ(taxed, 11'500);

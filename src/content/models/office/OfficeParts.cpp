@@ -2,7 +2,12 @@
 
 #include "content/models/props/BuildingParts.h"
 #include "content/models/props/Fittings.h"
+#include "content/sounds/Things.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/Layers.h"
+#include "game/office/OfficeDoor.h"
 
 namespace forecourt::office {
 namespace {
@@ -99,6 +104,21 @@ void Showroom(const Site& part, MeshBuilder& pen) {
     WallSolid(part);
 }
 
+/// Hinged at the left of the opening and swinging inwards, like every door of the town.
+void FrontDoor(const Site& part) {
+    constexpr float leafThickness = .06f;
+    const props::DoorStyle style{.size = doorSize, .isGlazed = true};
+    Node& hinge = part.Point("office door hinge", {-doorSize.x / 2, .03f, 0}).AddChild("office door");
+    hinge.SetLayer(layer::interaction);
+    hinge.AddChild("leaf").SetLayer(layer::scenery).Add<MeshRenderer>(props::DoorLeaf(style)).viewDistance =
+        detailDistance;
+    hinge.Add<Collider>(BoxShape{{doorSize, leafThickness}}, Vec3(doorSize / 2.f, 0));
+    auto& door = hinge.Add<OfficeDoor>();
+    door.audioSource = hinge.Add<AudioSource>(Sound{.spatialBlend = 1});
+    door.openClip = sounds::DoorOpen();
+    door.closeClip = sounds::DoorClose();
+}
+
 void Door(const Site& part, MeshBuilder& pen) {
     constexpr float side = doorSize.x / 2;
     pen.Mirrored([&] {
@@ -112,7 +132,7 @@ void Door(const Site& part, MeshBuilder& pen) {
     WallSolid(part, {-half, 0}, {-side, storeyHeight});
     WallSolid(part, {side, 0}, {half, storeyHeight});
     WallSolid(part, {-side, transom}, {side, storeyHeight});
-    props::WorkingDoor(part.At({0, 0, .16f}), "office door", {.size = doorSize, .isGlazed = true});
+    FrontDoor(part);
 }
 
 /// It is long enough to meet the next one round a corner; along a wall, neighbours overlap unseen.

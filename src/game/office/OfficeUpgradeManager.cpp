@@ -1,0 +1,11 @@
+#include "game/office/OfficeUpgradeManager.h"
+
+#include "engine/navigation/NavAgent.h"
+
+namespace forecourt {
+
+bool OfficeUpgradeManager::IsCarReachable(Vec3 target) const {
+    return navMeshAgent && navMeshAgent->CalculatePath(target).IsComplete();
+}
+
+}  // namespace forecourt
