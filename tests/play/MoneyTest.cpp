@@ -82,8 +82,7 @@ TEST(Play, PostACar) {
         SavedGame().Cash(2'000).Clock(10).OwnedCar("Honrda Viciv", InTheGarage(), 90).At(InTheOffice({-3, 0, 3.5f})));
     Car& car = *EventManager::OfficeEvents().Office()->allCars.front();
     player.Wait(1);
-    // The garage's own volume marks the cars parked under it; until it stands in the town, so does this.
-    car.carStates.inGarage = true;
+    ASSERT_TRUE(car.carStates.inGarage) << "the garage's own volume marks the cars parked under it";
 
     SitAtTheComputer(player);
     player.Press("site");

@@ -291,7 +291,8 @@ void CarSellPanel::SayText(const std::string& text, bool isPlayer) {
 }
 
 std::string CarSellPanel::Money(float amount) {
-    return KellHelper::Bold(KellHelper::GetFormatWithDollar(double{amount}));
+    // In the colour of money on every screen.
+    return KellHelper::Bold(KellHelper::Color(KellHelper::GetFormatWithDollar(double{amount}), "yellow"));
 }
 
 }  // namespace forecourt
