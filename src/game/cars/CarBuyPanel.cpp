@@ -18,6 +18,7 @@
 #include "game/cars/CarSettings.h"
 #include "game/cars/ExpertiseManager.h"
 #include "game/cars/ExpertiseRaport.h"
+#include "game/cars/SpawnCar.h"
 #include "game/core/CashManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/KellHelper.h"
@@ -307,6 +308,8 @@ Routine CarBuyPanel::BuyingCar(float v) {
         const bool byModel = record.model == "Bagtati" || record.model == "Naklaram";
         Report(byModel ? record.model + "_Car_Buy"
                        : std::string(NameOf(record.brand)) + "_" + record.model + "_Car_Buy");
+        if (const EnvSuperCar* shown = bought->GetNode().Get<EnvSuperCar>())
+            Report("Env_" + shown->envCarEvent + "_Car_Buy");
     }
     if (NorvRemoteConfig::Get().buy_car) AdsManager::ShowInterStitial("CarBuy");
     isBuying = false;
