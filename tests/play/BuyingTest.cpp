@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/places/TownPlan.h"
+#include "game/cars/BuyCarSpawner.h"
 #include "game/cars/Car.h"
 #include "game/cars/CarBuyPanel.h"
 #include "game/cars/CarBuyingArea.h"
@@ -9,24 +10,38 @@
 #include "game/core/SaveID.h"
 #include "game/office/Office.h"
 #include "game/ui/UI_Manager.h"
-#include "support/OfferedCar.h"
 #include "support/Robot.h"
 
 namespace forecourt {
 namespace {
 
-Vec3 Lot(Vec3 point) { return plan::origin + plan::dealership.ToTown(point); }
 
 CarBuyPanel& Talk() { return *UI_Manager::Instance()->carBuyPanel; }
+
+/// A seller on North Road whose lie an inspection can catch: one who has made the car look better than it is.
+const CarBuyingArea* LyingSeller(Robot& player) {
+    for (const Ref<Car>& car : player.Root().At("street seller spawner").Get<BuyCarSpawner>()->cars) {
+        if (!car || car->CurrentStateID() != Car::ID::Buyable) continue;
+        const CarBuyingArea* seller = car->carSettings->carSeller->Get<CarBuyingArea>();
+        const CarData &real = seller->data, &claimed = seller->newData;
+        if (seller->isLiar && (claimed.mileage != real.mileage || claimed.damageValue != real.damageValue ||
+                               claimed.currentKits != real.currentKits))
+            return seller;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
 TEST(Play, CatchALiar) {
     constexpr int savings = 60'000;
-    const Vec3 aisle = Lot({-8, 0, -10});
-    Robot player(SavedGame().Cash(savings).Skills({"showDamage"}).At(aisle + Vec3(-6, 0, 5)));
-    Car& car = OfferCarAt("Honrda Viciv", aisle, plan::east, /*liar=*/true);
-    const CarBuyingArea& seller = *car.carSettings->carSeller->Get<CarBuyingArea>();
+    Robot player(
+        SavedGame().Cash(savings).Skills({"showDamage"}).Clock(9).At(plan::origin + Vec3(0, 0, plan::northRoad)));
+    const CarBuyingArea* liar = nullptr;
+    player.WaitUntil("the sellers are out", [&] { return (liar = LyingSeller(player)) != nullptr; }, 40);
+    const CarBuyingArea& seller = *liar;
+    Car& car = *seller.car;
+    const Vec3 aisle = car.GetNode().Position();
     const float claimed = seller.newData.customerSellPrice, real = seller.data.customerSellPrice;
     ASSERT_GT(claimed, real);
 
