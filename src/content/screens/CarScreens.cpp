@@ -33,7 +33,7 @@ Widget Fact(const char* name, Ref<Label>& value) {
 
 Widget Gauge(std::string icon, const char* name, Color color, Ref<Picture>& bar, Ref<Label>& value) {
     return Row({Glyph(std::move(icon), theme::quiet), QuietText(name).Width(110), Bar(color).Grow().Bind(bar),
-                BodyText().Bold().Width(76).TextAligned(TextAlign::End).Bind(value)})
+                BodyText().Bold().Width(84).OneLine(theme::smallSize).TextAligned(TextAlign::End).Bind(value)})
         .Named(name)
         .Gap(12);
 }
