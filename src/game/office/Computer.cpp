@@ -8,6 +8,7 @@
 #include "game/monetization/NorvRemoteConfig.h"
 #include "game/office/PanelOpener.h"
 #include "game/player/InputManager.h"
+#include "game/ui/Feedback.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/UI_PanelBase.h"
 
@@ -53,6 +54,17 @@ void Computer::Leave() {
     AdsManager::ShowBannerAd(AdsManager::BannerAdTypes::BANNER);
     if (NorvRemoteConfig::Get().Inter_cmptr_leave && AdsManager::IsInterstitialAdAvailable())
         AdsManager::ShowInterStitial("Inter_cmptr_leave");
+}
+
+void Computer::OpenUpgradeOffice() {
+    constexpr float noticeSeconds = 3;
+    const UI_Manager* ui = UI_Manager::Instance();
+    if (!AdsManager::isTutorialEnd())
+        Notify("ui_First_Complete_Your_Tutorial", noticeSeconds);
+    else if (ui && ui->GetState() == UI_Manager::State::DriveCar)
+        Notify("ui_exit_car_upgrade_ofc", noticeSeconds);
+    else
+        Notify("ui_access_pc_to_upgrade_office", noticeSeconds);
 }
 
 void Computer::ShowPlayer(bool shown) {

@@ -33,6 +33,8 @@ public:
     void ClickEscape();
     /// Gets up from any page, and the banner comes back.
     void Leave();
+    /// For the office-upgrade button away from the computer: says where the office is rebuilt.
+    static void OpenUpgradeOffice();
 
 private:
     void OnEnable() override;

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/EventManager.h"
+#include "game/monetization/AdsManager.h"
 #include "game/office/Computer.h"
 #include "game/office/PanelOpener.h"
 #include "game/player/InputManager.h"
@@ -65,6 +66,15 @@ TEST(Computer, PagesOfAnotherModeLeaveTheComputerFirst) {
         TheComputer().opener->OpenPanel(id);
         EXPECT_TRUE(HasLeft()) << id;
     }
+}
+
+TEST(Computer, TheUpgradeButtonSaysWhereTheOfficeIsRebuilt) {
+    Robot player(SavedGame().At(InTheOffice({-3, 0, 3.5f})));
+    Computer::OpenUpgradeOffice();
+    EXPECT_TRUE(player.Reads("computer on its desk"));
+    AdsManager::isTutorialEnd() = false;
+    Computer::OpenUpgradeOffice();
+    EXPECT_TRUE(player.Reads("first day's lessons"));
 }
 
 TEST(PanelOpener, ShowsOnePageAndIgnoresIdsItHasNoPageFor) {
