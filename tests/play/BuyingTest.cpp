@@ -15,7 +15,6 @@
 namespace forecourt {
 namespace {
 
-
 CarBuyPanel& Talk() { return *UI_Manager::Instance()->carBuyPanel; }
 
 /// A seller on North Road whose lie an inspection can catch: one who has made the car look better than it is.
