@@ -4,7 +4,6 @@
 #include "content/models/props/Clutter.h"
 #include "content/models/props/Motoring.h"
 #include "content/models/props/Signs.h"
-#include "engine/render/VirtualCamera.h"
 
 namespace forecourt {
 
@@ -35,12 +34,7 @@ void BuildInspectionBay(const Site& site) {
 
     Node& area = site.Point("inspection area");
     AddPerson(area.AddChild("inspector").SetLocalPose({{2.1f, 0, .8f}, Yaw(-110)}), Townsfolk::Mechanic);
-    constexpr Vec3 from{4.6f, 2.3f, 5.4f}, towards{0, .8f, 0};
-    Node& eye = area.AddChild("inspection cam", from);
-    eye.SetLocalRotation(LookRotation(towards - from));
-    auto& camera = eye.Add<VirtualCamera>();
-    camera.priority = inspectionCameraPriority;
-    camera.fieldOfView = 50;
+    props::Lens(area, "inspection cam", {4.6f, 2.3f, 5.4f}, {0, .8f, 0}, inspectionCameraPriority, 50).SetActive(true);
     area.SetActive(false);
 }
 

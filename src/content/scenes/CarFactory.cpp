@@ -6,6 +6,7 @@
 #include "content/models/cars/CarPlate.h"
 #include "content/models/cars/Driver.h"
 #include "content/models/people/Townsperson.h"
+#include "content/models/props/Motoring.h"
 #include "content/scenes/CabinDials.h"
 #include "content/sounds/CarSounds.h"
 #include "engine/audio/AudioSource.h"
@@ -14,7 +15,6 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
-#include "engine/render/VirtualCamera.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/PerRun.h"
@@ -157,21 +157,10 @@ void AddSeller(Node& car, const CarShape& shape, const CarModel& model, CarSetti
 
     // A little off the seller's shoulder and below the eyes, as a buyer who has stepped up would see them.
     constexpr Vec3 eye{.55f, 1.5f, 1.9f}, face{0, 1.45f, 0};
-    Node& talk = seller.AddChild("seller cam", eye);
-    talk.SetLocalRotation(LookRotation(face - eye));
-    auto& talkCamera = talk.Add<VirtualCamera>();
-    talkCamera.priority = sellerCameraPriority;
-    talkCamera.fieldOfView = 45;
-    talk.SetActive(false);
-    area.cam = talk;
+    area.cam = props::Lens(seller, "seller cam", eye, face, sellerCameraPriority, 45);
 
     const Vec3 corner{-shape.width / 2 - 2.6f, 1.4f, shape.length / 2 + 2.8f}, middle{0, shape.height * .45f, 0};
-    Node& show = car.AddChild("buy cam", corner);
-    show.SetLocalRotation(LookRotation(middle - corner));
-    auto& showCamera = show.Add<VirtualCamera>();
-    showCamera.priority = sellerCameraPriority;
-    showCamera.fieldOfView = 50;
-    show.SetActive(false);
+    Node& show = props::Lens(car, "buy cam", corner, middle, sellerCameraPriority, 50);
     settings.cameras.buyCam = show;
 
     settings.carSeller = seller;

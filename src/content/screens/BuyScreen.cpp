@@ -149,12 +149,8 @@ Widget BuyScreen(CarBuyPanel& panel) {
     panel.bargainStates.reserve(3);
     panel.informationSlots.reserve(2);
     const Widget sheet = Widget::RuledBy<CarInformationPanel>(CarSheet).Bind(panel.infoPanel);
-    const Widget map = Widget::RuledBy<CarDamagePanel>(DamageMap).Bind(panel.damagePanel);
     // The map is drawn smaller than its plan, so that it fits under the sheet.
-    constexpr float mapScale = .68f, mapHeight = 395;
-    const Widget smallMap = Stack({Widget(map).At(anchor::top).Pivot({.5f, 0}).With<Element>([](Element& drawn) {
-                                drawn.scale = Vec2(mapScale);
-                            })}).Height(mapHeight);
+    const Widget smallMap = SmallDamageMap(panel.damagePanel, .68f, 395);
     const Widget body =
         Stack({SidePanel(anchor::leftSide, {sheet, smallMap}), Talk(panel),
                Row({CashPill(), HudButton("smart_display", [&] { panel.watchVideoPanel100Cash->SetActive(true); })

@@ -193,6 +193,14 @@ Widget DamageMap(CarDamagePanel& map) {
         .Holding({cover});
 }
 
+Widget SmallDamageMap(Ref<CarDamagePanel>& map, float scale, float height) {
+    const Widget drawn = Widget::RuledBy<CarDamagePanel>(DamageMap).Bind(map);
+    return Stack({Widget(drawn).At(anchor::top).Pivot({.5f, 0}).With<Element>([scale](Element& element) {
+               element.scale = Vec2(scale);
+           })})
+        .Height(height);
+}
+
 Widget CarInfoScreen(CarPanel& panel) {
     const Widget sheet = Widget::RuledBy<CarInformationPanel>(CarSheet).Bind(panel.carInformationPanel);
     const Widget map = Widget::RuledBy<CarDamagePanel>(DamageMap).Bind(panel.carDamagePanel);

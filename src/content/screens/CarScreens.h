@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Widget.h"
+#include "engine/scene/Ref.h"
 
 namespace forecourt {
 
@@ -12,6 +13,8 @@ class CarPanel;
 Widget CarSheet(CarInformationPanel& sheet);
 /// A car's body panels from above, for a panel of any screen about a car.
 Widget DamageMap(CarDamagePanel& map);
+/// The damage map drawn at `scale` of its plan, in a box `height` high, bound to `map`: for under a car's sheet.
+Widget SmallDamageMap(Ref<CarDamagePanel>& map, float scale, float height);
 /// A car of the player's: its sheet at the left, its damage at the right, and the car between them.
 Widget CarInfoScreen(CarPanel& panel);
 

@@ -68,12 +68,8 @@ Widget CounterOffer(CarSellPanel& panel) {
 
 Widget SellScreen(CarSellPanel& panel) {
     const Widget sheet = Widget::RuledBy<CarInformationPanel>(CarSheet).Bind(panel.infoPanel);
-    const Widget map = Widget::RuledBy<CarDamagePanel>(DamageMap).Bind(panel.carDamagePanel);
     // The map is drawn smaller than its plan, so that it fits under the sheet with its prices.
-    constexpr float mapScale = .5f, mapHeight = 290;
-    const Widget smallMap = Stack({Widget(map).At(anchor::top).Pivot({.5f, 0}).With<Element>([](Element& drawn) {
-                                drawn.scale = Vec2(mapScale);
-                            })}).Height(mapHeight);
+    const Widget smallMap = SmallDamageMap(panel.carDamagePanel, .5f, 290);
     const Widget chat = Widget::RuledBy<DialoguePanel>(ChatView).Bind(panel.dialoguePanel).Grow();
     return Stack({
                      SidePanel(anchor::leftSide, {sheet, smallMap}),

@@ -64,10 +64,6 @@ void BuyCarSpawner::SpawnCar(const CarData& data, Node& point) {
 
 void BuyCarSpawner::OnSpawningDone() { LogSpawner("Done Spawning Town"); }
 
-void BuyCarSpawner::OnUpdate() {
-    if (!isReady || !carParents) return;
-    const bool near = DistanceToPlayer() <= minRange;
-    if (carParents->IsActiveSelf() != near) carParents->SetActive(near);
-}
+void BuyCarSpawner::OnUpdate() { ShowWhileNear(minRange); }
 
 }  // namespace forecourt

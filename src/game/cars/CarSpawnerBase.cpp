@@ -120,6 +120,12 @@ void CarSpawnerBase::ClearCars() {
     cars.clear();
 }
 
+void CarSpawnerBase::ShowWhileNear(float range) const {
+    if (!isReady || !carParents) return;
+    const bool near = DistanceToPlayer() <= range;
+    if (carParents->IsActiveSelf() != near) carParents->SetActive(near);
+}
+
 float CarSpawnerBase::DistanceToPlayer() const {
     if (!player || !disPoint) return 0;
     return glm::distance(player->Position(), disPoint->Position());

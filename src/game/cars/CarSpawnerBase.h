@@ -57,6 +57,8 @@ protected:
     /// until the talk ends, and one the player bought stays for good.
     void ClearCars();
     float DistanceToPlayer() const;
+    /// Shows the cars while the player is within `range` of them, and hides them beyond, once they are all placed.
+    void ShowWhileNear(float range) const;
 
     virtual void SpawnCar(const CarData& data, Node& point) = 0;
     virtual void OnSpawningDone() {}

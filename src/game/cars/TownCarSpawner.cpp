@@ -83,9 +83,7 @@ void TownCarSpawner::OnUpdate() {
         openedForTutorial = false;
         Open();
     }
-    if (!isReady || !carParents) return;
-    const bool near = DistanceToPlayer() <= minRange;
-    if (carParents->IsActiveSelf() != near) carParents->SetActive(near);
+    ShowWhileNear(minRange);
 }
 
 }  // namespace forecourt

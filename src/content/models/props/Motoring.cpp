@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "content/models/props/Furniture.h"
+#include "engine/render/VirtualCamera.h"
 
 namespace forecourt::props {
 namespace {
@@ -101,6 +102,16 @@ void Wheel(const Site& site, Color rim, int spokes) {
 Node& Viewpoint(const Site& site, std::string name, Vec3 from, Vec3 towards) {
     Node& eye = site.Point(std::move(name), from);
     return eye.SetLocalPose({eye.LocalPosition(), eye.LocalRotation() * LookRotation(towards - from)});
+}
+
+Node& Lens(Node& parent, std::string name, Vec3 from, Vec3 towards, int priority, float fieldOfView) {
+    Node& eye = parent.AddChild(std::move(name), from);
+    eye.SetLocalRotation(LookRotation(towards - from));
+    auto& camera = eye.Add<VirtualCamera>();
+    camera.priority = priority;
+    camera.fieldOfView = fieldOfView;
+    eye.SetActive(false);
+    return eye;
 }
 
 void ToolChest(const Site& site, Color color) {

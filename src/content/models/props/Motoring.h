@@ -26,6 +26,8 @@ void Wheel(const Site& site, Color rim, int spokes = 5);
 
 /// A node for a camera at `from` that looks at `towards`.
 Node& Viewpoint(const Site& site, std::string name, Vec3 from, Vec3 towards);
+/// A switched-off camera under `parent` at `from`, looking at `towards`, that takes the view while it is switched on.
+Node& Lens(Node& parent, std::string name, Vec3 from, Vec3 towards, int priority, float fieldOfView);
 
 // Under room light.
 
