@@ -160,6 +160,17 @@ auto Towards(Quat to) {
     return [to](Quat from, float share) { return glm::normalize(glm::slerp(from, to, share)); };
 }
 
+Tween Arc(Node& node, Vec3 (Node::*get)() const, Node& (Node::*set)(Vec3), Vec3 to, float height, float seconds) {
+    const auto from = std::make_shared<Vec3>();
+    Tween arc{node, seconds, [=, &node] { *from = (node.*get)(); },
+              [=, &node](float share) {
+                  const float rise = share == 1 ? 0 : 4 * height * share * (1 - share);
+                  (node.*set)(glm::mix(*from, to, share) + Vec3(0, rise, 0));
+              }};
+    arc.With(Ease::Linear);
+    return arc;
+}
+
 void KillAmong(const std::vector<std::shared_ptr<TweenState>>& tweens, const Object& target) {
     for (const auto& tween : tweens) {
         if (tween->target == &target) tween->isKilled = true;
@@ -175,6 +186,14 @@ Tween Move(Node& node, Vec3 to, float seconds) {
 
 Tween LocalMove(Node& node, Vec3 to, float seconds) {
     return Change(node, &Node::LocalPosition, &Node::SetLocalPosition, to, seconds);
+}
+
+Tween Jump(Node& node, Vec3 to, float height, float seconds) {
+    return Arc(node, &Node::Position, &Node::SetPosition, to, height, seconds);
+}
+
+Tween LocalJump(Node& node, Vec3 to, float height, float seconds) {
+    return Arc(node, &Node::LocalPosition, &Node::SetLocalPosition, to, height, seconds);
 }
 
 Tween LocalMoveX(Node& node, float to, float seconds) { return LocalMoveAlong(0, node, to, seconds); }

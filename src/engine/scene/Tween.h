@@ -95,6 +95,9 @@ Tween LocalMove(Node& node, Vec3 to, float seconds);
 Tween LocalMoveX(Node& node, float to, float seconds);
 Tween LocalMoveY(Node& node, float to, float seconds);
 Tween LocalMoveZ(Node& node, float to, float seconds);
+/// Along an arc that rises `height` above the straight way, at an even pace.
+Tween Jump(Node& node, Vec3 to, float height, float seconds);
+Tween LocalJump(Node& node, Vec3 to, float height, float seconds);
 /// Turns the shorter way round.
 Tween Rotate(Node& node, Quat to, float seconds);
 Tween LocalRotate(Node& node, Quat to, float seconds);

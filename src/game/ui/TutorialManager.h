@@ -23,6 +23,8 @@ enum class TutorialID {
 class TutorialManager final : public Behaviour, public ISaveable {
 public:
     bool isTutorial = false;
+    /// The current step's place in the list, or -1 before the first.
+    int tutorialIndex = -1;
 
     /// Releases the clock and the controls of a new game.
     void StartNewGameTut();

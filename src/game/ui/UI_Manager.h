@@ -13,6 +13,7 @@ class BuyHousePanel;
 class CarBuyPanel;
 class CarPanel;
 class CarSellPanel;
+class CircleMenu;
 class DrivePanel;
 class Element;
 class GamePanel;
@@ -22,6 +23,8 @@ class Label;
 class PausePanel;
 class SkillPanel;
 class SleepVideoPanel;
+class Tablet;
+class TabletMainPanel;
 class TravelPanel;
 class UI_PanelBase;
 class WaypointPanel;
@@ -81,6 +84,9 @@ public:
         Ref<Label> reachWarningText;
         /// Tells that the car market is open today.
         Ref<Node> carTradeAreaPanel;
+        /// Whether the office needs its trash taken out.
+        Ref<Node> clearPanel;
+        Ref<Label> clearText;
     };
 
     GameMode gameMode = GameMode::Normal;
@@ -88,6 +94,11 @@ public:
     /// All of the interface but the pause menu: the HUD with the panels, and the marks that lie on the view.
     Ref<Element> mainPanel, sights;
     Ref<Node> PlayerMobileInputs, CarMobileInputs;
+    /// The touch buttons of the hand items, shown while each is in hand.
+    Ref<Node> _HammerButton, _BeerButton, _GunButton, _SpongeButton;
+    Ref<Node> JunkYardRewardCar;
+    /// The HUD's description block, hidden while the tablet is in hand.
+    Ref<Node> description;
     /// The walker, or the car being driven.
     Ref<Node> player;
 
@@ -106,6 +117,10 @@ public:
     Ref<CarPanel> carInfoPanel;
     Ref<CarBuyPanel> carBuyPanel;
     Ref<CarSellPanel> carSellPanel;
+    Ref<CircleMenu> circleMenu;
+    /// The tablet's screen, which the tablet takes into its hands.
+    Ref<TabletMainPanel> tabletPanel;
+    Ref<forecourt::Tablet> tablet;
 
     State GetState() const { return state; }
     MainState GetMainState() const { return mainState; }
