@@ -14,6 +14,7 @@
 #include "content/models/props/Plants.h"
 #include "content/models/props/Signs.h"
 #include "content/models/props/StreetFurniture.h"
+#include "content/places/OfficeTrash.h"
 #include "content/places/TownPlan.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
@@ -118,7 +119,7 @@ void OfficeBuilding(const Site& site) {
                         {officeSide - wallFace, office::storeyHeight - .1f, officeFront - wallFace});
     Workplace(site);
     Lounge(site);
-    Numbered(site, "trash point", {{0, 1.5f}, {2, 2.5f}, {-1.5f, 4}, {-4.5f, 5.5f}, {1, 5}, {5, 1}});
+    OfficeTrash(site);
     site.Point("employee spot", {1.5f, .03f, .5f});
     site.Point("customer call", {.4f, .03f, officeFront - 1.6f});
     Reachability(site);

@@ -27,6 +27,7 @@
 #include "game/monetization/DeviceChecks.h"
 #include "game/office/Office.h"
 #include "game/office/OfficeSign.h"
+#include "game/office/TrashManager.h"
 #include "game/player/InputManager.h"
 #include "game/town/MyHouse.h"
 #include "game/ui/TutorialManager.h"
@@ -50,6 +51,8 @@ void AddWalkableGround(Node& node) {
 void AddOffice(Node& town) {
     auto& office = town.At("garage area").Add<Office>();
     office.signPanel = town.At("office sign").Get<OfficeSign>();
+    office.trashManager = town.At("trash manager").Get<TrashManager>();
+    office.restoreObjs = town.At("restore objs");
     constexpr int carsAcrossTheLand = 9;
     office.carSorting = town.AddChild("car rows", plan::dealership.ToTown({6, 0, -40})).Add<CarSorting>();
     office.carSorting->office = office;

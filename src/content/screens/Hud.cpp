@@ -34,6 +34,13 @@ Widget Notice(std::string icon, Color color, Widgets words) {
     return Pill({Glyph(std::move(icon), color)}).Holding(std::move(words)).EasingIn({.offset = {-24, 0}}).Hidden();
 }
 
+/// Shown while trash lies about the office.
+Widget TrashNotice(UI_Manager::MiniPanels& hud) {
+    return Notice("delete", theme::action, {BodyText().Named("trash text").Bind(hud.clearText)})
+        .Named("trash notice")
+        .Bind(hud.clearPanel);
+}
+
 Widget ToolButton(std::string icon, const char* name, const char* tip, Callback onClick) {
     return HudButton(std::move(icon), std::move(onClick)).Named(name).With([tip](Node& node) {
         node.Add<ToolTipActivator>(tip);
@@ -77,6 +84,7 @@ Widget Hud(UI_Manager& ui) {
                     .Bind(hud.haveACustomerPanel),
             })
             .Gap(12),
+        TrashNotice(hud),
         Notice("warning", theme::bad, {BodyText().Named("reach warning").Bind(hud.reachWarningText)})
             .Bind(hud.reachWarningPanel),
         Notice("star", theme::action, {BodyText("ui_skill_points_waiting"), BodyText().Bold().Bind(hud.skillPointText)})

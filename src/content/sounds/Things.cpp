@@ -92,4 +92,23 @@ AudioClipPtr Shutter() {
     });
 }
 
+AudioClipPtr Rustle() {
+    return OneShot(.45f, .3f, [](Track& track) {
+        constexpr float crackleHertz[] = {2600, 3500, 4400, 3100, 2800, 3900};
+        float at = 0;
+        for (const float hertz : crackleHertz) track.Add(at += .05f, Noise{hertz, .35f, {.004f, .01f, .06f}, .6f});
+        track.Add(0, Noise{900, .2f, {.03f, .15f, .2f}, .5f});
+    });
+}
+
+AudioClipPtr BinLid() {
+    return OneShot(1.2f, .45f, [](Track& track) {
+        Latch(track, 0, 1150, .35f);
+        Thump(track, .5f, 130, .35f);
+        Thump(track, .8f, 190, .8f);
+        Latch(track, .82f, 880, .5f);
+        track.Reverberate(.3f, .2f);
+    });
+}
+
 }  // namespace forecourt::sounds

@@ -16,5 +16,9 @@ AudioClipPtr Alarm();
 /// Something brittle is smashed.
 AudioClipPtr Breaking();
 AudioClipPtr Shutter();
+/// Plastic and paper picked up off the floor.
+AudioClipPtr Rustle();
+/// A bin's lid swings up, something drops in, and it clunks shut.
+AudioClipPtr BinLid();
 
 }  // namespace forecourt::sounds

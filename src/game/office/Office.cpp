@@ -22,6 +22,7 @@
 #include "game/core/Statistics.h"
 #include "game/core/TimeManager.h"
 #include "game/office/OfficeSign.h"
+#include "game/office/TrashManager.h"
 #include "game/town/Homeless.h"
 #include "game/ui/DisplayLocalizedText.h"
 #include "game/ui/TutorialManager.h"
@@ -129,6 +130,7 @@ void Office::Localize() {
     closeLanguage = Localization::Get("close");
     dirty = Localization::Get("office_dirty");
     soDirty = Localization::Get("office_so_dirty");
+    if (trashManager) trashManager->UpdateLanguage(dirty, soDirty);
     UpdateOfficeStateText();
 }
 
@@ -290,6 +292,7 @@ void Office::TimeControl(const DayInfo& info) {
     if (info.totalDay < 2) return;
     if (info.infoType == Type::Day) UpdateDailyCars();
     if (info.infoType != Type::Day && info.infoType != Type::InitMe) return;
+    if (trashManager) trashManager->DailyUpdate();
     if (haveEmployee == 1) ShowEmployee(true);
 }
 

@@ -18,6 +18,7 @@ class CustomerManager;
 class Homeless;
 class Label;
 class OfficeSign;
+class TrashManager;
 
 /// The player's business: every car the player owns and those posted for sale, the office's share of the saved game
 /// with every owned car in it, the name on the sign, the open state, the tow slots and the employee.
@@ -46,6 +47,10 @@ public:
     Ref<Homeless> homeless;
     /// Told whose buyer comes next; the scene's own when unset.
     Ref<CustomerManager> customerManager;
+    /// Strews the day's trash and tells how dirty the office is.
+    Ref<TrashManager> trashManager;
+    /// The heaps of trash that a new game starts with, hidden until the first morning shows them.
+    Ref<Node> restoreObjs;
     std::string officeLanguage = "Office is {0}", openLanguage = "Open", closeLanguage = "Close";
     std::string dirty = "Office is filthy", soDirty = "Office is so dirty";
 
