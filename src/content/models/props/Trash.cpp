@@ -14,7 +14,7 @@ namespace forecourt::props {
 namespace {
 
 constexpr Color bagBlack = Rgb(0x3a4148), cardboard = Rgb(0xd9b27c), paper = Rgb(0xf4efe2);
-constexpr Color grease = Rgb(0xb98a52), dirt = Rgb(0x7d6a55), dust = Rgb(0xcdbd9f);
+constexpr Color grease = Rgb(0xb98a52), dirt = Rgb(0x7d6a55), dust = Rgb(0xa89880);
 
 /// Turns what is drawn upright, facing +z, to lie face up.
 Mat4 FaceUp(Vec3 at) { return Compose(at, Euler({-90, 0, 0})); }
@@ -64,19 +64,19 @@ void DrawPaper(MeshBuilder& pen, Vec3 at, float salt) {
 /// A slow cloud that rolls out over the floor round the heap.
 ParticleStyle DustPuff() {
     return {.rate = 0,
-            .burst = 70,
+            .burst = 90,
             .duration = .1f,
-            .lifetime = 1.6f,
-            .speed = 1.4f,
-            .spread = 85,
-            .area = {.9f, .2f, .9f},
-            .gravity = -.15f,
-            .drag = 2.2f,
-            .startSize = .25f,
-            .endSize = .9f,
-            .startColor = dust.WithAlpha(.75f),
+            .lifetime = 1.4f,
+            .speed = 1.1f,
+            .spread = 80,
+            .area = {.9f, .3f, .7f},
+            .gravity = -.2f,
+            .drag = 2.5f,
+            .startSize = .35f,
+            .endSize = 1.1f,
+            .startColor = dust.WithAlpha(.95f),
             .endColor = dust.Shaded(1.1f).WithAlpha(0),
-            .softness = 1};
+            .softness = .8f};
 }
 
 }  // namespace
