@@ -34,8 +34,10 @@ TEST(Play, TrashChores) {
     player.TapKey("q");
     player.Wait(1);
     EXPECT_FALSE(Inventory()->currentTrash);
-    EXPECT_FALSE(first.IsWithin(*Inventory()->trashParent));
-    EXPECT_LT(std::abs(first.Position().y - player.Position().y), .6f) << "it lies on the floor";
+    EXPECT_TRUE(first.Get<TrashObj>()->IsInteractable());
+    const float floor = InTheOffice({}).y;
+    EXPECT_GT(first.Position().y, floor);
+    EXPECT_LT(first.Position().y, floor + .5f) << "it lies on the floor";
     player.WalkToAndUse(first);
     player.Wait(.6f);
     ASSERT_TRUE(Carries(first));
