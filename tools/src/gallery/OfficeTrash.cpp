@@ -21,6 +21,14 @@ const Moment trash("office-trash", [] {
     return Screenshot(player);
 });
 
+/// Close enough to tell a bag from a can.
+const Moment close("office-trash-close", [] {
+    Robot player(Morning().At(InTheOffice({.5f, 0, 3.6f})));
+    player.Wait(1.5f);
+    player.LookAt(InTheOffice({.3f, 0, 1.6f}));
+    return Screenshot(player);
+});
+
 /// Aiming at the bin by the door.
 const Moment bin("office-bin", [] {
     Robot player(Morning().At(InTheOffice({1.5f, 0, 4.5f})));
