@@ -30,6 +30,7 @@ Widget TutorialTaskPanel(TutorialManager& tutorial) {
         .Width(panelWidth)
         .Gap(theme::padding)
         .EasingIn({.offset = {-40, 0}})
+        .Navigable()
         .Hidden()
         .Bind(tutorial.tutorialPanel);
 }
