@@ -297,8 +297,15 @@ void TutorialManager::SetupTutorial() {
             if (carSettings) Show(carSettings->pathDraw, true);
             Show(navMeshComponents, true);
             Show(navMeshObj, true);
+            // The car is bought: the carport shows where it is to be parked.
+            Show(officeParkingParticles, true);
+            Show(parkingCube, true);
             break;
-        case ID::OpenOffice: Enable(doorCollider, true); break;
+        case ID::OpenOffice:
+            Show(parkingCube, false);
+            Show(officeParkingParticles, false);
+            Enable(doorCollider, true);
+            break;
         case ID::Customer: Start(CustomerRoutine()); break;
         case ID::OnSell:
             buyerlessSeconds = 0;
