@@ -24,6 +24,11 @@ TEST(Play, TheFirstDayWithNothingButAPad) {
     player.Press("Polish");
     player.Press("confirm");
     player.WaitForTown();
+    // The lessons are skipped by their video, and the first day goes on as any other.
+    player.Press("skip tutorial");
+    player.WatchVideo();
+    player.Press("continue");
+    player.WaitForTown();
 
     player.WalkToAndUse("container bed");
     player.Tap("<Gamepad>/buttonEast");
@@ -67,9 +72,10 @@ TEST(Play, NoScreenOpensBeforeANewGameHandsOverTheControls) {
         player.Press("confirm");
         player.Press(button);
         ASSERT_FALSE(EventManager::TimeEvents().TimeManager()->init) << "pressed too late to show anything";
-        player.Wait(1);
+        player.WaitUntil(
+            "the first lesson hands over the controls",
+            [] { return InputManager::CurrentInput() == InputType::Player; }, 10);
         EXPECT_FALSE(player.Shows("skill tree") || player.Shows("pause menu")) << button;
-        EXPECT_EQ(InputManager::CurrentInput(), InputType::Player);
     }
 }
 

@@ -25,16 +25,16 @@ TEST(Play, FirstLaunch) {
     player.WaitForTown();
     EXPECT_EQ(Localization::CurrentLanguage(), "German");
     EXPECT_TRUE(player.Reads("7,500 £"));
-    EXPECT_EQ(Preferences::GetInt("isTutorialEnd"), 1);
+    EXPECT_EQ(Preferences::GetInt("isTutorialEnd"), 0);
+    EXPECT_TRUE(player.Shows("tutorial"));
 
-    player.WalkTo(plan::origin + plan::container.ToTown({-5, 0, 1}));
-    EXPECT_GT(Clock().Clock(), 7);
-
-    // Closing the window saves, and nobody is asked for a language twice.
-    const Vec3 leftAt = player.Position();
-    player.RestartGame();
-    EXPECT_LT(glm::distance(player.Position(), leftAt), .1f);
+    // The first day saves nothing: closing the window begins it again, and nobody is asked for a language twice.
+    player.QuitAndStartAgain();
+    player.Press("start");
+    player.WaitForTown();
     EXPECT_EQ(Localization::CurrentLanguage(), "German");
+    EXPECT_TRUE(player.Shows("tutorial"));
+    EXPECT_EQ(Clock().TotalDay(), 1);
 }
 
 TEST(Play, SleepAndContinue) {

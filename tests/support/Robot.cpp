@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "game/core/CashManager.h"
 #include "game/core/GameSaver.h"
+#include "game/core/Report.h"
 #include "game/core/SceneLoader.h"
 #include "game/core/TimeManager.h"
 #include "game/player/InputManager.h"
@@ -82,7 +83,8 @@ void Robot::WaitForTown() {
     WaitUntil("the town", [] {
         const GameSaver* saver = EventManager::Get().GameSaver();
         return saver && !saver->IsLoading() && !SceneLoader::IsPanelUp() &&
-               EventManager::TimeEvents().TimeManager()->init && InputManager::CurrentInput() == InputType::Player;
+               (EventManager::TimeEvents().TimeManager()->init || IsTutorial()) &&
+               InputManager::CurrentInput() == InputType::Player;
     });
     Frame();
 }

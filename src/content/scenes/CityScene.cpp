@@ -4,6 +4,7 @@
 #include "content/places/TownPlan.h"
 #include "content/scenes/DaySky.h"
 #include "content/scenes/Driving.h"
+#include "content/scenes/FirstDay.h"
 #include "content/scenes/Interface.h"
 #include "content/scenes/Player.h"
 #include "content/scenes/Services.h"
@@ -94,6 +95,7 @@ void BuildCityScene(Node& root) {
     AddTownInterface(root, clock, saver);
 
     AddAdBreaks(root);
+    AddFirstDay(root, saver);
     // It begins to load, and holds the controls still, once everyone else has had their first frame.
     saverNode.SetSiblingIndex(root.Children().size());
 }

@@ -11,6 +11,7 @@
 #include "content/screens/SkillScreen.h"
 #include "content/screens/TownScreens.h"
 #include "content/screens/TravelScreen.h"
+#include "content/screens/TutorialScreens.h"
 #include "engine/canvas/Canvas.h"
 #include "game/cars/CarBuyPanel.h"
 #include "game/cars/CarPanel.h"
@@ -26,6 +27,7 @@
 #include "game/ui/InfoPanel.h"
 #include "game/ui/PausePanel.h"
 #include "game/ui/SkillPanel.h"
+#include "game/ui/TutorialManager.h"
 #include "game/ui/UI_Manager.h"
 
 namespace forecourt {
@@ -65,6 +67,12 @@ UI_Manager& AddTownInterface(Node& root, TimeManager& clock, GameSaver& saver) {
 
     if (const Node* desk = root.Find("office computer"))
         if (Computer* computer = desk->Get<Computer>()) AddComputerScreen(root, *computer);
+
+    if (TutorialManager* tutorial = root.GetInChildren<TutorialManager>()) {
+        Mount(canvas, TutorialTaskPanel(*tutorial));
+        Mount(canvas, TutorialExitCarButton(*tutorial));
+        Mount(sights, WakeUpScreen(*tutorial));
+    }
 
     Node& overPause = AddCanvas(root, "Pause", CanvasOrder::Pause);
     ui.pausePanel = MountRuled(overPause, PauseScreen);

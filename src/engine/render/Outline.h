@@ -9,6 +9,8 @@ namespace forecourt {
 class Outline final : public Staged<Outline> {
 public:
     Color color = Rgb(0xffd24a);
+    /// Widens the line, by half at 1. The widest of those in view, or the quality setting's if it is wider, sets it.
+    float dilateShift = 0;
 };
 
 }  // namespace forecourt

@@ -35,6 +35,7 @@ ScreenEffects::ScreenEffects() : outline({glsl::cover, glsl::outline}), blur({gl
 void ScreenEffects::DrawOutlines(const Shot& shot, MeshPainter& meshes, const gl::Target& picture) {
     std::vector<std::pair<Subject, Color>> outlined;
     Rect covered{Vec2(1), Vec2(0)};
+    float shift = Graphics::OutlineDilateShift();
     for (const Outline* one : Outline::AllLive())
         for (const MeshRenderer* renderer : one->GetNode().GetAllInChildren<MeshRenderer>()) {
             if (!renderer->IsLive() || !(shot.WorldLayers() & MaskOf(renderer->GetNode().Layer()))) continue;
@@ -42,6 +43,7 @@ void ScreenEffects::DrawOutlines(const Shot& shot, MeshPainter& meshes, const gl
                 const Rect area = Projected(subject->bounds, shot.worldToClip);
                 covered = {glm::min(covered.min, area.min), glm::max(covered.max, area.max)};
                 outlined.emplace_back(*subject, one->color);
+                shift = std::max(shift, one->dilateShift);
             }
         }
     if (covered.IsEmpty()) return;
@@ -53,7 +55,7 @@ void ScreenEffects::DrawOutlines(const Shot& shot, MeshPainter& meshes, const gl
     for (const auto& [subject, color] : outlined) meshes.PaintSilhouette(subject, color);
 
     const Vec2 size = picture.Size();
-    const float width = std::max(size.y * outlineWidth * (1 + Graphics::OutlineDilateShift() / 2), 1.f);
+    const float width = std::max(size.y * outlineWidth * (1 + shift / 2), 1.f);
     const Rect pixels = Rect{covered.min * size, covered.max * size}.Grown(width + 2);
     const IVec2 corner = pixels.min, extent = pixels.Size();
     glScissor(corner.x, corner.y, extent.x, extent.y);

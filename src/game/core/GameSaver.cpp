@@ -85,7 +85,10 @@ Routine GameSaver::Load() {
 
     const bool isNewGame = isEditor || data.firstLogin == 0;
     TimeManager& clock = *EventManager::TimeEvents().TimeManager();
-    if (isNewGame) clock.TutorialFirstDay();
+    if (isNewGame) {
+        if (TutorialManager* tutorial = EventManager::Get().TutorialManager()) tutorial->InitTutorial();
+        clock.TutorialFirstDay();
+    }
     PlacePlayer(isNewGame);
     if (!isNewGame) InputManager::EnableInput(InputType::Player);
     EventManager::Get().OnGameLoadingDone();
@@ -95,8 +98,10 @@ Routine GameSaver::Load() {
 
     if (isNewGame) {
         EndLoading();
+        TutorialManager* tutorial = EventManager::Get().TutorialManager();
+        if (tutorial && tutorial->tutorialWakeUpSign) tutorial->tutorialWakeUpSign->SetActive(true);
         co_await Seconds{.5f};
-        EventManager::Get().TutorialManager()->StartNewGameTut();
+        if (tutorial) tutorial->StartNewGameTut();
     } else {
         clock.InitDay();
         co_await Seconds{otherDaysSeconds};

@@ -58,6 +58,7 @@ void AdsManager::DestroyBannerAd(BannerAdTypes type) {
 bool AdsManager::IsInterstitialAdAvailable() { return Controller() && Controller()->IsInterstitialAdAvailable(); }
 
 void AdsManager::ShowInterStitial(std::string_view placement) {
+    Log::Info("Ad Placement: {}", placement);
     if (Controller()) Controller()->ShowAd(AdType::INTERSTITIAL, placement);
 }
 

@@ -21,6 +21,12 @@ public:
     Ref<AutoSaveSystem> autoSaveSystem;
     /// Shown only after the tutorial.
     Ref<Node> skipDay;
+    /// The first day points at these: the chair at the office computer (with an outline) and the sale site's mark.
+    Ref<Node> officeChair, webPageTutorialHighlite;
+    /// Shown once the first day is over.
+    Ref<Node> speedTestTruck;
+    /// The first day's car has been posted.
+    bool isPostDone = false;
     /// A break that falls due while this is set is the last of the scene.
     bool isOfficeEdit = false;
 

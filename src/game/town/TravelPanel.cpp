@@ -1,5 +1,7 @@
 #include "game/town/TravelPanel.h"
 
+#include <optional>
+
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Label.h"
 #include "engine/system/Log.h"
@@ -24,6 +26,17 @@ constexpr struct {
     {"Red_Bar_clk", "tutorial_redBar_clk"},       {"Container_clk", "tutorial_container_clk"},
 };
 
+/// On the first day the bus goes only where the lesson leads: by the step's place in the lesson, the one stop.
+constexpr std::pair<int, int> tutorialStops[] = {{1, 1}, {6, 5}};
+
+std::optional<int> TutorialStop() {
+    const TutorialManager* tutorial = EventManager::Get().TutorialManager();
+    if (!tutorial || !tutorial->isTutorial) return {};
+    for (const auto [step, stop] : tutorialStops)
+        if (tutorial->tutorialIndex == step) return stop;
+    return {};
+}
+
 const char* Placement() {
     return IsTutorial() ? "Tutorial_Rewarded_video_watch_Fast_travel" : "Rewarded_video_watch_Fast_travel";
 }
@@ -34,7 +47,11 @@ void TravelPanel::Init(const FastTravelObj& from) {
     travelPrice = std::max(NorvRemoteConfig::Get().travel_price, 0);
     travelPriceText->SetText(fmt::format("{} $", travelPrice));
     KellHelper::ShowOnly(hereMarks, from.id);
-    for (int id = 0; Button * button : buttons) button->SetInteractable(id++ != from.id);
+    const std::optional<int> onlyStop = TutorialStop();
+    for (int id = 0; Button * button : buttons) {
+        button->SetInteractable(id != from.id && (!onlyStop || id == *onlyStop));
+        ++id;
+    }
     Open();
 }
 

@@ -1,0 +1,172 @@
+#include "content/scenes/FirstDay.h"
+
+#include "content/models/Palette.h"
+#include "content/places/TownPlan.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/ParticleEmitter.h"
+#include "game/cars/TownCarSpawner.h"
+#include "game/core/GameSaver.h"
+#include "game/core/Layers.h"
+#include "game/monetization/InGameAd.h"
+#include "game/office/ParkingScript.h"
+#include "game/town/NavmeshPathDraw.h"
+#include "game/town/WaypointManager.h"
+#include "game/ui/LerpOutline.h"
+#include "game/ui/TutorialManager.h"
+#include "game/ui/UI_Manager.h"
+
+namespace forecourt {
+namespace {
+
+/// The office's walls, from the plan's origin on its floor.
+constexpr float officeSide = 7.5f, officeFront = 7.5f, storey = 2.8f;
+constexpr float guideWidth = .35f, guideDashes = 1.2f;
+
+Vec3 InOffice(Vec3 point) { return plan::origin + point; }
+
+Outline& PulsingOutline(Node& node, Color color = palette::yellow) {
+    auto& outline = node.Add<Outline>();
+    outline.color = color;
+    outline.SetEnabled(false);
+    node.Add<LerpOutline>();
+    return outline;
+}
+
+/// A tall post with a round sign, that stands out from the scenery of a stop and can carry an outline.
+Node& StopMarker(Node& stop, std::string name, Vec3 place) {
+    Node& marker = stop.AddChild(std::move(name), place);
+    MeshBuilder pen;
+    pen.Ink(palette::iron).Cylinder({}, {0, 2.9f, 0}, .05f);
+    pen.Ink(palette::yellow, Surface::Lamp).Cylinder({0, 2.9f, -.04f}, {0, 2.9f, .04f}, .38f, 16);
+    pen.Ink(palette::navy).Cylinder({0, 2.9f, -.05f}, {0, 2.9f, .05f}, .24f, 16);
+    marker.Add<MeshRenderer>(pen.Build());
+    marker.SetSiblingIndex(0);
+    return marker;
+}
+
+NavmeshPathDraw& Guide(Node& parent, std::string name, Vec3 from, Node* to) {
+    Node& node = parent.AddChild(std::move(name), from);
+    auto& line = node.Add<LineRenderer>();
+    line.width = guideWidth;
+    line.dashSpacing = guideDashes;
+    line.color = palette::yellow;
+    auto& guide = node.Add<NavmeshPathDraw>();
+    guide.destination = to;
+    guide.groundLayers = MaskOf(layer::scenery);
+    node.SetActive(false);
+    return guide;
+}
+
+/// Unseen walls across the front of the office, so that the first morning's trash is cleared before going out.
+Node& OfficeBarrier(Node& root) {
+    Node& barrier = root.AddChild("first day barrier", InOffice({0, 0, officeFront - .45f}));
+    barrier.SetLayer(layer::ignoreRays);
+    barrier.Add<Collider>(BoxShape{{officeSide * 2, storey, .2f}}, Vec3(0, storey / 2, 0));
+    barrier.SetActive(false);
+    return barrier;
+}
+
+/// Sparkles and a lit frame on the carport's floor, and its trigger that offers the button to get out.
+void CarportMarks(Node& root, TutorialManager& tutorial) {
+    const Node* volume = root.Find("garage volume");
+    if (!volume) return;
+    const Collider* area = volume->Get<Collider>();
+    Node& marks = root.AddChild("first day parking");
+    marks.SetPose(volume->GetPose());
+    if (area) {
+        marks.Add<Collider>(area->GetShape(), area->Offset()).SetTrigger(true);
+        marks.SetLayer(layer::ignoreRays);
+        marks.Add<ParkingScript>();
+    }
+
+    constexpr Vec2 bay{2.8f, 5.2f};
+    constexpr float frame = .14f, lift = .03f;
+    Node& cube = marks.AddChild("parking marker");
+    MeshBuilder pen;
+    pen.Ink(palette::yellow, Surface::Lamp);
+    for (const float side : {-1.f, 1.f}) {
+        pen.Box({side * bay.x / 2 - frame / 2, 0, -bay.y / 2}, {side * bay.x / 2 + frame / 2, lift, bay.y / 2});
+        pen.Box({-bay.x / 2, 0, side * bay.y / 2 - frame / 2}, {bay.x / 2, lift, side * bay.y / 2 + frame / 2});
+    }
+    cube.Add<MeshRenderer>(pen.Build()).castsShadow = false;
+    cube.SetActive(false);
+    tutorial.parkingCube = cube;
+
+    ParticleStyle sparkle{.rate = 24,
+                          .lifetime = 1.6f,
+                          .speed = .9f,
+                          .spread = 10,
+                          .area = {bay.x, 0, bay.y},
+                          .gravity = -.2f,
+                          .startSize = .09f,
+                          .endSize = .02f,
+                          .startColor = palette::yellow,
+                          .endColor = Rgb(0xfff2c0, 0),
+                          .softness = .3f,
+                          .glows = true};
+    Node& particles = marks.AddChild("parking particles");
+    particles.SetRotation(Euler({-90, 0, 0}));
+    particles.Add<ParticleEmitter>(sparkle).playOnEnable = true;
+    particles.SetActive(false);
+    tutorial.officeParkingParticles = particles;
+}
+
+}  // namespace
+
+void AddFirstDay(Node& root, GameSaver& saver) {
+    TutorialManager* found = root.GetInChildren<TutorialManager>();
+    if (!found) return;
+    TutorialManager& tutorial = *found;
+    Node& guides = root.AddChild("first day guides");
+
+    Node& officeStop = root.At("bus stop 0");
+    Node& homeStop = root.At("bus stop 5");
+    Node& neighbourhood = root.At("bus stop 1");
+    Node& bed = root.At("container bed");
+    StopMarker(officeStop, "bus stop sign", {3, 0, -.4f});
+    Node& containerSign = StopMarker(homeStop, "bus stop sign", {3, 0, -.4f});
+    PulsingOutline(*officeStop.Children().front());
+    tutorial.containerOutline = PulsingOutline(containerSign);
+    tutorial.bedOutline = PulsingOutline(bed);
+
+    tutorial.busStationPos = officeStop;
+    tutorial.bedPos = bed;
+    tutorial.officePos = root.Find("garage volume");
+    tutorial.wayPointManager = root.GetInChildren<WaypointManager>();
+    tutorial.CarSpawner = root.GetInChildren<TownCarSpawner>();
+    tutorial.navMesh = guides;
+
+    const Vec3 officeDoor = InOffice({0, 0, officeFront + 1.5f});
+    tutorial.officeToBusPath = Guide(guides, "office to bus stop", officeDoor, &officeStop.At("arrival"));
+    tutorial.busStopToContainer = Guide(guides, "bus stop to container", homeStop.At("arrival").Position(), &bed);
+    tutorial.myCarNavPath = Guide(guides, "to the first car", neighbourhood.At("arrival").Position(), nullptr);
+    // The first car's own guide, from wherever it is driven to the carport; it is the car's once it is bought.
+    tutorial.carToOfficePath = Guide(guides, "car to carport", {}, tutorial.officePos.Get());
+
+    tutorial.tutColliders = OfficeBarrier(root);
+    if (Node* door = root.Find("office door")) tutorial.doorCollider = door->Get<Collider>();
+    tutorial.restoreObjs = root.Find("restore objs");
+    tutorial.blackMarketMan = root.Find("black market man");
+    CarportMarks(root, tutorial);
+
+    if (InGameAd* ads = root.GetInChildren<InGameAd>()) {
+        if (Node* computer = root.Find("office computer")) {
+            PulsingOutline(*computer);
+            ads->officeChair = computer;
+        }
+    }
+    if (const UI_Manager* ui = root.GetInChildren<UI_Manager>(); ui && ui->watchVideoSleep)
+        tutorial.watchVideo = root.Find("sleep video");
+    tutorial.bin = root.Find("office bin");
+    if (Node* cashVideo = root.Find("cash video")) tutorial.objsToOffOnTutorial.emplace_back(*cashVideo);
+    // The first morning begins at the office desk, among the trash.
+    Node& start = root.AddChild("first day start", InOffice({-2.6f, .05f, 3}));
+    start.SetRotation(Yaw(-150));
+    saver.playerTutorialSP = start;
+}
+
+}  // namespace forecourt

@@ -1,0 +1,29 @@
+#include "game/office/ParkingScript.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/Node.h"
+#include "engine/system/Log.h"
+#include "game/core/EventManager.h"
+#include "game/ui/TutorialManager.h"
+#include "kits/vehicle/VehicleController.h"
+
+namespace forecourt {
+
+void ParkingScript::OnTriggerEnter(Collider& other) {
+    if (!other.GetNode().GetInParents<VehicleController>()) return;
+    ShowExitButton(other, true);
+    Log::Info("Player car trigger enter");
+}
+
+void ParkingScript::OnTriggerExit(Collider& other) { ShowExitButton(other, false); }
+
+void ParkingScript::ShowExitButton(Collider& other, bool shown) const {
+    const TutorialManager* tutorial = EventManager::Get().TutorialManager();
+    const VehicleController* controller = other.GetNode().GetInParents<VehicleController>();
+    if (!tutorial || !tutorial->exitCarBtn || !controller) return;
+    // Only the car being driven, not one parked there or pushed in.
+    if (shown && !controller->canControl) return;
+    tutorial->exitCarBtn->SetActive(shown && tutorial->isTutorial);
+}
+
+}  // namespace forecourt
