@@ -3,6 +3,7 @@
 #include "content/screens/BuyScreen.h"
 #include "content/screens/Canvases.h"
 #include "content/screens/CarScreens.h"
+#include "content/screens/CircleMenuScreen.h"
 #include "content/screens/ComputerScreens.h"
 #include "content/screens/DriveScreen.h"
 #include "content/screens/Hud.h"
@@ -24,6 +25,7 @@
 #include "game/town/HomelessPanel.h"
 #include "game/town/TravelPanel.h"
 #include "game/town/WaypointPanel.h"
+#include "game/ui/CircleMenu.h"
 #include "game/ui/InfoPanel.h"
 #include "game/ui/PausePanel.h"
 #include "game/ui/SkillPanel.h"
@@ -53,6 +55,7 @@ UI_Manager& AddTownInterface(Node& root, TimeManager& clock, GameSaver& saver) {
     ui.carInfoPanel = MountRuled(canvas, CarInfoScreen);
     ui.carBuyPanel = MountRuled(canvas, BuyScreen);
     ui.carSellPanel = MountRuled(canvas, SellScreen);
+    ui.circleMenu = MountRuled(canvas, CircleMenuScreen);
     ui.watchVideoSleep = MountRuled(canvas, EarlySleepOffer);
     Mount(canvas, SleepScreen(clock));
     Mount(canvas, Tooltip(ui));

@@ -1,5 +1,6 @@
 #include "content/scenes/Player.h"
 
+#include "content/scenes/PlayerHands.h"
 #include "content/sounds/Footsteps.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -56,6 +57,7 @@ Node& AddWalker(Node& root) {
     bob.camera = bob.cameraHolder->AddChild("Eyes");
     bob.amplitude = .002f;
     bob.camera->Add<VirtualCamera>();
+    AddHands(body, *bob.camera);
     movement.look = bob.cameraHolder->Add<FirstPersonLook>();
     movement.look->player = body;
 

@@ -12,7 +12,9 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameSaver.h"
 #include "game/monetization/InGameAd.h"
+#include "game/player/Hammer.h"
 #include "game/player/InputReader.h"
+#include "game/player/PlayerInventory.h"
 #include "game/ui/NotificationPanel.h"
 #include "game/ui/SmallWidgets.h"
 #include "game/ui/UI_Manager.h"
@@ -66,6 +68,20 @@ Widget PointerHint(MouseHint& rules) {
         .PassThrough();
 }
 
+/// The touch button of the hammer in hand, which swings it as the left mouse button does.
+Widget HammerButton(UI_Manager& ui) {
+    const auto swing = [] {
+        if (const PlayerInventory* inventory = EventManager::PlayerEvents().Inventory(); inventory && inventory->hammer)
+            inventory->hammer->LeftClick();
+    };
+    return HudButton("hardware", swing)
+        .Named("swing hammer")
+        .At(anchor::bottomRight)
+        .Margin({theme::margin, 200})
+        .Hidden()
+        .Bind(ui._HammerButton);
+}
+
 }  // namespace
 
 Widget CashPill() {
@@ -117,6 +133,7 @@ Widget Hud(UI_Manager& ui) {
                      Widget(status).At(anchor::topLeft).Margin(theme::margin).Gap(12).AlignChildren(Align::Start),
                      Widget(tools).At(anchor::topRight).Margin(theme::margin).Gap(theme::gap).AlignChildren(Align::End),
                      Widget::RuledBy<MouseHint>(PointerHint).At(anchor::bottomRight).Margin(theme::margin),
+                     HammerButton(ui),
                  })
         .Named("hud")
         .At(anchor::whole);

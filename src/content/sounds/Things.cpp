@@ -111,4 +111,14 @@ AudioClipPtr BinLid() {
     });
 }
 
+AudioClipPtr HammerClang() {
+    return OneShot(.9f, .55f, [](Track& track) {
+        Thump(track, 0, 140, .7f);
+        track.Add(0, Noise{3400, .6f, {.0004f, .003f, .03f}, .6f});
+        track.Add(0, Tone{1180, .5f, {.0005f, 0, .32f}, timbre::metal});
+        track.Add(.002f, Tone{455, .45f, {.001f, 0, .14f}, timbre::metal});
+        track.Reverberate(.3f, .18f);
+    });
+}
+
 }  // namespace forecourt::sounds

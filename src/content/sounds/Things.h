@@ -20,5 +20,7 @@ AudioClipPtr Shutter();
 AudioClipPtr Rustle();
 /// A bin's lid swings up, something drops in, and it clunks shut.
 AudioClipPtr BinLid();
+/// A hammer lands on steel.
+AudioClipPtr HammerClang();
 
 }  // namespace forecourt::sounds

@@ -17,7 +17,7 @@ void Picture::PaintRing(Overlay& overlay) const {
                  .outerRadius = radius,
                  .startDegrees = look.fill.startDegrees,
                  .sweepDegrees = 360 * GetFill(),
-                 .hasRoundEnds = GetFill() < 1},
+                 .hasRoundEnds = hasRoundEnds && GetFill() < 1},
                 look.color);
 }
 

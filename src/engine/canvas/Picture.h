@@ -16,6 +16,8 @@ public:
     Fit fit = Fit::Crop;
     /// Above 0 it is a ring of this width, filled clockwise.
     float ringWidth = 0;
+    /// Whether a ring that is not full ends round, like a gauge, or square, like a slice of a pie.
+    bool hasRoundEnds = true;
 
     void SetTexture(TexturePtr texture) { look.texture = std::move(texture); }
     /// 0 to 1. `look.fill` says which way it fills.

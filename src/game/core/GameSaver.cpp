@@ -19,6 +19,7 @@
 #include "game/core/TimeManager.h"
 #include "game/office/Office.h"
 #include "game/player/InputManager.h"
+#include "game/player/PlayerInventory.h"
 #include "game/ui/Feedback.h"
 #include "game/ui/TutorialManager.h"
 
@@ -36,7 +37,7 @@ std::vector<ISaveable*> FindSaveables() {
     std::vector<ISaveable*> all{
         hub.GameManager(),     EventManager::OfficeEvents().Office(),      EventManager::TaxEvents().TaxManager(),
         hub.BankManager(),     EventManager::SkillEvents().SkillManager(), EventManager::TimeEvents().TimeManager(),
-        hub.TutorialManager(),
+        hub.TutorialManager(), EventManager::PlayerEvents().Inventory(),
     };
     std::erase(all, nullptr);
     return all;

@@ -52,7 +52,8 @@ public:
 
     /// One object per hand item, by `ItemID`.
     std::vector<Ref<Node>> inventoryList;
-    /// The wheel's request, one slot per hand item.
+    /// The wheel's entries, one per hand item that the wheel offers, and its request, whose slots point at them.
+    std::vector<CircleMenuData> entries;
     CircleMenuSlots menu;
     const Skill* spongeSkill = nullptr;
     const Skill* carWashMachineSkill = nullptr;
@@ -85,10 +86,16 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void OnFirstFrame() override;
 
     Routine SwitchItem(int id);
+    void Localize();
+    /// Makes that item the one in hand, and shows it.
+    void Show(int id);
     void CloseItem();
+    /// Greys the sectors of what the player has none of, just before the wheel opens.
+    void LockSlots();
     void ListenCircleMenu(int id);
     void Input_OpenInventory();
     void Input_LeftClick(const ActionCallback& callback);
@@ -98,6 +105,8 @@ private:
     void OpenLockPick(Car& car);
 
     bool isWorkingData = false;
+    /// Counts the swaps begun, so that one overtaken by a newer swap leaves the hand to it.
+    int swaps = 0;
 };
 
 }  // namespace forecourt

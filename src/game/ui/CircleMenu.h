@@ -57,6 +57,8 @@ public:
     int CurMenuIndex = -1, OldMenuIndex = -1;
 
     Color selectedColor, defColor, lockColor, textDefColor, textLockColor;
+    /// A locked sector's icon, which would vanish in the sector's own colour.
+    Color lockIconColor;
     Ref<Label> descText, titleText;
     CircleMenuSlots* menu = nullptr;
 
@@ -74,12 +76,18 @@ public:
     void Back() override { Close(); }
     void Close() override;
 
-    /// The sector that a pointer at `normalised` (0 to 1 across the screen) points into, or -1 in the dead centre.
-    static int SectorAt(Vec2 normalised, int sectors, Vec2 from = {.5f, 1}, Vec2 centre = {.5f, .5f});
+    /// The sector that a pointer at `normalised` (0 to 1 across the screen, up positive) points into, or -1 in the dead
+    /// centre. `aspect` is the screen's width over its height, so that a direction is taken as it is seen.
+    static int SectorAt(Vec2 normalised, int sectors, Vec2 from = {.5f, 1}, Vec2 centre = {.5f, .5f}, float aspect = 1);
 
 private:
     void OnUpdate() override;
     void UpdateMousePosition();
+    /// Lights a sector up and names it in the middle, or puts it back.
+    void Hover(int index, bool on);
+
+    /// The pointer chooses only once it has moved, so that opening the wheel chooses nothing.
+    Vec2 lastPointer;
 };
 
 }  // namespace forecourt

@@ -26,6 +26,7 @@
 #include "game/town/HomelessPanel.h"
 #include "game/town/TravelPanel.h"
 #include "game/town/WaypointPanel.h"
+#include "game/ui/CircleMenu.h"
 #include "game/ui/Feedback.h"
 #include "game/ui/InfoPanel.h"
 #include "game/ui/PausePanel.h"
@@ -60,6 +61,7 @@ void UI_Manager::OnEnable() {
     OpensFor(events.OpenCarInfoPanel, State::CarInfo, carInfoPanel);
     OpensFor(events.OpenCarBuyPanel, State::CarBuying, carBuyPanel);
     OpensFor(events.OpenCarSellPanel, State::CarSelling, carSellPanel);
+    OpensFor(events.OpenCirclePanel, State::CirclePanel, circleMenu);
     Listen(events.OpenHomelessPanel, [this] {
         MakeCurrent(*homelessPanel, State::Homeless);
         homelessPanel->Open();

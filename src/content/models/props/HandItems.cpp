@@ -1,0 +1,133 @@
+#include "content/models/props/HandItems.h"
+
+#include "content/models/Palette.h"
+#include "engine/render/MeshBuilder.h"
+
+namespace forecourt::props {
+namespace {
+
+constexpr Color skin = Rgb(0xd9a07a), sleeve = Rgb(0x2f4f6f), cuff = Rgb(0x27405f);
+
+/// A work-jacket sleeve that runs back out of sight, and a closed hand round the grip.
+void Fist(MeshBuilder& pen, float grip = .018f) {
+    pen.Ink(sleeve).Tube({.05f, -.12f, -.34f}, {.012f, -.03f, -.06f}, .062f, .052f, 9);
+    pen.Ink(cuff).Tube({.014f, -.034f, -.07f}, {.01f, -.026f, -.045f}, .056f, .056f, 9);
+    pen.Ink(skin)
+        .Ball({.006f, -.01f, -.02f}, {.044f, .046f, .05f}, 9)
+        // The curled fingers in front of the grip, and the thumb over them.
+        .Ball({0, 0, grip + .012f}, {.043f, .034f, .018f}, 8)
+        .Ball({-.03f, .026f, .008f}, {.014f, .013f, .028f}, 7);
+}
+
+}  // namespace
+
+SharedMesh SpongeInHand() {
+    MeshBuilder pen;
+    // Held flat from below, its scouring side up.
+    pen.At(Compose({0, .045f, .03f}, Euler({-8, 0, 6})), [&] {
+        pen.Ink(Rgb(0xf2c84b)).Box({-.065f, -.028f, -.042f}, {.065f, .022f, .042f}, .9f);
+        pen.Ink(Rgb(0x4f9a57)).Box({-.066f, .022f, -.043f}, {.066f, .034f, .043f});
+        pen.Ink(Rgb(0xe4b53c));
+        for (const float x : {-.04f, -.012f, .016f, .044f}) pen.Ball({x, -.029f, -.012f + .01f * x}, Vec3(.007f), 5);
+    });
+    Fist(pen, .02f);
+    return pen.Build();
+}
+
+SharedMesh WasherInHand() {
+    MeshBuilder pen;
+    constexpr Color body = Rgb(0xf4bb3c), dark = Rgb(0x30343a);
+    pen.At(Compose({0, -.012f, -.02f}, Euler({14, 0, 0})), [&] {
+        pen.Ink(dark).Box({-.017f, -.09f, -.022f}, {.017f, .03f, .022f}, .8f);
+        for (const float y : {-.07f, -.05f, -.03f})
+            pen.Ink(Rgb(0x22252a)).Box({-.018f, y, .018f}, {.018f, y + .008f, .024f});
+    });
+    pen.Ink(body).Box({-.024f, .022f, -.08f}, {.024f, .075f, .11f}, .85f);
+    pen.Ink(dark).Box({-.025f, .07f, -.07f}, {.025f, .08f, .09f});
+    pen.Ink(Rgb(0xd24a2f)).Box({-.008f, -.02f, .03f}, {.008f, .024f, .045f});
+    pen.Ink(dark).Box({-.01f, -.045f, .02f}, {.01f, -.038f, .09f});
+    pen.Ink(palette::steel, Surface::Chrome).Cylinder({0, .048f, .11f}, {0, .048f, .6f}, .0075f, 8);
+    pen.Ink(dark)
+        .Cylinder({0, .048f, .58f}, {0, .048f, .64f}, .015f, 8)
+        .Cylinder({0, .048f, .11f}, {0, .048f, .16f}, .013f, 8);
+    pen.Ink(Rgb(0x1c1e22)).Tube({0, -.09f, -.05f}, {.03f, -.3f, -.2f}, .011f, .011f, 7);
+    Fist(pen, .022f);
+    return pen.Build();
+}
+
+SharedMesh BeerInHand() {
+    MeshBuilder pen;
+    constexpr Color glass = Rgb(0x6b3a16, .86f);
+    pen.At(Compose({0, -.07f, .012f}, Euler({-6, 0, 0})), [&] {
+        pen.Ink(glass, Surface::Glass)
+            .Lathe({{.001f, 0},
+                    {.031f, .002f},
+                    {.033f, .012f},
+                    {.033f, .14f},
+                    {.029f, .162f},
+                    {.014f, .2f},
+                    {.012f, .24f},
+                    {.013f, .245f}},
+                   12);
+        pen.Ink(palette::cream).Tube({0, .055f, 0}, {0, .125f, 0}, .0342f, .0342f, 12);
+        pen.Ink(palette::red).Tube({0, .084f, 0}, {0, .1f, 0}, .0346f, .0346f, 12);
+        pen.Ink(palette::cream).Tube({0, .205f, 0}, {0, .222f, 0}, .0135f, .0128f, 10);
+        pen.Ink(Rgb(0xd7b04a), Surface::Chrome).Cylinder({0, .243f, 0}, {0, .252f, 0}, .0145f, 10);
+    });
+    Fist(pen, .034f);
+    return pen.Build();
+}
+
+SharedMesh HammerInHand() {
+    MeshBuilder pen;
+    pen.Ink(palette::wood.Shaded(1.15f)).Tube({0, -.07f, 0}, {0, .27f, 0}, .017f, .014f, 8);
+    pen.Ink(Rgb(0x1f2226)).Tube({0, -.075f, 0}, {0, .04f, 0}, .02f, .019f, 8).Disc({0, -.075f, 0}, .02f, 8);
+    pen.At(Compose({0, .29f, 0}), [&] {
+        pen.Ink(palette::iron.Shaded(1.3f), Surface::Chrome)
+            .Box({-.017f, -.022f, -.035f}, {.017f, .022f, .035f})
+            .Cylinder({0, 0, .03f}, {0, 0, .085f}, .02f, 10);
+        pen.Ink(palette::steel, Surface::Chrome).Cylinder({0, 0, .082f}, {0, 0, .088f}, .0205f, 10);
+        // The claw curls back and down, split in two.
+        for (const float x : {-.0125f, .0125f})
+            pen.At(Compose({x, 0, 0}, Yaw(90)), [&] {
+                pen.Ink(palette::iron.Shaded(1.2f), Surface::Chrome)
+                    .Prism({{.03f, .02f}, {.03f, -.015f}, {.085f, -.03f}, {.11f, -.055f}, {.085f, -.01f}}, -.006f,
+                           .006f);
+            });
+    });
+    Fist(pen);
+    return pen.Build();
+}
+
+SharedMesh LockPickInHand() {
+    MeshBuilder pen;
+    pen.Ink(Rgb(0x222428)).Box({-.008f, -.01f, -.02f}, {.008f, .01f, .05f});
+    pen.Ink(palette::steel, Surface::Chrome)
+        .Box({-.0016f, -.002f, .05f}, {.0016f, .002f, .15f})
+        .Box({-.0016f, .002f, .144f}, {.0016f, .011f, .15f});
+    pen.At(Compose({.03f, -.02f, .04f}, Euler({0, 0, -20})), [&] {
+        pen.Ink(palette::steel.Shaded(.85f), Surface::Chrome)
+            .Box({-.002f, -.0015f, 0}, {.002f, .0015f, .08f})
+            .Box({-.002f, -.03f, .077f}, {.002f, .0015f, .08f});
+    });
+    Fist(pen, .012f);
+    return pen.Build();
+}
+
+SharedMesh NewspaperInHands() {
+    MeshBuilder pen;
+    constexpr Color paper = Rgb(0xf1ebdc), ink = Rgb(0x3a3f47);
+    pen.Ink(paper).Box({-.17f, -.12f, 0}, {.17f, .12f, .004f});
+    pen.At(Compose({0, 0, -.001f}, Yaw(180)), [&] {
+        pen.Ink(ink).Text("THE TOWN GAZETTE", {0, .095f, 0}, .022f);
+        pen.Ink(ink.Shaded(1.4f)).Wall({-.155f, .07f}, {.155f, .074f});
+        for (float y = .052f; y > -.1f; y -= .012f)
+            for (const float x : {-.155f, -.05f, .055f}) pen.Ink(Rgb(0xb9b3a6)).Wall({x, y}, {x + .095f, y + .004f});
+    });
+    for (const float side : {-1.f, 1.f})
+        pen.At(Compose({side * .16f, -.06f, .02f}, Euler({0, 0, side * -20})),
+               [&] { pen.Ink(skin).Ball({}, {.02f, .045f, .018f}, 7); });
+    return pen.Build();
+}
+
+}  // namespace forecourt::props

@@ -1,0 +1,163 @@
+#include "content/scenes/PlayerHands.h"
+
+#include "content/models/props/HandItems.h"
+#include "content/sounds/Things.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Label.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Node.h"
+#include "game/core/Layers.h"
+#include "game/core/SkillData.h"
+#include "game/player/Hammer.h"
+#include "game/player/PlayerInventory.h"
+
+namespace forecourt {
+namespace {
+
+using Key = Clip::Key;
+constexpr const char* model = "model";
+
+/// Below the view and tipped forward: where an item comes up from and goes back down to.
+constexpr Vec3 loweredShift{.02f, -.3f, -.06f}, loweredTurn{38, 0, -8};
+
+Clip::Track Moving(std::vector<Key> keys) { return {model, std::move(keys)}; }
+
+/// Comes up, breathes a little while held, and goes down on "Out".
+std::vector<AnimatorController::State> HeldStates() {
+    return {
+        {"take out", Clip::Once({Moving(
+                         {{.shift = loweredShift, .turn = loweredTurn}, {.seconds = .28f, .ease = Ease::OutBack}})})},
+        {"held", Clip::Loop({Moving(
+                     {{}, {.seconds = 1.6f, .shift = {0, .006f, 0}, .turn = {-1.2f, 0, .6f}}, {.seconds = 3.2f}})})},
+        {"put away", Clip::Once({Moving(
+                         {{}, {.seconds = .2f, .shift = loweredShift, .turn = loweredTurn, .ease = Ease::InQuad}})})},
+    };
+}
+
+std::vector<AnimatorController::Transition> HeldTransitions() {
+    return {{"take out", "held", {}, .1f, true},
+            {AnimatorController::anyState, "put away", {when::Fired("Out")}, .04f}};
+}
+
+const AnimatorController& HeldItem() {
+    static const AnimatorController controller{
+        .joints = {model}, .states = HeldStates(), .transitions = HeldTransitions()};
+    return controller;
+}
+
+/// Two swings: straight down from over the shoulder, landing at 0.4 s, and a wider one from the side, at 0.7 s. Each
+/// ends on the cue "Idle".
+const AnimatorController& HammerSwings() {
+    static const AnimatorController controller = [] {
+        AnimatorController swings{.joints = {model}, .states = HeldStates(), .transitions = HeldTransitions()};
+        swings.states.push_back(
+            {"swing down",
+             Clip::Once(
+                 {Moving({{},
+                          {.seconds = .26f, .shift = {.03f, .1f, -.08f}, .turn = {-55, -6, 10}, .ease = Ease::OutQuad},
+                          {.seconds = .4f, .shift = {-.02f, -.08f, .16f}, .turn = {62, 4, -4}, .ease = Ease::InCubic},
+                          {.seconds = .5f, .shift = {-.02f, -.07f, .15f}, .turn = {56, 4, -4}},
+                          {.seconds = .8f}})},
+                 {{"Idle", .8f}})});
+        swings.states.push_back(
+            {"swing across",
+             Clip::Once(
+                 {Moving({{},
+                          {.seconds = .45f, .shift = {.14f, .08f, -.1f}, .turn = {-20, 48, -50}, .ease = Ease::OutQuad},
+                          {.seconds = .7f, .shift = {-.2f, -.02f, .18f}, .turn = {30, -40, -80}, .ease = Ease::InCubic},
+                          {.seconds = .8f, .shift = {-.21f, -.03f, .17f}, .turn = {32, -44, -82}},
+                          {.seconds = 1.15f}})},
+                 {{"Idle", 1.15f}})});
+        for (const auto& [swing, id] : {std::pair{"swing down", 0.f}, std::pair{"swing across", 1.f}}) {
+            swings.transitions.push_back({"held", swing, {when::Fired("Attack"), when::Is("AttackID", id)}, .05f});
+            swings.transitions.push_back({swing, "held", {}, .1f, true});
+        }
+        return swings;
+    }();
+    return controller;
+}
+
+/// Where each item is held, from the eyes.
+struct Hold {
+    const char* name;
+    SharedMesh (*mesh)();
+    Vec3 at;
+    Vec3 turn;
+};
+
+Node& AddItem(Node& hands, const Hold& hold, const AnimatorController& moves) {
+    Node& item = hands.AddChild(hold.name, [&](Node& node) {
+        node.SetLocalPosition(hold.at).SetLocalEuler(hold.turn);
+        Node& shown = node.AddChild(model);
+        if (hold.mesh) shown.Add<MeshRenderer>(hold.mesh()).castsShadow = false;
+        node.Add<Animator>(moves);
+    });
+    item.SetActive(false);
+    return item;
+}
+
+void AddHammer(PlayerInventory& inventory, Node& item) {
+    auto& hammer = item.Add<Hammer>();
+    hammer.anim = item.Get<Animator>();
+    hammer.source = item.Add<AudioSource>(Sound{.clip = sounds::HammerClang()});
+    inventory.hammer = hammer;
+}
+
+Node& AddNewspaper(PlayerInventory& inventory, Node& hands) {
+    Node& paper = hands.AddChild("newspaper", [&](Node& node) {
+        node.SetLocalPosition({0, -.06f, .42f});
+        node.SetLocalEuler({-12, 0, 0});
+        node.AddChild(model).Add<MeshRenderer>(props::NewspaperInHands()).castsShadow = false;
+        Node& page = node.AddChild("story", {0, -.02f, -.002f}, 180);
+        auto& canvas = page.Add<Canvas>(Vec2(560, 240), .3f);
+        canvas.takesInput = false;
+        canvas.isDepthTested = false;
+        inventory.paperText = page.AddChild("text").Add<Label>();
+    });
+    paper.SetActive(false);
+    return paper;
+}
+
+}  // namespace
+
+PlayerInventory& AddHands(Node& player, Node& eyes) {
+    Node& hands = eyes.AddChild("hands").SetLayer(layer::handItems);
+    auto& inventory = player.Add<PlayerInventory>();
+
+    const Hold holds[] = {
+        {"empty hands", nullptr, {}, {}},
+        {"tablet", nullptr, {0, -.16f, .42f}, {-20, 0, 0}},
+        {"sponge", props::SpongeInHand, {.2f, -.24f, .42f}, {8, -12, 0}},
+        {"washer", props::WasherInHand, {.17f, -.2f, .3f}, {4, -4, 0}},
+        {"beer", props::BeerInHand, {.2f, -.22f, .4f}, {6, -10, -4}},
+        {"hammer", props::HammerInHand, {.23f, -.25f, .42f}, {20, -14, -8}},
+    };
+    for (const Hold& hold : holds)
+        inventory.inventoryList.emplace_back(
+            AddItem(hands, hold, std::string_view(hold.name) == "hammer" ? HammerSwings() : HeldItem()));
+    // Metal is never held: its sector shows empty hands.
+    inventory.inventoryList.emplace_back(inventory.inventoryList.front());
+    inventory.inventoryList.emplace_back(
+        AddItem(hands, {"lock pick", props::LockPickInHand, {.15f, -.18f, .34f}, {0, -8, 0}}, HeldItem()));
+    AddHammer(inventory, *inventory.inventoryList[PlayerInventory::HammerItem]);
+    inventory.inventoryList.front()->SetActive(true);
+    inventory.currentItem = inventory.inventoryList.front();
+
+    inventory.trashParent = eyes.AddChild("trash carry", {.05f, -.38f, .62f});
+    inventory.trashParent->SetActive(false);
+    inventory.currentPaper = AddNewspaper(inventory, hands);
+
+    // The wheel offers every hand item but the lock pick, which only a locked car hands over.
+    inventory.entries = {{.id = "hands", .icon = "back_hand"},          {.id = "tablet", .icon = "tablet_android"},
+                         {.id = "sponge", .icon = "cleaning_services"}, {.id = "washer", .icon = "local_car_wash"},
+                         {.id = "beer", .icon = "sports_bar"},          {.id = "hammer", .icon = "hardware"},
+                         {.id = "metal", .icon = "recycling"}};
+    for (const CircleMenuData& entry : inventory.entries) inventory.menu.slots.push_back({.data = &entry});
+    inventory.spongeSkill = &SkillData::Find("sponge");
+    inventory.carWashMachineSkill = &SkillData::Find("washer");
+    return inventory;
+}
+
+}  // namespace forecourt
