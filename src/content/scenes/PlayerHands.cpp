@@ -129,10 +129,10 @@ PlayerInventory& AddHands(Node& player, Node& eyes) {
     const Hold holds[] = {
         {"empty hands", nullptr, {}, {}},
         {"tablet", nullptr, {0, -.16f, .42f}, {-20, 0, 0}},
-        {"sponge", props::SpongeInHand, {.2f, -.24f, .42f}, {8, -12, 0}},
-        {"washer", props::WasherInHand, {.17f, -.2f, .3f}, {4, -4, 0}},
-        {"beer", props::BeerInHand, {.2f, -.22f, .4f}, {6, -10, -4}},
-        {"hammer", props::HammerInHand, {.23f, -.25f, .42f}, {20, -14, -8}},
+        {"sponge", props::SpongeInHand, {.17f, -.17f, .42f}, {12, -16, 4}},
+        {"washer", props::WasherInHand, {.14f, -.16f, .3f}, {2, -5, 0}},
+        {"beer", props::BeerInHand, {.18f, -.19f, .42f}, {4, -10, -6}},
+        {"hammer", props::HammerInHand, {.25f, -.3f, .5f}, {30, -20, -10}},
     };
     for (const Hold& hold : holds)
         inventory.inventoryList.emplace_back(
@@ -140,7 +140,7 @@ PlayerInventory& AddHands(Node& player, Node& eyes) {
     // Metal is never held: its sector shows empty hands.
     inventory.inventoryList.emplace_back(inventory.inventoryList.front());
     inventory.inventoryList.emplace_back(
-        AddItem(hands, {"lock pick", props::LockPickInHand, {.15f, -.18f, .34f}, {0, -8, 0}}, HeldItem()));
+        AddItem(hands, {"lock pick", props::LockPickInHand, {.1f, -.11f, .3f}, {-10, -14, -20}}, HeldItem()));
     AddHammer(inventory, *inventory.inventoryList[PlayerInventory::HammerItem]);
     inventory.inventoryList.front()->SetActive(true);
     inventory.currentItem = inventory.inventoryList.front();

@@ -130,10 +130,10 @@ Widget TowingFee(CircleMenu& menu) {
 
 Widget CircleMenuScreen(CircleMenu& menu) {
     menu.showCursor = true;
-    menu.defColor = Rgb(0x1B2738, .86f);
+    menu.defColor = Rgb(0x1B2738, .94f);
     menu.selectedColor = Rgb(0xE8892B, .96f);
-    menu.lockColor = Rgb(0x3B4554, .62f);
-    menu.lockIconColor = Rgb(0x8C97A6);
+    menu.lockColor = Rgb(0x414B59, .9f);
+    menu.lockIconColor = Rgb(0x98A2B0);
     menu.textDefColor = theme::text;
     menu.textLockColor = theme::quiet;
     return Stack({Wheel(menu), TowingFee(menu)})

@@ -124,6 +124,8 @@ Widget Hud(UI_Manager& ui) {
                                   .At(anchor::bottom, {0, 18})
                                   .PassThrough()}),
                 ToolButton("bedtime", "skip day", "ui_skip_day", [&] { ui.SkipDay(); }).Background(theme::video),
+                ToolButton("back_hand", "items", "circleMenu_open",
+                           [] { PerRun<InputReader>().playerInput.playerInventory(); }),
                 ToolButton("star", "skills", "skill_title", [&] { ui.ClickSkillPanel(); }),
                 ToolButton("pause", "pause", "ui_pause", [&] { ui.OpenPausePanel(true); }),
             })

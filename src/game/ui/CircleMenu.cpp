@@ -24,11 +24,15 @@ constexpr float leanToChoose = .5f;
 /// The sectors that send a car to a repair bay.
 constexpr int firstTowSector = 4, lastTowSector = 5;
 
-bool IsInMiddle(Vec2 normalised) {
-    const auto inside = [](float share) {
-        return share > .5f - CircleMenu::deadCentre && share < .5f + CircleMenu::deadCentre;
-    };
-    return inside(normalised.x) && inside(normalised.y);
+bool IsInMiddle(Vec2 normalised, Vec2 centre) {
+    const Vec2 away = glm::abs(normalised - centre);
+    return away.x < CircleMenu::deadCentre && away.y < CircleMenu::deadCentre;
+}
+
+Vec2 Normalised(Vec2 pixel) {
+    const Vec2 screen(PerRun<Screen>().size);
+    // The screen's y runs down, and the wheel's up.
+    return {pixel.x / screen.x, 1 - pixel.y / screen.y};
 }
 
 /// Shown or not: the wheel is laid out before it opens.
@@ -52,6 +56,15 @@ float Aspect() {
     return screen.y > 0 ? screen.x / screen.y : 1;
 }
 
+/// The pointer chooses only when it moves, so that it does not undo what a stick or the arrows chose, and so that
+/// where it rested when the wheel opened chooses nothing.
+bool HasPointerMoved() {
+    return std::ranges::any_of(Input::Events(), [](const InputEvent& event) {
+        return std::holds_alternative<input::PointerMovedTo>(event) ||
+               std::holds_alternative<input::PointerMovedBy>(event);
+    });
+}
+
 /// Where the stick, the direction pad or the arrow keys lean, with up positive.
 Vec2 Lean() {
     const auto held = [](std::string_view control) { return Input::Value(control); };
@@ -73,7 +86,7 @@ void CircleMenuData::Localize() {
 std::string CircleMenuData::GetCopyData() const { return "circleMenu_" + id + "\ncircleMenu_" + id + "Desc"; }
 
 int CircleMenu::SectorAt(Vec2 normalised, int sectors, Vec2 from, Vec2 centre, float aspect) {
-    if (IsInMiddle(normalised) || sectors <= 0) return -1;
+    if (IsInMiddle(normalised, centre) || sectors <= 0) return -1;
     const float degrees = ClockwiseDegrees(normalised, from, centre, aspect);
     return std::min(static_cast<int>(degrees / (360.f / static_cast<float>(sectors))), sectors - 1);
 }
@@ -81,10 +94,20 @@ int CircleMenu::SectorAt(Vec2 normalised, int sectors, Vec2 from, Vec2 centre, f
 void CircleMenu::Init(CircleMenuSlots& request) {
     menu = &request;
     CurMenuIndex = OldMenuIndex = -1;
-    toVector2M = centerCircle;
-    lastPointer = Input::PointerPosition();
+    isFresh = true;
     UpdateMenu();
     Open();
+    FindCentre();
+    toVector2M = centerCircle;
+}
+
+void CircleMenu::FindCentre() {
+    // The wheel stands in the middle of what the banners leave of the screen.
+    const Element* wheel = buttonImages.empty() || !buttonImages.front() ? nullptr : buttonImages.front()->Parent();
+    const Rect rect = wheel ? wheel->RectInPixels() : Rect{};
+    if (rect.IsEmpty()) return;
+    centerCircle = Normalised(rect.Centre());
+    fromVector2M = {centerCircle.x, 1};
 }
 
 void CircleMenu::UpdateMenu() {
@@ -131,29 +154,27 @@ void CircleMenu::UpdateMenu() {
     }
 }
 
-bool CircleMenu::MouseInMiddle() const { return IsInMiddle(toVector2M); }
+bool CircleMenu::MouseInMiddle() const { return IsInMiddle(toVector2M, centerCircle); }
 
 void CircleMenu::OnUpdate() {
     if (toeRewardedPanel && toeRewardedPanel->IsActiveSelf()) return;
     UpdateMousePosition();
+    // The press or tap that opened the wheel chooses nothing in it.
+    if (std::exchange(isFresh, false)) return;
     const bool isReleased = Input::WasReleased(Input::leftButton) || Input::WasSubmitted() ||
                             std::ranges::any_of(Input::Fingers(), &Finger::wentUp);
     if (isReleased) CheckClose();
 }
 
 void CircleMenu::UpdateMousePosition() {
-    const Vec2 screen(PerRun<Screen>().size);
     const float aspect = Aspect();
-    // The screen's y runs down, and the wheel's up.
-    const auto normalised = [&](Vec2 pixel) { return Vec2(pixel.x / screen.x, 1 - pixel.y / screen.y); };
     if (const Vec2 lean = Lean(); glm::length(lean) > leanToChoose) {
         toVector2M = centerCircle + glm::normalize(lean) * Vec2(1 / aspect, 1) * .25f;
     } else if (!Input::Fingers().empty()) {
-        toVector2M = normalised(Input::Fingers().back().position);
-    } else if (const Vec2 pointer = Input::PointerPosition(); pointer != lastPointer) {
-        lastPointer = pointer;
-        mousePosition = pointer;
-        toVector2M = normalised(pointer);
+        toVector2M = Normalised(Input::Fingers().back().position);
+    } else if (HasPointerMoved()) {
+        mousePosition = Input::PointerPosition();
+        toVector2M = Normalised(mousePosition);
     }
 
     angle = ClockwiseDegrees(toVector2M, fromVector2M, centerCircle, aspect);

@@ -77,17 +77,19 @@ public:
     void Close() override;
 
     /// The sector that a pointer at `normalised` (0 to 1 across the screen, up positive) points into, or -1 in the dead
-    /// centre. `aspect` is the screen's width over its height, so that a direction is taken as it is seen.
+    /// centre round `centre`. `aspect` is the screen's width over its height, so that a direction is taken as it is
+    /// seen.
     static int SectorAt(Vec2 normalised, int sectors, Vec2 from = {.5f, 1}, Vec2 centre = {.5f, .5f}, float aspect = 1);
 
 private:
     void OnUpdate() override;
     void UpdateMousePosition();
+    /// Puts `centerCircle` where the wheel is drawn.
+    void FindCentre();
     /// Lights a sector up and names it in the middle, or puts it back.
     void Hover(int index, bool on);
 
-    /// The pointer chooses only once it has moved, so that opening the wheel chooses nothing.
-    Vec2 lastPointer;
+    bool isFresh = false;
 };
 
 }  // namespace forecourt

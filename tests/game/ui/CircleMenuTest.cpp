@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "engine/canvas/Inspection.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
 #include "engine/input/Input.h"
@@ -98,7 +99,7 @@ TEST(CircleMenu, ALockedSectorIsNamedGreyAndOnlyCloses) {
     EXPECT_EQ(wheel.chosen, std::vector{3});
 
     wheel.Open();
-    const Rect icon = player.Root().At("entry 2").Get<Element>()->RectInPixels();
+    const Rect icon = inspection::Find("entry 2")->RectInPixels();
     Input::Push(input::PointerMovedTo{icon.Centre()});
     player.Frame();
     CircleMenu& menu = Wheel::Menu();
