@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Label.h"
+#include "engine/canvas/Widget.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "game/core/Layers.h"
@@ -105,16 +106,19 @@ void AddHammer(PlayerInventory& inventory, Node& item) {
     inventory.hammer = hammer;
 }
 
-Node& AddNewspaper(PlayerInventory& inventory, Node& hands) {
-    Node& paper = hands.AddChild("newspaper", [&](Node& node) {
+/// In the world rather than held over it, so that the story's canvas is drawn with it.
+Node& AddNewspaper(PlayerInventory& inventory, Node& eyes) {
+    Node& paper = eyes.AddChild("newspaper", [&](Node& node) {
+        node.SetLayer(layer::ignoreRays);
         node.SetLocalPosition({0, -.06f, .42f});
         node.SetLocalEuler({-12, 0, 0});
         node.AddChild(model).Add<MeshRenderer>(props::NewspaperInHands()).castsShadow = false;
-        Node& page = node.AddChild("story", {0, -.02f, -.002f}, 180);
-        auto& canvas = page.Add<Canvas>(Vec2(560, 240), .3f);
+        Node& page = node.AddChild("story", {0, .012f, -.002f}, 180);
+        auto& canvas = page.Add<Canvas>(Vec2(600, 150), .3f);
         canvas.takesInput = false;
-        canvas.isDepthTested = false;
-        inventory.paperText = page.AddChild("text").Add<Label>();
+        Mount(page, Text({}, {.size = 26, .color = Rgb(0x2b3038), .align = TextAlign::Centre})
+                        .At(anchor::whole)
+                        .Bind(inventory.paperText));
     });
     paper.SetActive(false);
     return paper;
@@ -147,7 +151,7 @@ PlayerInventory& AddHands(Node& player, Node& eyes) {
 
     inventory.trashParent = eyes.AddChild("trash carry", {.05f, -.38f, .62f});
     inventory.trashParent->SetActive(false);
-    inventory.currentPaper = AddNewspaper(inventory, hands);
+    inventory.currentPaper = AddNewspaper(inventory, eyes);
 
     // The wheel offers every hand item but the lock pick, which only a locked car hands over.
     inventory.entries = {{.id = "hands", .icon = "back_hand"},          {.id = "tablet", .icon = "tablet_android"},

@@ -115,43 +115,42 @@ void CircleMenu::UpdateMenu() {
     buttonCount = n;
     if (descText) descText->SetText("");
     if (titleText) titleText->SetText("");
-    const float share = n > 0 ? 360.f / static_cast<float>(n) : 0;
-    for (std::size_t i = 0; i < buttonImages.size(); ++i) {
+    for (std::size_t i = 0; i < buttonImages.size() && i < pivots.size(); ++i) {
         Picture* image = buttonImages[i];
-        Element* pivot = i < pivots.size() ? pivots[i].Get() : nullptr;
+        Element* pivot = pivots[i];
         if (!image || !pivot) continue;
         const bool isUsed = static_cast<int>(i) < n;
         image->SetActive(isUsed);
         pivot->SetActive(isUsed);
-        if (!isUsed) continue;
-
-        const CircleMenuSlots::Slot& slot = menu->slots[i];
-        image->rotation = share * static_cast<float>(i);
-        image->SetFill(1.f / static_cast<float>(n) - sectorGap);
-        image->SetColor(slot.isLock ? lockColor : defColor);
-        image->scale = Vec2(1);
-
-        pivot->rotation = share * (static_cast<float>(i) + .5f);
-        pivot->scale = Vec2(1);
-        const std::vector<Element*> marks = AllChildren(*pivot);
-        if (!marks.empty()) {
-            Element& icon = *marks.front();
-            icon.rotation = -pivot->rotation;
-            if (Symbol* symbol = icon.GetNode().GetInChildren<Symbol>(); symbol && slot.data) {
-                symbol->SetIcon(slot.data->icon);
-                // What the robot and messages call it.
-                icon.GetNode().name = slot.data->id;
-            }
-            if (Symbol* symbol = icon.GetNode().GetInChildren<Symbol>())
-                symbol->SetColor(slot.isLock ? lockIconColor : Color(1, 1, 1, 1));
-        }
-        if (marks.size() > 1) {
-            marks[1]->rotation = -pivot->rotation;
-            marks[1]->SetActive(slot.isLock);
-        }
-        const std::vector<Element*> rims = AllChildren(*image);
-        if (!rims.empty()) rims.front()->SetActive(!slot.isLock);
+        if (isUsed) LayOut(*image, *pivot, static_cast<int>(i));
     }
+}
+
+void CircleMenu::LayOut(Picture& image, Element& pivot, int index) const {
+    const CircleMenuSlots::Slot& slot = menu->slots[index];
+    const float share = 360.f / static_cast<float>(buttonCount);
+    image.rotation = share * static_cast<float>(index);
+    image.SetFill(1.f / static_cast<float>(buttonCount) - sectorGap);
+    image.SetColor(slot.isLock ? lockColor : defColor);
+    image.scale = Vec2(1);
+    const std::vector<Element*> rims = AllChildren(image);
+    if (!rims.empty()) rims.front()->SetActive(!slot.isLock);
+
+    // The pivot turns to the sector's middle, and its marks turn back upright.
+    pivot.rotation = share * (static_cast<float>(index) + .5f);
+    pivot.scale = Vec2(1);
+    const std::vector<Element*> marks = AllChildren(pivot);
+    for (Element* mark : marks) mark->rotation = -pivot.rotation;
+    if (!marks.empty()) {
+        Node& icon = marks.front()->GetNode();
+        if (slot.data) icon.name = slot.data->id;
+        if (Symbol* symbol = icon.GetInChildren<Symbol>()) {
+            if (slot.data) symbol->SetIcon(slot.data->icon);
+            symbol->SetColor(slot.isLock ? lockIconColor : Color(1, 1, 1, 1));
+        }
+    }
+    // A lock under the icon of a locked sector.
+    if (marks.size() > 1) marks[1]->SetActive(slot.isLock);
 }
 
 bool CircleMenu::MouseInMiddle() const { return IsInMiddle(toVector2M, centerCircle); }

@@ -47,7 +47,8 @@ public:
     static constexpr float deadCentre = .05f;
 
     int buttonCount = 0;
-    /// One of each per prepared sector; the pivot's first child holds the sector's icon.
+    /// One of each per prepared sector. The sector's first child shows on a free one; the pivot's first child holds the
+    /// icon, and a second, if there is one, shows on a locked one.
     std::vector<Ref<Picture>> buttonImages;
     std::vector<Ref<Element>> pivots;
 
@@ -84,6 +85,8 @@ public:
 private:
     void OnUpdate() override;
     void UpdateMousePosition();
+    /// One sector in use: turned, filled and coloured, with its icon upright, named after its entry.
+    void LayOut(Picture& image, Element& pivot, int index) const;
     /// Puts `centerCircle` where the wheel is drawn.
     void FindCentre();
     /// Lights a sector up and names it in the middle, or puts it back.

@@ -119,9 +119,10 @@ SharedMesh NewspaperInHands() {
     constexpr Color paper = Rgb(0xf1ebdc), ink = Rgb(0x3a3f47);
     pen.Ink(paper).Box({-.17f, -.12f, 0}, {.17f, .12f, .004f});
     pen.At(Compose({0, 0, -.001f}, Yaw(180)), [&] {
-        pen.Ink(ink).Text("THE TOWN GAZETTE", {0, .095f, 0}, .022f);
-        pen.Ink(ink.Shaded(1.4f)).Wall({-.155f, .07f}, {.155f, .074f});
-        for (float y = .052f; y > -.1f; y -= .012f)
+        pen.Ink(ink).Text("THE TOWN GAZETTE", {0, .094f, 0}, .016f);
+        pen.Ink(ink.Shaded(1.4f)).Wall({-.155f, .075f}, {.155f, .078f});
+        // The story is set above these columns.
+        for (float y = -.045f; y > -.11f; y -= .012f)
             for (const float x : {-.155f, -.05f, .055f}) pen.Ink(Rgb(0xb9b3a6)).Wall({x, y}, {x + .095f, y + .004f});
     });
     for (const float side : {-1.f, 1.f})
