@@ -6,7 +6,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Random.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/Layers.h"
 #include "game/ui/UI_Manager.h"
@@ -78,7 +77,7 @@ void Hammer::SpawnEffect(Vec3 point) {
         if (thrown) thrown->Destroy();
     });
     if (!source) return;
-    source->SetPitch(Random().Range(hitRandomPicth.x, hitRandomPicth.y));
+    source->SetPitch(pitches.Range(hitRandomPicth.x, hitRandomPicth.y));
     source->Play();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/math/Math.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Random.h"
 
 namespace forecourt {
 
@@ -39,6 +40,9 @@ private:
     void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+    /// The clang's pitch is only heard, so it leaves the rules' numbers alone.
+    RandomStream pitches{0x6a6d6572};
 };
 
 }  // namespace forecourt
