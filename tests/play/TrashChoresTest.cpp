@@ -31,6 +31,8 @@ TEST(Play, TrashChores) {
     player.WalkToAndUse(first);
     player.Wait(.6f);
     ASSERT_TRUE(Carries(first));
+    // Out in the room, where there is space all round it.
+    player.WalkTo(InTheOffice({0, 0, 4}));
     player.TapKey("q");
     player.Wait(1);
     EXPECT_FALSE(Inventory()->currentTrash);
