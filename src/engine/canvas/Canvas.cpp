@@ -67,7 +67,7 @@ void Canvas::LayOut() {
 void Canvas::PaintInto(Overlays& overlays) {
     const Overlays::View& view = overlays.GetView();
     if (standing && !ShowsItsFace(ProjectionThrough(view.worldToClip, view.size))) return;
-    Overlay* overlay = standing ? overlays.AddToWorld(ToWorld(), Extent(), isDepthTested) : &overlays.screen;
+    Overlay* overlay = standing ? overlays.AddToWorld(ToWorld(), Extent(), isDepthTested, isHeld) : &overlays.screen;
     if (!overlay) return;
     const Overlay::Scope scope(*overlay);
     if (!standing) overlay->Transform(Transform2D::Scale(Vec2(PixelsPerUnit() * view.size.y / ScreenSize().y)));

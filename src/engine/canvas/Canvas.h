@@ -30,6 +30,8 @@ public:
     bool avoidsInsets = true;
     /// Off for something in the world that shows through walls.
     bool isDepthTested = true;
+    /// In the world, held before the camera: drawn with the held things, over the world.
+    bool isHeld = false;
     FocusRing focusRing;
 
     bool IsInWorld() const { return standing.has_value(); }

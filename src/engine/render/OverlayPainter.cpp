@@ -133,12 +133,12 @@ OverlayPainter::OverlayPainter(TextureUploads& textures) : textures(textures) {
     glBindVertexArray(0);
 }
 
-void OverlayPainter::PaintWorld(const Overlays& overlays) {
+void OverlayPainter::PaintWorld(const Overlays& overlays, bool held, const Mat4& worldToClip) {
     // A sign may lie right on its wall.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -2);
     for (const WorldOverlay& flat : overlays.InWorld())
-        Paint(flat.overlay, overlays.GetView().worldToClip * flat.toWorld, flat.isDepthTested);
+        if (flat.isHeld == held) Paint(flat.overlay, worldToClip * flat.toWorld, flat.isDepthTested);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 

@@ -16,7 +16,8 @@ public:
     explicit OverlayPainter(TextureUploads& textures);
 
     /// Against the depth that the scene has left.
-    void PaintWorld(const Overlays& overlays);
+    /// Those held before the camera, or the others.
+    void PaintWorld(const Overlays& overlays, bool held, const Mat4& worldToClip);
     void PaintScreen(const Overlays& overlays);
 
 private:

@@ -28,13 +28,13 @@ float PixelsPerUnit(const Mat4& toClip, Vec2 point, Vec2 screenSize) {
 
 }  // namespace
 
-Overlay* Overlays::AddToWorld(const Mat4& toWorld, const Rect& extent, bool isDepthTested) {
+Overlay* Overlays::AddToWorld(const Mat4& toWorld, const Rect& extent, bool isDepthTested, bool isHeld) {
     const Mat4 toClip = view.worldToClip * toWorld;
     if (IsOutOfView(toClip, extent)) return nullptr;
     const float pixelsPerUnit = PixelsPerUnit(toClip, extent.Centre(), view.size);
     if (!(pixelsPerUnit * glm::length(extent.Size()) >= leastPixels)) return nullptr;
 
-    WorldOverlay& added = inWorld.emplace_back(Overlay(), toWorld, isDepthTested);
+    WorldOverlay& added = inWorld.emplace_back(Overlay(), toWorld, isDepthTested, isHeld);
     added.distance = (toClip * Vec4(extent.Centre(), 0, 1)).w;
     added.overlay.worldPixelsPerUnit = pixelsPerUnit;
     return &added.overlay;

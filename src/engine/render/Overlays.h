@@ -13,6 +13,8 @@ struct WorldOverlay {
     /// From the overlay's (x, y, 0), y down, to the world.
     Mat4 toWorld;
     bool isDepthTested = true;
+    /// Held before the camera: drawn with the held things, over the world.
+    bool isHeld = false;
     /// From the camera.
     float distance = 0;
 };
@@ -33,7 +35,7 @@ public:
     /// In pixels from the top left corner, over everything else.
     Overlay screen;
     /// Starts the list of something flat that covers `extent` of its own space. Null when that is out of sight.
-    Overlay* AddToWorld(const Mat4& toWorld, const Rect& extent, bool isDepthTested = true);
+    Overlay* AddToWorld(const Mat4& toWorld, const Rect& extent, bool isDepthTested = true, bool isHeld = false);
 
     /// For the renderer: empties the lists and raises `collecting`.
     void Collect(const View& seenThrough);

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+
 #include "engine/render/Graphics.h"
 #include "engine/render/GroundMap.h"
 #include "engine/render/Lighting.h"
@@ -95,7 +97,7 @@ private:
     /// Leaves it in `result`, by way of `sampled` when it is multisampled.
     void DrawWorld(const Shot& shot, const Overlays& flat, const gl::Target& result,
                    std::optional<gl::Target>& sampled);
-    void DrawHeld(Shot shot);
+    void DrawHeld(Shot shot, const Overlays& flat);
 
     bool maySmooth;
     TextureUploads textures;
@@ -184,7 +186,7 @@ void Renderer::Painters::DrawWorld(const Shot& shot, const Overlays& flat, const
     sprites.AddContactShadows(subjects);
     sprites.AddLines(shot);
     sprites.Paint(shot.worldToClip);
-    overlays.PaintWorld(flat);
+    overlays.PaintWorld(flat, /*held=*/false, flat.GetView().worldToClip);
 
     BeginSolid();
     BeginBlending(GL_SRC_ALPHA);
@@ -194,21 +196,23 @@ void Renderer::Painters::DrawWorld(const Shot& shot, const Overlays& flat, const
     sprites.AddParticles(shot, lighting);
     sprites.Paint(shot.worldToClip);
 
-    DrawHeld(shot);
+    DrawHeld(shot, flat);
     BeginSolid();
     if (&target != &result) target.CopyTo(result);
 }
 
-void Renderer::Painters::DrawHeld(Shot shot) {
+void Renderer::Painters::DrawHeld(Shot shot, const Overlays& flat) {
     shot.Clip(heldNearClip, heldFarClip);
     const std::vector<Subject> held = shot.Gather(shot.camera.cullingMask & shot.camera.overlayLayers, shot.frustum);
-    if (held.empty()) return;
+    const bool holdsFlat = std::ranges::any_of(flat.InWorld(), &WorldOverlay::isHeld);
+    if (held.empty() && !holdsFlat) return;
     BeginSolid();
     glClear(GL_DEPTH_BUFFER_BIT);
     meshes->Begin(shot, PerRun<Lighting>(), shadows, groundMap);
     meshes->PaintSolid(held);
     BeginBlending(GL_SRC_ALPHA);
     meshes->PaintSeeThrough(held);
+    if (holdsFlat) overlays.PaintWorld(flat, /*held=*/true, shot.worldToClip);
 }
 
 Image Renderer::Painters::Photograph(const Camera& camera, IVec2 size) {
