@@ -18,6 +18,7 @@
 #include "services/alerts/NativeAlert.h"
 #include "services/analytics/Analytics.h"
 #include "services/device/DeviceServices.h"
+#include "services/feedback/FeedbackSender.h"
 #include "services/remote/RemoteValues.h"
 
 namespace forecourt {
@@ -42,6 +43,10 @@ void AddServices() {
     Supply<Analytics, JournalAnalytics>();
     Supply<RemoteValues, JsonRemoteValues>(settings.remoteConfigAddress);
     Supply<DeviceServices, DesktopServices>(!settings.remoteConfigAddress.empty() || !settings.countryAddress.empty());
+    if (settings.feedback.address.empty())
+        Supply<FeedbackSender, JournalFeedback>();
+    else
+        Supply<FeedbackSender, WebFormFeedback>(settings.feedback);
 
     kept.AddChild("Services", [&](Node& services) {
         services.Add<CountryChecker>(settings.countryAddress);

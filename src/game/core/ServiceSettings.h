@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/monetization/AdsIds.h"
+#include "services/feedback/FeedbackSender.h"
 
 namespace forecourt {
 
@@ -20,6 +21,8 @@ struct ServiceSettings {
     /// Of a JSON object of remote values.
     std::string remoteConfigAddress;
     AdsIds ads;
+    /// The hosted form that the tablet's feedback goes to; without an address it stays on the machine.
+    FeedbackAddress feedback;
 
     void Fields(auto& field) {
         field("legacySaveKey", legacySaveKey);
@@ -29,6 +32,7 @@ struct ServiceSettings {
         field("countryAddress", countryAddress);
         field("remoteConfigAddress", remoteConfigAddress);
         field("ads", ads);
+        field("feedback", feedback);
     }
 };
 
