@@ -19,6 +19,7 @@
 #include "game/core/Report.h"
 #include "game/office/PanelOpener.h"
 #include "game/office/Tablet_CarSaleSite.h"
+#include "game/player/GetPhotosPanel.h"
 #include "game/ui/Feedback.h"
 
 namespace forecourt {
@@ -35,6 +36,10 @@ void Tablet_PostPhotoSlot::OnPointerDown(int button) {
     if (!postPanel) return;
     if (button == Choose) postPanel->SelectPhotoSlot(id);
     if (button == Remove) postPanel->RemovePhotoSlot(id);
+}
+
+void Tablet_PostPanel::OnEnable() {
+    if (gallery) Listen(gallery->selectPhoto, &Tablet_PostPanel::SelectPhoto);
 }
 
 CarData& Tablet_PostPanel::Data() const { return car->carData; }

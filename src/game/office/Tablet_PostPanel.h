@@ -12,6 +12,7 @@ namespace forecourt {
 
 class Car;
 class CarDamagePanel;
+class GetPhotosPanel;
 class Label;
 class PanelOpener;
 class Picture;
@@ -46,6 +47,7 @@ public:
     std::vector<Ref<Tablet_PostPhotoSlot>> carIcons;
     /// The gallery to choose a photo from, in place of the photo strip.
     Ref<Node> photoPanel, icons;
+    Ref<GetPhotosPanel> gallery;
     int _selectedPhotoIndex = 0;
 
     Ref<TextField> postSellPriceField, postNameField;
@@ -77,6 +79,7 @@ public:
     static std::optional<float> AskingPrice(const std::string& typed);
 
 private:
+    void OnEnable() override;
     void OnUpdate() override;
     CarData& Data() const;
     void ShowPhotoStrip(bool shown);
