@@ -7,6 +7,7 @@
 #include "content/screens/Canvases.h"
 #include "content/screens/CarScreens.h"
 #include "content/screens/MoneyPages.h"
+#include "content/screens/TabletScreens.h"
 #include "content/screens/Theme.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Label.h"
@@ -21,6 +22,7 @@
 #include "game/office/Tablet_CarSaleSite.h"
 #include "game/office/Tablet_CarSlot.h"
 #include "game/office/Tablet_PostPanel.h"
+#include "game/player/GetPhotosPanel.h"
 #include "game/ui/MoneyPanels.h"
 
 namespace forecourt {
@@ -34,7 +36,7 @@ constexpr Color bandColors[] = {Rgb(0xD2452F), Rgb(0xF4BB3C), Rgb(0x3FA266), Rgb
 /// The window sits on the monitor as the chair's camera sees it.
 constexpr Vec2 windowSize{1380, 795};
 constexpr float toolbarHeight = 76, photoWidth = 150, photoHeight = 96;
-constexpr int photoSlots = 3;
+constexpr int photoSlots = 3, galleryPhotos = 8, galleryColumns = 4;
 /// The gauge's half disc.
 constexpr float gaugeRadius = 100, gaugeWidth = 30;
 
@@ -241,11 +243,17 @@ Widget Photos(Tablet_PostPanel& form) {
     for (int id = 0; id < photoSlots; ++id) slots.push_back(PhotoSlot(form, id));
     return Column({
         Column({Small("post_photos"), Row(std::move(slots)).Gap(12)}).Gap(8).Bind(form.icons),
-        Row({Icon("photo_library", 40).Tinted(quietInk), WebText("post_no_photos").Width(0).Grow(),
-             SecondaryButton("ui_back", [&form] { form.BackToPostPanel(); }).Named("photos back")})
+        Widget::RuledBy<GetPhotosPanel>([&form](GetPhotosPanel& gallery) {
+            gallery.isSelectable = true;
+            form.gallery = gallery;
+            return Column({Row({Small("post_choose_photo").Width(0).Grow(),
+                                SecondaryButton("ui_back", [&form] { form.BackToPostPanel(); }).Named("photos back")})
+                               .AlignChildren(Align::Centre)
+                               .Gap(gap),
+                           PhotoGallery(gallery, galleryPhotos, galleryColumns, photoHeight)})
+                .Gap(8);
+        })
             .Named("gallery")
-            .AlignChildren(Align::Centre)
-            .Gap(gap)
             .Hidden()
             .Bind(form.photoPanel),
     });

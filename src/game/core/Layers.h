@@ -18,6 +18,8 @@ inline constexpr int wash = 7;
 /// What the player can aim at and use.
 inline constexpr int interaction = 8;
 inline constexpr int car = 11;
+/// The screen of the tablet in hand, which the pointing hand's ray looks for.
+inline constexpr int tabletScreen = 12;
 inline constexpr int people = 16;
 /// Hills, clouds and landmarks, drawn at any distance.
 inline constexpr int backdrop = 30;

@@ -6,6 +6,7 @@
 #include "game/core/EventManager.h"
 #include "game/office/Computer.h"
 #include "game/player/InputReader.h"
+#include "game/ui/TabletPanel.h"
 #include "game/ui/UIEvents.h"
 
 namespace forecourt {
@@ -17,15 +18,20 @@ void PanelOpener::OnEnable() {
     OpenPanel(homeID);
 }
 
-void PanelOpener::OnDisable() { HideCurrent(); }
+void PanelOpener::OnDisable() { HideCurrent(nullptr); }
 
-void PanelOpener::HideCurrent() {
-    if (currentPanel) currentPanel->SetActive(false);
+void PanelOpener::HideCurrent(const Node* next) {
+    // A page that fades out does so beside the next one, unless it is the next one.
+    TabletPanel* fading = currentPanel ? currentPanel->Get<TabletPanel>() : nullptr;
+    if (fading && currentPanel != next && IsLive())
+        fading->Close();
+    else if (currentPanel)
+        currentPanel->SetActive(false);
     currentPanel = nullptr;
 }
 
 void PanelOpener::OpenPanel(int id) {
-    HideCurrent();
+    HideCurrent(id >= 0 && id < std::ssize(panels) ? panels[id].Get() : nullptr);
     if (id == officeEditID) return OpenOfficeEditMode();
     if (id == decorationID) {
         LeaveForAnotherMode();

@@ -33,7 +33,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void HideCurrent();
+    void HideCurrent(const Node* next);
     /// Out of the computer, or the hand item away, before another mode takes over.
     static void LeaveForAnotherMode();
 };

@@ -5,6 +5,8 @@
 #include "game/core/EventManager.h"
 #include "game/office/Computer.h"
 #include "game/player/InputReader.h"
+#include "game/player/PlayerInventory.h"
+#include "game/ui/Tablet.h"
 #include "game/ui/UI_Manager.h"
 
 namespace forecourt {
@@ -27,6 +29,9 @@ InputType InputManager::CurrentInput() { return PerRun<InputReader>().currentInp
 void InputManager::ChangeStateInput(bool on) { Actions::SetEnabled(on); }
 
 void InputManager::OnEscape() {
+    if (const PlayerInventory* inventory = EventManager::PlayerEvents().Inventory();
+        inventory && inventory->currentItemID == PlayerInventory::TabletItem && inventory->tablet)
+        return inventory->tablet->Back();
     if (Computer* computer = EventManager::Get().Computer(); computer && computer->isWorking)
         return computer->ClickEscape();
     if (UI_Manager* ui = EventManager::UIEvents().UIManager()) ui->ClickEscape();

@@ -6,6 +6,7 @@
 namespace forecourt {
 
 class Animator;
+class Camera;
 class NewPhotoCapturer;
 class PanelOpener;
 class Slider;
@@ -47,6 +48,7 @@ public:
     Ref<Node> defPos, photoPos;
     Ref<Slider> camSlider;
     float num = defaultFieldOfView;
+    Ref<Camera> cam;
 
     /// Once, from the inventory's first frame.
     void Setup();
@@ -65,11 +67,19 @@ public:
     /// Escape while the tablet is held.
     void Back();
 
+    /// Where the hand goes this frame: toward the pointed point by at most `most`, and not at all once within
+    /// `nearEnough` of it.
+    static Vec3 HandStep(Vec3 hand, Vec3 target, float nearEnough, float most);
+
 private:
     void OnEnable() override;
     void OnDisable() override;
     void OnFirstFrame() override;
     void OnUpdate() override;
+
+    void MoveTo(const Ref<Node>& pose);
+    void FollowZoom();
+    void FollowPointer();
 };
 
 }  // namespace forecourt

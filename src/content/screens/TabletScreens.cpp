@@ -1,0 +1,472 @@
+#include "content/screens/TabletScreens.h"
+
+#include <fmt/core.h>
+
+#include "content/models/Palette.h"
+#include "content/screens/Canvases.h"
+#include "content/screens/ComputerScreens.h"
+#include "content/screens/MoneyPages.h"
+#include "content/screens/Theme.h"
+#include "content/sounds/Things.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/Picture.h"
+#include "engine/canvas/Slider.h"
+#include "engine/canvas/TextField.h"
+#include "engine/canvas/Toggle.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/system/Screen.h"
+#include "game/core/Layers.h"
+#include "game/office/PanelOpener.h"
+#include "game/office/Tablet_CarSaleSite.h"
+#include "game/player/GetPhotosPanel.h"
+#include "game/player/NewPhotoCapturer.h"
+#include "game/player/PhotoCapturer.h"
+#include "game/ui/MoneyPanels.h"
+#include "game/ui/Tablet.h"
+#include "game/ui/TabletFeedBacksPanel.h"
+#include "game/ui/TabletPanel.h"
+#include "game/ui/TabletPhotoSlot.h"
+#include "game/ui/Tablet_MainMenu.h"
+#include "game/ui/Tablet_WebSite.h"
+#include "game/ui/UI_Manager.h"
+
+namespace forecourt {
+namespace {
+
+using namespace theme;
+
+constexpr Color navy = Rgb(0x27405F), red = Rgb(0xD2452F), green = Rgb(0x3FA266), track = Rgb(0xDCE2E8);
+
+/// The screen, in canvas units and in metres, inside a slab with a thin bezel.
+constexpr Vec2 screenUnits{1280, 800};
+constexpr float screenWidth = .232f, screenHeight = screenWidth * 800 / 1280;
+constexpr float slabWidth = .25f, slabHeight = .168f, slabDepth = .009f, slabCorner = .014f;
+constexpr float stripHeight = 56;
+
+enum Page { Home, Site, Taxes, Camera, Gallery, Browser, FeedbackForm };
+constexpr int gallerySlots = 9, galleryColumns = 3;
+constexpr float galleryPhotoSide = 196;
+
+Widget Small(Wording wording = {}) { return WebText(std::move(wording)).FontSize(smallSize); }
+
+Widget OpensPage(PanelOpener& opener, int id, Widget widget) {
+    return std::move(widget).With([&opener, id](Node& node) {
+        auto& button = node.Add<PanelOpenerButton>();
+        button.panel = opener;
+        button.id = id;
+    });
+}
+
+// The home page
+
+Widget App(PanelOpener& opener, int id, std::string name, std::string icon, const char* title, Color accent) {
+    return OpensPage(opener, id,
+                     Clickable({Stack({Icon(std::move(icon), 64).Tinted(paper)})
+                                    .Size(120)
+                                    .Background(accent)
+                                    .Rounded(32)
+                                    .Shadowed({.color = ink.WithAlpha(0.18f), .blur = 10, .offset = {0, 4}}),
+                                WebText(title).FontSize(smallSize).TextAligned(TextAlign::Centre).OneLine()})
+                         .Named(std::move(name))
+                         .Flowing(Flow::Column)
+                         .Width(200)
+                         .Gap(10)
+                         .AlignChildren(Align::Centre));
+}
+
+Widget HomePage(Tablet_MainMenu& menu, PanelOpener& opener) {
+    const auto heldBack = [&menu](Widget app) { return std::move(app).Bind(menu.menuBtns); };
+    return Column({
+                      Column({WebText().FontSize(headingSize).OneLine(textSize).Bind(menu.officeNameText),
+                              Small("tablet_home_text")})
+                          .Gap(6),
+                      Grid(4,
+                           {
+                               App(opener, Site, "sale site app", "storefront", "site_title", red),
+                               heldBack(App(opener, Taxes, "taxes app", "receipt_long", "ui_tax", navy)),
+                               heldBack(App(opener, Camera, "camera app", "photo_camera", "tablet_camera", ink)),
+                               heldBack(App(opener, Gallery, "gallery app", "photo_library", "tablet_gallery", green)),
+                               heldBack(App(opener, Browser, "browser app", "public", "tablet_browser", video)),
+                               heldBack(App(opener, FeedbackForm, "feedback app", "rate_review", "tablet_feedback",
+                                            Rgb(0xE0702A))),
+                           })
+                          .Gap(32)
+                          .Justify(Align::Centre),
+                  })
+        .Padding({48, 36})
+        .Gap(40)
+        .Gradient(paper, page);
+}
+
+// The photos
+
+Widget PhotoSlot(GetPhotosPanel& gallery, int i, float side) {
+    return Widget::RuledBy<TabletPhotoSlot>([i, side](TabletPhotoSlot& slot) {
+               return Stack({PictureOf().At(anchor::whole).Rounded(10).Bind(slot.image),
+                             IconButton("delete", [&slot] { slot.Remove(); })
+                                 .Named(fmt::format("delete photo {}", i))
+                                 .Size(52)
+                                 .At(anchor::topRight, {-6, 6})
+                                 .Bind(slot.removeBttn),
+                             IconButton("check", [&slot] { slot.Select(); })
+                                 .Named(fmt::format("choose photo {}", i))
+                                 .Size(52)
+                                 .At(anchor::bottomRight, {-6, -6})
+                                 .Bind(slot.selectBttn)})
+                   .Size(side)
+                   .Background(track)
+                   .Rounded(10)
+                   .OnHover([&slot](bool isOver) { slot.OnHover(isOver); });
+           })
+        .Named(fmt::format("gallery photo {}", i))
+        .Hidden()
+        .Bind(gallery.photoSlots);
+}
+
+Widget GalleryPage(GetPhotosPanel& gallery) {
+    gallery.isRemoveable = true;
+    return WebPage("photo_library", "tablet_gallery",
+                   {PhotoGallery(gallery, gallerySlots, galleryColumns, galleryPhotoSide)}, green);
+}
+
+// The browser and the town's sites
+
+Widget Story(const char* title, const char* text) {
+    return WebCard({WebHeading(title).FontSize(textSize), Small(text)});
+}
+
+Widget NewsSite() {
+    return Column({WebHeading("web_news_name").FontSize(titleSize), Small("web_news_date"),
+                   Story("web_news_1_title", "web_news_1_text"), Story("web_news_2_title", "web_news_2_text"),
+                   Story("web_news_3_title", "web_news_3_text")})
+        .Gap(gap);
+}
+
+Widget MagazineSite() {
+    return Column({WebHeading("web_magazine_name").FontSize(titleSize), Small("web_magazine_issue"),
+                   Story("web_magazine_1_title", "web_magazine_1_text"),
+                   Story("web_magazine_2_title", "web_magazine_2_text")})
+        .Gap(gap);
+}
+
+Widget BusSite() {
+    const auto line = [](const char* stop, const char* times) {
+        return Row({Icon("directions_bus", 32).Tinted(video), WebText(stop).Width(320), Small(times).Grow()})
+            .AlignChildren(Align::Centre)
+            .Gap(gap)
+            .Padding({0, 8});
+    };
+    return Column({WebHeading("web_bus_name").FontSize(titleSize), Small("web_bus_text"),
+                   WebCard({line("ui_stop_office", "web_bus_times_office"),
+                            line("ui_stop_neighbourhood", "web_bus_times_neighbourhood"),
+                            line("ui_stop_car_market", "web_bus_times_market"),
+                            line("ui_stop_gas_station", "web_bus_times_gas")})})
+        .Gap(gap);
+}
+
+Widget BrowserPage(Tablet_WebSite& browser) {
+    auto& opener = browser.GetNode().Add<PanelOpener>();
+    opener.onEnableOpener = false;
+    browser.panelOpener = opener;
+    browser.urls = {"gazette.town/today", "wheelsweekly.town/used", "buses.town/timetable"};
+    const auto asPage = [&opener](Widget site) {
+        return ScrollList({std::move(site)}).At(anchor::whole).Hidden().Bind(opener.panels);
+    };
+    const auto bookmark = [&browser](int i, const char* title) {
+        return SecondaryButton(title, [&browser, i] { browser.OpenPage(i); }).Named(fmt::format("bookmark {}", i));
+    };
+    return Column(
+               {
+                   Row({Row({Icon("lock", 28).Tinted(green), Small().OneLine().Bind(browser.urlText)})
+                            .Named("address bar")
+                            .Grow()
+                            .Height(52)
+                            .Padding({20, 0})
+                            .Gap(10)
+                            .AlignChildren(Align::Centre)
+                            .Background(paper)
+                            .Rounded(fullyRound),
+                        bookmark(0, "web_news_short"), bookmark(1, "web_magazine_short"), bookmark(2, "web_bus_short")})
+                       .Gap(12)
+                       .AlignChildren(Align::Centre),
+                   Stack({Filled(video, {.amount = 0}).At(anchor::whole).Bind(browser.loadingBar)})
+                       .Height(6)
+                       .Background(track),
+                   Stack({asPage(NewsSite()), asPage(MagazineSite()), asPage(BusSite()),
+                          Column({Spinner(), Small("web_loading")})
+                              .Named("loading")
+                              .At(anchor::whole)
+                              .Justify(Align::Centre)
+                              .AlignChildren(Align::Centre)
+                              .Gap(gap)
+                              .Bind(browser.loadingPage)})
+                       .Grow(),
+               })
+        .Padding(gap)
+        .Gap(10)
+        .Background(page);
+}
+
+// The feedback form
+
+Widget Question(const char* question, const char* first, Ref<Toggle>& firstToggle, std::string firstName,
+                const char* second, Ref<Toggle>& secondToggle, std::string secondName) {
+    return Row({WebText(question).Grow(), Small(first), Switch().Named(std::move(firstName)).Bind(firstToggle),
+                Small(second), Switch().Named(std::move(secondName)).Bind(secondToggle)})
+        .AlignChildren(Align::Centre)
+        .Gap(12);
+}
+
+Widget FeedbackPage(TabletFeedBacksPanel& form) {
+    const auto centred = [](Widgets children) {
+        return Column(std::move(children)).Justify(Align::Centre).AlignChildren(Align::Centre).Gap(gap).Grow();
+    };
+    return WebPage(
+        "rate_review", "tablet_feedback",
+        {
+            ScrollList(
+                {
+                    Small("feedback_intro"),
+                    ParagraphInput("feedback_hint", 500).Named("feedback").Bind(form.feedbackField),
+                    ParagraphInput("feedback_bugs_hint", 500).Named("bugs").Bind(form.bugsField),
+                    Question("feedback_like", "feedback_yes", form.yes, "likes it", "feedback_no", form.no,
+                             "dislikes it"),
+                    Question("feedback_performance", "feedback_good", form.good, "runs well", "feedback_bad", form.bad,
+                             "runs badly"),
+                    Row({Row({Icon("cloud_off", 32).Tinted(red), Small("feedback_failed")})
+                             .Gap(10)
+                             .AlignChildren(Align::Centre)
+                             .Hidden()
+                             .Bind(form.failedText),
+                         Spacer(),
+                         PrimaryButton("send", "feedback_send", [&form] { form.Send(); }).Named("send feedback")})
+                        .AlignChildren(Align::Centre),
+                })
+                .Gap(gap)
+                .Bind(form.sendPanel),
+            centred({Spinner(), Small("feedback_sending")}).Hidden().Bind(form.sendingPanel),
+            centred({Icon("favorite", 72).Tinted(red), WebHeading("feedback_thanks"), Small("feedback_thanks_text")})
+                .Named("thanks")
+                .Hidden()
+                .Bind(form.thanksPanel),
+        },
+        Rgb(0xE0702A));
+}
+
+// The camera app: the screen's own page, and the viewfinder over the whole view
+
+Widget CameraPage(PhotoCapturer&) {
+    return Column({Icon("photo_camera", 96).Tinted(quietInk), Small("tablet_camera_aim")})
+        .Justify(Align::Centre)
+        .AlignChildren(Align::Centre)
+        .Gap(gap)
+        .Background(page);
+}
+
+/// Corner marks round the square that a photo is made of.
+void PaintViewfinder(Overlay& overlay, const Rect& rect) {
+    const float unitsPerPixel = rect.Size().y / static_cast<float>(PerRun<Screen>().size.y);
+    const PhotoArea area = NewPhotoCapturer::AreaOf(PerRun<Screen>().size);
+    const float half = static_cast<float>(area.side) * unitsPerPixel / 2, arm = half / 4;
+    const Vec2 centre = rect.Centre();
+    for (const float x : {-1.f, 1.f})
+        for (const float y : {-1.f, 1.f}) {
+            const Vec2 corner = centre + Vec2(x, y) * half;
+            overlay.Line(corner, corner - Vec2(x * arm, 0), 5, paper);
+            overlay.Line(corner, corner - Vec2(0, y * arm), 5, paper);
+        }
+}
+
+Widget Viewfinder(Tablet& tablet, NewPhotoCapturer& capturer) {
+    const Widget shutter =
+        Clickable({Stack().Size(88).Background(paper).Rounded(44)}, [&tablet] { tablet.CapturePic(); })
+            .Named("shutter")
+            .Size(120)
+            .Border(6, paper)
+            .Rounded(60)
+            .AlignChildren(Align::Centre);
+    return Stack({
+        Stack().At(anchor::whole).Painted(PaintViewfinder).PassThrough(),
+        Row({SecondaryButton("arrow_back", "ui_back", [&tablet] { tablet.CloseCamera(); }).Named("close camera"),
+             Spacer(),
+             GlassPanel({Row({Icon("zoom_out", 36).Tinted(text),
+                              SliderBar({tablet.zoomMinMax.x, tablet.zoomMinMax.y})
+                                  .Named("zoom")
+                                  .Width(420)
+                                  .Bind(tablet.camSlider),
+                              Icon("zoom_in", 36).Tinted(text)})
+                             .AlignChildren(Align::Centre)
+                             .Gap(12)}),
+             Spacer(), shutter})
+            .At(anchor::bottomSide, {0, -margin})
+            .Padding({margin, 0})
+            .AlignChildren(Align::Centre)
+            .Bind(capturer.livePanel),
+        Column(
+            {PictureOf().Size(560).Rounded(controlRadius).Bind(capturer.photoSlot),
+             Row({SecondaryButton("delete", "tablet_photo_discard", [&tablet] { tablet.RemovePhoto(); })
+                      .Named("discard photo"),
+                  PrimaryButton("check", "tablet_photo_keep", [&tablet] { tablet.SavePhoto(); }).Named("keep photo")})
+                 .Gap(gap)})
+            .At(anchor::centre)
+            .Padding(padding)
+            .Gap(gap)
+            .AlignChildren(Align::Centre)
+            .Background(panel)
+            .Rounded(panelRadius)
+            .Hidden()
+            .Bind(capturer.photoPanel),
+        Stack().At(anchor::whole).Background(paper).PassThrough().Hidden().Bind(capturer.flasEffect),
+    });
+}
+
+// The screen
+
+Widget InfoStrip(Tablet& tablet, PanelOpener& opener) {
+    return Row({OpensPage(opener, Home, IconButton("home").Named("tablet home").Size(48)),
+                Small("tablet_strip").OneLine().Grow(), Icon("wifi", 28).Tinted(quietInk),
+                Icon("battery_5_bar", 28).Tinted(quietInk),
+                IconButton("close", [&tablet] { tablet.SetClose(); }).Named("put tablet away").Size(48)})
+        .Height(stripHeight)
+        .Padding({12, 0})
+        .Gap(12)
+        .AlignChildren(Align::Centre)
+        .Background(paper)
+        .Bind(tablet.tabletInfoPanel);
+}
+
+Widget TabletFace(Tablet& tablet, TabletMainPanel& screen, PanelOpener& opener) {
+    const auto asPage = [&opener](Widget widget) {
+        return std::move(widget).At(anchor::whole).Hidden().Bind(opener.panels).With<TabletPanel>([](TabletPanel&) {});
+    };
+    return Column({
+                      InfoStrip(tablet, opener),
+                      Stack({asPage(Widget::RuledBy<Tablet_MainMenu>(
+                                 [&opener](Tablet_MainMenu& menu) { return HomePage(menu, opener); })),
+                             asPage(Widget::RuledBy<Tablet_CarSaleSite>(CarSaleSite)),
+                             asPage(Widget::RuledBy<Tablet_TaxPanel>(TaxPage)),
+                             asPage(Widget::RuledBy<PhotoCapturer>([&screen](PhotoCapturer& camera) {
+                                 camera.tabletPanel = screen;
+                                 return CameraPage(camera);
+                             })),
+                             asPage(Widget::RuledBy<GetPhotosPanel>(GalleryPage)),
+                             asPage(Widget::RuledBy<Tablet_WebSite>(BrowserPage)),
+                             asPage(Widget::RuledBy<TabletFeedBacksPanel>(FeedbackPage))})
+                          .Grow()
+                          .Clipped(),
+                  })
+        .Named("tablet")
+        .At(anchor::whole)
+        .Background(page)
+        .Clipped();
+}
+
+// The things in hand
+
+SharedMesh SlabMesh() {
+    std::vector<Vec2> outline;
+    const Vec2 half(slabWidth / 2 - slabCorner, slabHeight / 2 - slabCorner);
+    constexpr int steps = 5;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const Vec2 centre(quarter == 0 || quarter == 3 ? half.x : -half.x, quarter < 2 ? half.y : -half.y);
+        for (int step = 0; step <= steps; ++step) {
+            const float angle = glm::radians(90.f * (static_cast<float>(quarter) + static_cast<float>(step) / steps));
+            outline.push_back(centre + slabCorner * Vec2(std::cos(angle), std::sin(angle)));
+        }
+    }
+    MeshBuilder pen;
+    pen.Ink(0x1b1f26, Surface::Indoor).Prism(outline, 0, slabDepth);
+    // The dark glass round the lit screen, and the lens on the back.
+    pen.Ink(0x0c0e12, Surface::Indoor)
+        .Wall({-screenWidth / 2 - .003f, -screenHeight / 2 - .003f},
+              {screenWidth / 2 + .003f, screenHeight / 2 + .003f}, -.0005f);
+    pen.Ink(0x30343c, Surface::Indoor).Disc({slabWidth / 2 - .02f, slabHeight / 2 - .02f, slabDepth + .0005f}, .006f);
+    return pen.Build();
+}
+
+SharedMesh HandMesh() {
+    MeshBuilder pen;
+    pen.Ink(0xe0a882, Surface::Indoor);
+    // The finger's tip is at the node: the hand reaches from below and behind.
+    pen.Tube({0, 0, 0}, {.004f, -.055f, -.03f}, .0075f, .009f, 8);
+    pen.Lump({.012f, -.085f, -.05f}, {.032f, .04f, .016f}, 2);
+    pen.Tube({-.012f, -.075f, -.045f}, {-.03f, -.06f, -.04f}, .008f, .009f, 6);
+    pen.Ink(0x2a64b0, Surface::Indoor).Tube({.015f, -.12f, -.06f}, {.02f, -.2f, -.09f}, .03f, .034f, 8);
+    return pen.Build();
+}
+
+Node& AddPose(Node& item, std::string name, Vec3 position, float pitch) {
+    Node& pose = item.AddChild(std::move(name), position);
+    pose.SetLocalEuler({pitch, 0, 0});
+    return pose;
+}
+
+void AddCameraOverlay(Node& root, Tablet& tablet) {
+    Node& canvas = AddCanvas(root, "Tablet Camera", CanvasOrder::Computer);
+    auto& capturer = canvas.Add<NewPhotoCapturer>();
+    capturer.sound = canvas.Add<AudioSource>(Sound{.clip = sounds::Shutter()});
+    Mount(canvas, Viewfinder(tablet, capturer).At(anchor::whole));
+    tablet.photoCapturer = capturer;
+    canvas.SetActive(false);
+}
+
+}  // namespace
+
+Widget PhotoGallery(GetPhotosPanel& gallery, int slots, int columns, float side) {
+    Widgets cells;
+    for (int i = 0; i < slots; ++i) cells.push_back(PhotoSlot(gallery, i, side));
+    return Column({Column({Icon("no_photography", 72).Tinted(quiet), WebText("tablet_no_photos")})
+                       .Named("no photos")
+                       .AlignChildren(Align::Centre)
+                       .Gap(gap)
+                       .Padding(margin)
+                       .Hidden()
+                       .Bind(gallery.noHavePhotoText),
+                   ScrollList({Grid(columns, std::move(cells)).Gap(gap)})})
+        .Gap(gap);
+}
+
+void AddTablet(Node& item, UI_Manager& ui) {
+    Node& model = item.AddChild("tablet model").SetLayer(layer::handItems);
+    model.Add<MeshRenderer>(SlabMesh());
+    auto& tablet = model.Add<Tablet>();
+    tablet.tabletLayer = layer::tabletScreen;
+    tablet.defPos = AddPose(item, "tablet held", {0, -.035f, .25f}, 12);
+    tablet.photoPos = AddPose(item, "tablet photographing", {.16f, -.2f, .24f}, 55);
+    model.SetLocalPose({tablet.defPos->LocalPosition(), tablet.defPos->LocalRotation()});
+
+    // The screen faces the player, a hair in front of the glass.
+    Node& mount = model.AddChild("screen mount", {0, 0, -.001f}, 180);
+    tablet.tabletPanelParent = mount;
+    Node& screenNode = mount.AddChild("tablet screen").SetLayer(layer::tabletScreen);
+    auto& canvas = screenNode.Add<Canvas>(screenUnits, screenWidth);
+    canvas.isHeld = true;
+    canvas.takesInput = true;
+    screenNode.Add<Collider>(BoxShape{{screenWidth, screenHeight, .004f}}).SetTrigger(true);
+    auto& screen = screenNode.Add<TabletMainPanel>();
+    auto& opener = screenNode.Add<PanelOpener>();
+    Mount(screenNode, TabletFace(tablet, screen, opener));
+    ui.tabletPanel = screen;
+    ui.tablet = tablet;
+
+    Node& hand = model.AddChild("pointing hand").SetLayer(layer::handItems);
+    hand.Add<MeshRenderer>(HandMesh());
+    tablet.handPos = hand;
+
+    auto& photoCam = item.AddChild("photo camera").Add<VirtualCamera>();
+    photoCam.priority = 5;
+    photoCam.blendSeconds = .2f;
+    photoCam.SetEnabled(false);
+    tablet.photoCam = photoCam;
+
+    AddCameraOverlay(Scenes::Root(), tablet);
+}
+
+}  // namespace forecourt
