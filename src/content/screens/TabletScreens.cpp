@@ -296,12 +296,13 @@ Widget Viewfinder(Tablet& tablet, NewPhotoCapturer& capturer) {
         Stack().At(anchor::whole).Painted(PaintViewfinder).PassThrough(),
         Row({SecondaryButton("arrow_back", "ui_back", [&tablet] { tablet.CloseCamera(); }).Named("close camera"),
              Spacer(),
-             GlassPanel({Row({Icon("zoom_out", 36).Tinted(text),
+             // The slider is the field of view, which narrows as it goes left.
+             GlassPanel({Row({Icon("zoom_in", 36).Tinted(text),
                               SliderBar({tablet.zoomMinMax.x, tablet.zoomMinMax.y})
                                   .Named("zoom")
                                   .Width(420)
                                   .Bind(tablet.camSlider),
-                              Icon("zoom_in", 36).Tinted(text)})
+                              Icon("zoom_out", 36).Tinted(text)})
                              .AlignChildren(Align::Centre)
                              .Gap(12)}),
              Spacer(), shutter})
@@ -344,7 +345,9 @@ Widget InfoStrip(Tablet& tablet, PanelOpener& opener) {
 
 Widget TabletFace(Tablet& tablet, TabletMainPanel& screen, PanelOpener& opener) {
     const auto asPage = [&opener](Widget widget) {
-        return std::move(widget).At(anchor::whole).Hidden().Bind(opener.panels).With<TabletPanel>([](TabletPanel&) {});
+        return std::move(widget).At(anchor::whole).Hidden().Bind(opener.panels).With([](Node& node) {
+            node.Add<TabletPanel>();
+        });
     };
     return Column({
                       InfoStrip(tablet, opener),
@@ -395,10 +398,10 @@ SharedMesh HandMesh() {
     MeshBuilder pen;
     pen.Ink(0xe0a882, Surface::Indoor);
     // The finger's tip is at the node: the hand reaches from below and behind.
-    pen.Tube({0, 0, 0}, {.004f, -.055f, -.03f}, .0075f, .009f, 8);
-    pen.Lump({.012f, -.085f, -.05f}, {.032f, .04f, .016f}, 2);
-    pen.Tube({-.012f, -.075f, -.045f}, {-.03f, -.06f, -.04f}, .008f, .009f, 6);
-    pen.Ink(0x2a64b0, Surface::Indoor).Tube({.015f, -.12f, -.06f}, {.02f, -.2f, -.09f}, .03f, .034f, 8);
+    pen.Tube({0, 0, 0}, {.004f, -.05f, -.028f}, .0055f, .0068f, 8);
+    pen.Lump({.012f, -.08f, -.048f}, {.026f, .034f, .013f}, 2);
+    pen.Tube({-.01f, -.07f, -.043f}, {-.026f, -.056f, -.038f}, .0062f, .007f, 6);
+    pen.Ink(0x2a64b0, Surface::Indoor).Tube({.014f, -.112f, -.058f}, {.02f, -.2f, -.09f}, .024f, .03f, 8);
     return pen.Build();
 }
 
@@ -413,6 +416,7 @@ void AddCameraOverlay(Node& root, Tablet& tablet) {
     auto& capturer = canvas.Add<NewPhotoCapturer>();
     capturer.sound = canvas.Add<AudioSource>(Sound{.clip = sounds::Shutter()});
     Mount(canvas, Viewfinder(tablet, capturer).At(anchor::whole));
+    tablet.camSlider->SetValue(Tablet::defaultFieldOfView);
     tablet.photoCapturer = capturer;
     canvas.SetActive(false);
 }
@@ -438,8 +442,8 @@ void AddTablet(Node& item, UI_Manager& ui) {
     model.Add<MeshRenderer>(SlabMesh());
     auto& tablet = model.Add<Tablet>();
     tablet.tabletLayer = layer::tabletScreen;
-    tablet.defPos = AddPose(item, "tablet held", {0, -.035f, .25f}, 12);
-    tablet.photoPos = AddPose(item, "tablet photographing", {.16f, -.2f, .24f}, 55);
+    tablet.defPos = AddPose(item, "tablet held", {0, -.018f, .22f}, 4);
+    tablet.photoPos = AddPose(item, "tablet photographing", {.27f, -.19f, .25f}, 22);
     model.SetLocalPose({tablet.defPos->LocalPosition(), tablet.defPos->LocalRotation()});
 
     // The screen faces the player, a hair in front of the glass.
