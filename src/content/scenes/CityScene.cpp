@@ -30,6 +30,7 @@
 #include "game/office/OfficeSign.h"
 #include "game/office/TrashManager.h"
 #include "game/player/InputManager.h"
+#include "game/player/NewSSManager.h"
 #include "game/town/MyHouse.h"
 #include "game/ui/TutorialManager.h"
 
@@ -76,6 +77,7 @@ void BuildCityScene(Node& root) {
     managers.Add<TutorialManager>();
     managers.Add<AutoSaveSystem>();
     managers.Add<DaySky>();
+    managers.Add<NewSSManager>();
     AddSharedSounds(managers);
 
     Node& town = BuildTown(root);

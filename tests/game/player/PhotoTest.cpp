@@ -6,6 +6,7 @@
 #include "game/core/EventManager.h"
 #include "game/player/GetPhotosPanel.h"
 #include "game/player/NewPhotoCapturer.h"
+#include "game/player/NewSSManager.h"
 #include "game/ui/TabletPhotoSlot.h"
 #include "support/Rig.h"
 
@@ -122,6 +123,13 @@ TEST(Photos, AnEmptyFolderShowsTheNoPhotosText) {
     gallery.panel.UpdatePhotos();
     EXPECT_TRUE(gallery.Shown().empty());
     EXPECT_TRUE(gallery.noPhotos.IsActive());
+}
+
+TEST(Screenshots, AreNamedAfterTheLocalTime) {
+    const WallTime time{std::chrono::sys_days(std::chrono::year(2026) / 3 / 7) + std::chrono::hours(22) +
+                            std::chrono::minutes(4) + std::chrono::seconds(9),
+                        std::chrono::hours(3)};
+    EXPECT_EQ(NewSSManager::FileName(time), "Screenshot_08-03-2026-01-04-09.png");
 }
 
 }  // namespace forecourt
