@@ -8,6 +8,7 @@
 #include "content/screens/MoneyPages.h"
 #include "content/screens/Theme.h"
 #include "content/sounds/Things.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Label.h"
@@ -405,6 +406,15 @@ SharedMesh HandMesh() {
     return pen.Build();
 }
 
+/// The finger presses into the glass while the button is held.
+const AnimatorController& HandController() {
+    static const AnimatorController hand{
+        .joints = {"finger"},
+        .states = {{"point"}, {"click", Clip::Once({{"finger", {{.shift = {0, -.004f, .006f}, .turn = {-8, 0, 0}}}}})}},
+        .transitions = {{"point", "click", {when::On("Click")}, .08f}, {"click", "point", {when::Off("Click")}, .12f}}};
+    return hand;
+}
+
 Node& AddPose(Node& item, std::string name, Vec3 position, float pitch) {
     Node& pose = item.AddChild(std::move(name), position);
     pose.SetLocalEuler({pitch, 0, 0});
@@ -461,7 +471,8 @@ void AddTablet(Node& item, UI_Manager& ui) {
     ui.tablet = tablet;
 
     Node& hand = model.AddChild("pointing hand").SetLayer(layer::handItems);
-    hand.Add<MeshRenderer>(HandMesh());
+    hand.AddChild("finger").SetLayer(layer::handItems).Add<MeshRenderer>(HandMesh());
+    hand.Add<Animator>(HandController());
     tablet.handPos = hand;
 
     auto& photoCam = item.AddChild("photo camera").Add<VirtualCamera>();
