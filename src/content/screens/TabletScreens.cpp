@@ -295,21 +295,23 @@ Widget Viewfinder(Tablet& tablet, NewPhotoCapturer& capturer) {
             .AlignChildren(Align::Centre);
     return Stack({
         Stack().At(anchor::whole).Painted(PaintViewfinder).PassThrough(),
-        Row({SecondaryButton("arrow_back", "ui_back", [&tablet] { tablet.CloseCamera(); }).Named("close camera"),
-             Spacer(),
-             // The slider is the field of view, which narrows as it goes left.
-             GlassPanel({Row({Icon("zoom_in", 36).Tinted(text),
-                              SliderBar({tablet.zoomMinMax.x, tablet.zoomMinMax.y})
-                                  .Named("zoom")
-                                  .Width(420)
-                                  .Bind(tablet.camSlider),
-                              Icon("zoom_out", 36).Tinted(text)})
-                             .AlignChildren(Align::Centre)
-                             .Gap(12)}),
-             Spacer(), shutter})
-            .At(anchor::bottomSide, {0, -margin})
-            .Padding({margin, 0})
-            .AlignChildren(Align::Centre)
+        Stack({Row({SecondaryButton("arrow_back", "ui_back", [&tablet] { tablet.CloseCamera(); }).Named("close camera"),
+                    Spacer(),
+                    // The slider is the field of view, which narrows as it goes left.
+                    GlassPanel({Row({Icon("zoom_in", 36).Tinted(text),
+                                     SliderBar({tablet.zoomMinMax.x, tablet.zoomMinMax.y})
+                                         .Named("zoom")
+                                         .Width(420)
+                                         .Bind(tablet.camSlider),
+                                     Icon("zoom_out", 36).Tinted(text)})
+                                    .AlignChildren(Align::Centre)
+                                    .Gap(12)}),
+                    Spacer(), Stack().Width(180)})
+                   .At(anchor::bottomSide, {0, -margin})
+                   .Padding({margin, 0})
+                   .AlignChildren(Align::Centre),
+               Widget(shutter).At(anchor::right, {-margin, 0})})
+            .At(anchor::whole)
             .Bind(capturer.livePanel),
         Column(
             {PictureOf().Size(560).Rounded(controlRadius).Bind(capturer.photoSlot),
@@ -415,9 +417,11 @@ const AnimatorController& HandController() {
     return hand;
 }
 
-Node& AddPose(Node& item, std::string name, Vec3 position, float pitch) {
-    Node& pose = item.AddChild(std::move(name), position);
-    pose.SetLocalEuler({pitch, 0, 0});
+/// A pose given from the eyes, under the item's moving part, which is wherever the item is held.
+Node& AddPose(Node& item, Node& holder, std::string name, Vec3 fromEyes, float pitch) {
+    const Quat back = glm::inverse(item.LocalRotation());
+    Node& pose = holder.AddChild(std::move(name));
+    pose.SetLocalPose({back * (fromEyes - item.LocalPosition()), back * Euler({pitch, 0, 0})});
     return pose;
 }
 
@@ -448,12 +452,14 @@ Widget PhotoGallery(GetPhotosPanel& gallery, int slots, int columns, float side)
 }
 
 void AddTablet(Node& item, UI_Manager& ui) {
-    Node& model = item.AddChild("tablet model").SetLayer(layer::handItems);
-    model.Add<MeshRenderer>(SlabMesh());
+    // Held still, unlike the item's own moving part, so that its buttons stay where the pointer is.
+    Node& holder = item;
+    Node& model = holder.AddChild("tablet model").SetLayer(layer::handItems);
+    model.Add<MeshRenderer>(SlabMesh()).castsShadow = false;
     auto& tablet = model.Add<Tablet>();
     tablet.tabletLayer = layer::tabletScreen;
-    tablet.defPos = AddPose(item, "tablet held", {0, -.018f, .22f}, 4);
-    tablet.photoPos = AddPose(item, "tablet photographing", {.27f, -.19f, .25f}, 22);
+    tablet.defPos = AddPose(item, holder, "tablet held", {0, -.018f, .22f}, 4);
+    tablet.photoPos = AddPose(item, holder, "tablet photographing", {.27f, -.19f, .25f}, 22);
     model.SetLocalPose({tablet.defPos->LocalPosition(), tablet.defPos->LocalRotation()});
 
     // The screen faces the player, a hair in front of the glass.
@@ -471,7 +477,7 @@ void AddTablet(Node& item, UI_Manager& ui) {
     ui.tablet = tablet;
 
     Node& hand = model.AddChild("pointing hand").SetLayer(layer::handItems);
-    hand.AddChild("finger").SetLayer(layer::handItems).Add<MeshRenderer>(HandMesh());
+    hand.AddChild("finger").SetLayer(layer::handItems).Add<MeshRenderer>(HandMesh()).castsShadow = false;
     hand.Add<Animator>(HandController());
     tablet.handPos = hand;
 

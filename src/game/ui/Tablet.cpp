@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
+#include "engine/canvas/Element.h"
 #include "engine/canvas/Slider.h"
+#include "engine/input/Action.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -14,6 +16,7 @@
 #include "game/core/EventManager.h"
 #include "game/office/PanelOpener.h"
 #include "game/player/InputManager.h"
+#include "game/player/InputReader.h"
 #include "game/player/NewPhotoCapturer.h"
 #include "game/player/PlayerInventory.h"
 #include "game/ui/UI_Manager.h"
@@ -24,6 +27,12 @@ namespace {
 void ShowDescription(bool shown) {
     const UI_Manager* ui = EventManager::UIEvents().UIManager();
     if (ui && ui->description) ui->description->SetActive(shown);
+}
+
+/// The aiming mark, which would sit on the screen's middle; the camera aims with it.
+void ShowSights(bool shown) {
+    const UI_Manager* ui = EventManager::UIEvents().UIManager();
+    if (ui && ui->sights) ui->sights->alpha = shown ? 1.f : 0.f;
 }
 
 void SetActive(const Ref<Node>& node, bool on) {
@@ -55,17 +64,22 @@ void Tablet::OnFirstFrame() {
 }
 
 void Tablet::OnEnable() {
+    Listen(PerRun<InputReader>().Fire, [this](const ActionCallback& click) {
+        if (click.IsPerformed() && Input::IsPointerCaptured()) CapturePic();
+    });
     if (defPos) GetNode().SetLocalPose({defPos->LocalPosition(), defPos->LocalRotation()});
     InputManager::EnableInput(InputType::Tablet);
     EventManager::UIEvents().OpenCursor(true);
     if (photoCapturer) photoCapturer->GetNode().SetActive(false);
     SetActive(tabletInfoPanel, true);
     ShowDescription(false);
+    ShowSights(false);
 }
 
 void Tablet::OnDisable() {
     if (photoCam) photoCam->fieldOfView = defaultFieldOfView;
     ShowDescription(true);
+    ShowSights(true);
 }
 
 void Tablet::MoveTo(const Ref<Node>& pose) {
@@ -88,6 +102,7 @@ void Tablet::OpenCamera() {
     }
     SetActive(tabletInfoPanel, false);
     SetActive(handPos, false);
+    ShowSights(true);
     CameraLiveMode();
 }
 
@@ -96,7 +111,8 @@ void Tablet::CameraLiveMode() {
     cameraPhotoMode = false;
     if (photoCapturer) photoCapturer->OpenLivePanel();
     InputManager::EnableInput(InputType::Player);
-    EventManager::UIEvents().OpenCursor(true);
+    // The pointer turns the view to aim, and a click takes the photo; the buttons are a held right button away.
+    EventManager::UIEvents().OpenCursor(false);
 }
 
 void Tablet::CameraPhotoMode() {
@@ -140,6 +156,7 @@ void Tablet::CloseCamera() {
     if (opener) opener->OpenPanel(PanelOpener::homeID);
     if (photoCapturer) photoCapturer->GetNode().SetActive(false);
     SetActive(handPos, true);
+    ShowSights(false);
 }
 
 void Tablet::SetClose() {
