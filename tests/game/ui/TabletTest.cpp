@@ -3,12 +3,14 @@
 #include "engine/canvas/TextField.h"
 #include "engine/canvas/Toggle.h"
 #include "engine/system/Files.h"
+#include "engine/system/HttpRequest.h"
 #include "engine/system/PerRun.h"
 #include "game/office/PanelOpener.h"
 #include "game/player/InputManager.h"
 #include "game/ui/Tablet.h"
 #include "game/ui/TabletFeedBacksPanel.h"
 #include "services/feedback/FeedbackSender.h"
+#include "support/LoopbackServer.h"
 #include "support/Rig.h"
 
 namespace forecourt {
@@ -148,6 +150,25 @@ TEST(Feedback, AFailedSendShowsTheFormAgainWithItsTexts) {
     EXPECT_FALSE(form.panel.thanksPanel->IsActive());
     EXPECT_EQ(form.panel.feedbackField->GetText(), "More cars at the market, please");
     EXPECT_TRUE(form.panel.yes->IsOn());
+}
+
+TEST(Feedback, WithAnAddressTheFormIsPostedUnderItsFieldNamesInOrder) {
+    Rig rig;
+    LoopbackServer server(LoopbackServer::Answer("ok"));
+    Install<FeedbackSender>(std::make_unique<WebFormFeedback>(
+        FeedbackAddress{server.Address("/form"), "entry.1", "entry.2", "entry.3", "entry.4", "entry.5"}));
+    Form form(rig);
+    form.panel.feedbackField->SetText("Lovely");
+    form.panel.no->SetOn(true);
+    form.panel.Send();
+    ASSERT_TRUE(rig.RunUntil([&] {
+        HttpRequest::WaitForAll();
+        return form.panel.thanksPanel->IsActive();
+    }));
+    const LoopbackServer::Request posted = server.Requests(1).front();
+    EXPECT_EQ(posted.method, "POST");
+    EXPECT_EQ(posted.path, "/form");
+    EXPECT_EQ(posted.body.substr(0, posted.body.find("&entry.5=")), "entry.1=Lovely&entry.2=&entry.3=No&entry.4=-");
 }
 
 }  // namespace forecourt
