@@ -3,6 +3,7 @@
 #include "engine/canvas/Element.h"
 #include "engine/canvas/Label.h"
 #include "game/core/EventManager.h"
+#include "game/monetization/InGameAd.h"
 #include "game/office/Office.h"
 #include "game/ui/TutorialManager.h"
 #include "kits/localization/Localization.h"
@@ -13,7 +14,11 @@ void Tablet_MainMenu::OnEnable() {
     Localize();
     Listen(Localization::LanguageChanged(), &Tablet_MainMenu::Localize);
     const TutorialManager* tutorial = EventManager::Get().TutorialManager();
-    if (tutorial && tutorial->isTutorial) ShowWebPageInTutorial();
+    if (!tutorial || !tutorial->isTutorial) return;
+    ShowWebPageInTutorial();
+    const InGameAd* ads = InGameAd::Instance();
+    if (ads && ads->webPageTutorialHighlite && tutorial->tutorialIndex == postingStep)
+        ads->webPageTutorialHighlite->SetActive(true);
 }
 
 void Tablet_MainMenu::Localize() {

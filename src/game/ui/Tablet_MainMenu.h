@@ -15,6 +15,8 @@ class Label;
 class Tablet_MainMenu final : public Behaviour {
 public:
     static constexpr float heldBackAlpha = .5f;
+    /// The tutorial's step in which a car is posted, when the sale site's app is pointed out.
+    static constexpr int postingStep = 3;
 
     Ref<Label> officeNameText;
     std::string welcome = "Welcome {0}";
