@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Widget.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
@@ -195,6 +197,21 @@ TEST_F(Drawing, HeldThingsShowInFrontOfWallsAndOutlinesRoundTheirWholeTree) {
     outline.SetEnabled(false);
     Draw();
     EXPECT_EQ(greenInColumn(), 0);
+}
+
+TEST_F(Drawing, AScreenHeldBeforeTheCameraShowsOverItsHeldCase) {
+    camera->overlayLayers = MaskOf(5);
+    Show(Cube(blue, 2), {0, 0, 4});
+    Show(MeshBuilder().Ink(red).Box({-.2f, -.2f, 0}, {.2f, .2f, .01f}).Build(), {0, 0, .6f}).GetNode().SetLayer(5);
+    Node& screen = rig.Root().AddChild("screen", {0, 0, .59f}, 180).SetLayer(5);
+    Canvas& canvas = screen.Add<Canvas>(Vec2(100), .3f);
+    Mount(canvas, Stack().At(anchor::whole).Background(Rgb(green)));
+    Draw();
+    EXPECT_EQ(Hue(picture.At(160, 90)), red) << "drawn with the world, behind the case";
+    canvas.isHeld = true;
+    Draw();
+    EXPECT_EQ(Hue(picture.At(160, 90)), green);
+    EXPECT_EQ(Hue(picture.At(160 + 50, 90)), red) << "the case round the screen";
 }
 
 TEST_F(Drawing, EachSlotTakesItsOwnMaterial) {
