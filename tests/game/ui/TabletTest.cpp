@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/canvas/Label.h"
 #include "engine/canvas/TextField.h"
 #include "engine/canvas/Toggle.h"
 #include "engine/system/Files.h"
@@ -9,6 +10,7 @@
 #include "game/player/InputManager.h"
 #include "game/ui/Tablet.h"
 #include "game/ui/TabletFeedBacksPanel.h"
+#include "game/ui/Tablet_WebSite.h"
 #include "services/feedback/FeedbackSender.h"
 #include "support/LoopbackServer.h"
 #include "support/Rig.h"
@@ -100,6 +102,31 @@ TEST(Tablet, TheHandMovesTowardThePointerNoFasterThanItsSpeedAndRestsNearIt) {
         const Vec3 hand = Tablet::HandStep({}, target, .2f, .3f);
         EXPECT_NEAR(glm::distance(hand, reached), 0, 1e-5f) << target.y << ", " << target.z;
     }
+}
+
+TEST(Tablet, OpeningAnotherSiteDuringALoadLoadsThatOneInstead) {
+    Rig rig;
+    auto& browser = rig.Root().AddChild("browser").Add<Tablet_WebSite>();
+    auto& opener = browser.GetNode().Add<PanelOpener>();
+    opener.onEnableOpener = false;
+    std::vector<int> shown;
+    opener.pageOpened.Add([&](int page) { shown.push_back(page); });
+    for (const char* page : {"news", "magazine", "buses"}) opener.panels.push_back(browser.GetNode().AddChild(page));
+    browser.panelOpener = opener;
+    browser.urls = {"news.town", "magazine.town", "buses.town"};
+    browser.loadingPage = browser.GetNode().AddChild("loading");
+    browser.urlText = browser.GetNode().AddChild("address").Add<Label>();
+    rig.Run(2.5f);
+    ASSERT_EQ(shown, std::vector{0});
+
+    browser.OpenPage(1);
+    rig.Frame();
+    browser.OpenPage(2);
+    EXPECT_EQ(browser.urlText->GetText(), "buses.town");
+    EXPECT_TRUE(browser.loadingPage->IsActive());
+    rig.Run(2.5f);
+    EXPECT_EQ(shown, (std::vector{0, 2}));
+    EXPECT_FALSE(browser.loadingPage->IsActive());
 }
 
 TEST(Feedback, AnswersTakeYesOverNoAndGoodOverBad) {
