@@ -77,6 +77,8 @@ void Tablet::OnEnable() {
 }
 
 void Tablet::OnDisable() {
+    // Put away from the item wheel while aiming, it takes its camera along.
+    if (isCameraOpen) StopFilming();
     if (photoCam) photoCam->fieldOfView = defaultFieldOfView;
     ShowDescription(true);
     ShowSights(true);
@@ -141,7 +143,7 @@ void Tablet::RemovePhoto() {
     CameraLiveMode();
 }
 
-void Tablet::CloseCamera() {
+void Tablet::StopFilming() {
     if (camSlider) camSlider->SetValue(defaultFieldOfView);
     num = defaultFieldOfView;
     if (photoCam) {
@@ -149,12 +151,16 @@ void Tablet::CloseCamera() {
         photoCam->SetEnabled(false);
     }
     isCameraOpen = cameraLiveMode = cameraPhotoMode = false;
+    if (photoCapturer) photoCapturer->GetNode().SetActive(false);
+}
+
+void Tablet::CloseCamera() {
+    StopFilming();
     SetActive(tabletInfoPanel, true);
     MoveTo(defPos);
     InputManager::EnableInput(InputType::Tablet);
     EventManager::UIEvents().OpenCursor(true);
     if (opener) opener->OpenPanel(PanelOpener::homeID);
-    if (photoCapturer) photoCapturer->GetNode().SetActive(false);
     SetActive(handPos, true);
     ShowSights(false);
 }

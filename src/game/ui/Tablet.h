@@ -78,6 +78,8 @@ private:
     void OnUpdate() override;
 
     void MoveTo(const Ref<Node>& pose);
+    /// The camera off and its view gone, whatever the tablet goes on to show.
+    void StopFilming();
     void FollowZoom();
     void FollowPointer();
 };

@@ -3,6 +3,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/canvas/TextField.h"
 #include "engine/canvas/Toggle.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/system/Files.h"
 #include "engine/system/HttpRequest.h"
 #include "engine/system/PerRun.h"
@@ -87,6 +88,20 @@ TEST(Tablet, EscapeStepsBackFromThePhotoToTheCameraToHomeAndThenPutsItAway) {
 
     tablet.Back();
     EXPECT_EQ(InputManager::CurrentInput(), InputType::Player) << "put away";
+}
+
+TEST(Tablet, PutAwayWhileAimingItTakesItsCameraAlong) {
+    Rig rig;
+    HeldTablet held(rig);
+    Tablet& tablet = held.tablet;
+    auto& photoCam = rig.Root().AddChild("photo camera").Add<VirtualCamera>();
+    photoCam.SetEnabled(false);
+    tablet.photoCam = photoCam;
+    tablet.OpenCamera();
+    ASSERT_TRUE(photoCam.IsEnabled());
+    tablet.GetNode().SetActive(false);
+    EXPECT_FALSE(photoCam.IsEnabled());
+    EXPECT_FALSE(tablet.isCameraOpen);
 }
 
 TEST(Tablet, TheHandMovesTowardThePointerNoFasterThanItsSpeedAndRestsNearIt) {
