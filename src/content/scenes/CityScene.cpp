@@ -9,6 +9,7 @@
 #include "content/scenes/Player.h"
 #include "content/scenes/Services.h"
 #include "content/scenes/TownLife.h"
+#include "content/screens/TabletScreens.h"
 #include "content/sounds/Signals.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavSurface.h"
@@ -31,8 +32,11 @@
 #include "game/office/TrashManager.h"
 #include "game/player/InputManager.h"
 #include "game/player/NewSSManager.h"
+#include "game/player/PlayerInventory.h"
 #include "game/town/MyHouse.h"
+#include "game/ui/Tablet.h"
 #include "game/ui/TutorialManager.h"
+#include "game/ui/UI_Manager.h"
 
 namespace forecourt {
 namespace {
@@ -59,6 +63,14 @@ void AddOffice(Node& town) {
     office.carSorting = town.AddChild("car rows", plan::dealership.ToTown({6, 0, -40})).Add<CarSorting>();
     office.carSorting->office = office;
     office.carSorting->columns = carsAcrossTheLand;
+}
+
+/// The tablet goes into its place among the walker's hand items, with its screen among the interface's.
+void HandTheTablet(Node& root, UI_Manager& ui) {
+    PlayerInventory* inventory = root.GetInChildren<PlayerInventory>();
+    if (!inventory) return;
+    AddTablet(*inventory->inventoryList[PlayerInventory::TabletItem], ui);
+    inventory->tablet = ui.tablet;
 }
 
 }  // namespace
@@ -94,7 +106,7 @@ void BuildCityScene(Node& root) {
     AddWalker(root).SetPose(saver.playerTutorialSP->GetPose());
     AddCarManager(root);
     AddOffice(town);
-    AddTownInterface(root, clock, saver);
+    HandTheTablet(root, AddTownInterface(root, clock, saver));
 
     AddAdBreaks(root);
     AddFirstDay(root, saver);

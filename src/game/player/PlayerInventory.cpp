@@ -21,6 +21,7 @@
 #include "game/player/Hammer.h"
 #include "game/player/InputReader.h"
 #include "game/ui/Feedback.h"
+#include "game/ui/Tablet.h"
 #include "kits/localization/Localization.h"
 
 namespace forecourt {
@@ -53,7 +54,7 @@ void PlayerInventory::Localize() {
 void PlayerInventory::OnDisable() { menu.selectIndex = nullptr; }
 
 void PlayerInventory::OnFirstFrame() {
-    // TODO(tablet): `if (tablet) tablet->Setup();` mounts the tablet's model and screen into its slot.
+    if (tablet) tablet->Setup();
 }
 
 Routine PlayerInventory::SwitchItem(int id) {
@@ -127,7 +128,7 @@ void PlayerInventory::Input_LeftClick(const ActionCallback& callback) {
 }
 
 void PlayerInventory::Input_DropItem() {
-    // TODO(tablet): with the tablet in hand, `tablet->Hide()` puts it away through its own screen.
+    if (currentItemID == TabletItem && tablet) return tablet->Hide();
     CloseItem();
 }
 

@@ -4,7 +4,6 @@
 #include "content/places/TownPlan.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/TextField.h"
-#include "engine/scene/Scenes.h"
 #include "game/cars/Car.h"
 #include "game/cars/CarCreator.h"
 #include "game/cars/CarSellableState.h"
@@ -12,7 +11,9 @@
 #include "game/core/EventManager.h"
 #include "game/core/KellHelper.h"
 #include "game/core/SkillData.h"
+#include "game/office/Computer.h"
 #include "game/office/Office.h"
+#include "game/office/PanelOpener.h"
 #include "game/office/Tablet_CarSaleSite.h"
 #include "game/office/Tablet_CarSlot.h"
 #include "game/office/Tablet_PostPanel.h"
@@ -41,9 +42,12 @@ struct AtTheDesk {
         CarAt(index).carStates.inGarage = true;
         CarAt(index).StateOf<CarSellableState>(Car::ID::Sellable).ToSell(price);
     }
-    static Tablet_CarSaleSite& Site() { return *Scenes::Find<Tablet_CarSaleSite>(); }
+    // The computer's, of the two in the scene: the tablet has its own.
+    static Tablet_CarSaleSite& Site() {
+        return *PanelOpener::GetActiveComputer()->canvas->GetInChildren<Tablet_CarSaleSite>();
+    }
     static std::string StateOfRow(int row) { return Site().carSlots.at(row)->carState->GetText(); }
-    static Tablet_PostPanel& Form() { return *Scenes::Find<Tablet_PostPanel>(); }
+    static Tablet_PostPanel& Form() { return *PanelOpener::GetActiveComputer()->postPanel; }
     bool IsSelling(int index) const { return CarAt(index).carStates.isSelling; }
 };
 

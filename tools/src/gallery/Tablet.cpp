@@ -1,0 +1,60 @@
+#include "Moment.h"
+#include "content/places/TownPlan.h"
+#include "engine/input/Input.h"
+#include "support/Robot.h"
+
+namespace forecourt {
+namespace {
+
+Vec3 OnTheLot(Vec3 point) { return plan::origin + plan::dealership.ToTown(point); }
+Vec3 InTheOffice(Vec3 point) { return OnTheLot(plan::dealership.FromTown({}) + point); }
+
+SavedGame WithTheTablet(SavedGame game) {
+    game.data.inventorySave.tabletCount = 1;
+    return game;
+}
+
+/// Takes the tablet out through the item wheel, and rests the pointer on the screen at that pixel.
+Robot& TakeOutTheTablet(Robot& player, Vec2 pointer) {
+    player.TapKey("tab");
+    player.WaitUntil("the item wheel", [&] { return player.Shows("item wheel"); });
+    player.Press("tablet");
+    player.WaitUntil("the home page", [&] { return player.CanPress("sale site app"); });
+    Input::Push(input::PointerMovedTo{pointer});
+    player.Wait(1.5f);
+    return player;
+}
+
+const Moment home("tablet-home", [] {
+    Robot player(WithTheTablet(SavedGame().Cash(14'350).Clock(10).At(InTheOffice({-3, 0, 3.5f}))));
+    player.LookAt(InTheOffice({-3, 1.4f, -2}));
+    return Screenshot(TakeOutTheTablet(player, {830, 430}));
+});
+
+const Moment site("tablet-sale-site", [] {
+    Robot player(WithTheTablet(SavedGame()
+                                   .Cash(14'350)
+                                   .Clock(15)
+                                   .OwnedCar("Honrda Viciv", OnTheLot({-25.8f, 0, -22}), 90)
+                                   .OwnedCar("Honrda Viciv", OnTheLot({-6, 0, -30}), 0)
+                                   .At(OnTheLot({-24, 0, -13}))));
+    player.LookAt(OnTheLot({-25.8f, .8f, -22}));
+    TakeOutTheTablet(player, {760, 470});
+    player.Press("sale site app");
+    player.Wait(1);
+    return Screenshot(player);
+});
+
+const Moment camera("tablet-camera", [] {
+    Robot player(WithTheTablet(
+        SavedGame().Clock(11).OwnedCar("Honrda Viciv", OnTheLot({-25.8f, 0, -22}), 90).At(OnTheLot({-24, 0, -14}))));
+    TakeOutTheTablet(player, {640, 400});
+    player.Press("camera app");
+    player.LookAt(OnTheLot({-25.8f, .7f, -22}));
+    player.PressAt("zoom", .7f);
+    player.Wait(1);
+    return Screenshot(player);
+});
+
+}  // namespace
+}  // namespace forecourt
