@@ -400,8 +400,9 @@ SharedMesh SlabMesh() {
 SharedMesh HandMesh() {
     MeshBuilder pen;
     pen.Ink(0xe0a882, Surface::Indoor);
-    // The finger's tip is at the node: the hand reaches from below and behind.
-    pen.Tube({0, 0, 0}, {.004f, -.05f, -.028f}, .0055f, .0068f, 8);
+    // The finger's tip rests just off the glass at the node: the hand reaches from below and behind.
+    constexpr Vec3 tip{0, 0, -.006f};
+    pen.Ball(tip, Vec3(.0055f), 8).Tube(tip, {.004f, -.05f, -.028f}, .0055f, .0068f, 8);
     pen.Lump({.012f, -.08f, -.048f}, {.026f, .034f, .013f}, 2);
     pen.Tube({-.01f, -.07f, -.043f}, {-.026f, -.056f, -.038f}, .0062f, .007f, 6);
     pen.Ink(0x2a64b0, Surface::Indoor).Tube({.014f, -.112f, -.058f}, {.02f, -.2f, -.09f}, .024f, .03f, 8);
@@ -480,6 +481,8 @@ void AddTablet(Node& item, UI_Manager& ui) {
     hand.AddChild("finger").SetLayer(layer::handItems).Add<MeshRenderer>(HandMesh()).castsShadow = false;
     hand.Add<Animator>(HandController());
     tablet.handPos = hand;
+    // The finger keeps within a key's width of the pointer on a screen this small.
+    tablet.handMinDis = .008f;
 
     auto& photoCam = item.AddChild("photo camera").Add<VirtualCamera>();
     photoCam.priority = 5;
