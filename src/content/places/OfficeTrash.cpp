@@ -1,8 +1,13 @@
 #include "content/places/OfficeTrash.h"
 
+#include "content/models/Palette.h"
 #include "content/models/Site.h"
 #include "content/models/props/Trash.h"
+#include "engine/render/Outline.h"
+#include "engine/scene/Node.h"
+#include "game/office/BigTrash.h"
 #include "game/office/TrashManager.h"
+#include "game/ui/LerpOutline.h"
 
 namespace forecourt {
 namespace {
@@ -28,7 +33,12 @@ constexpr Vec3 piles[] = {{-1, 1, 20}, {1.8f, 4, -35}, {-5.2f, 5.4f, 70}, {3.6f,
 
 void Heaps(const Site& office) {
     const Site restore = office.Part("restore objs");
-    for (const Vec3& pile : piles) props::TrashPile(restore.At(OnGround({pile.x, pile.y}, .03f), pile.z));
+    for (const Vec3& pile : piles) {
+        // A new owner is shown every heap, through the furniture too, pulsing while the lessons run.
+        Node& heap = props::TrashPile(restore.At(OnGround({pile.x, pile.y}, .03f), pile.z)).GetNode();
+        heap.Add<Outline>().color = palette::yellow;
+        heap.Add<LerpOutline>();
+    }
     restore.GetNode().SetActive(false);
 }
 
