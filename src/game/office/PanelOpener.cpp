@@ -42,7 +42,12 @@ void PanelOpener::OpenPanel(int id) {
     currentPanel = panels[id];
     if (!currentPanel) return;
     lastID = id;
-    currentPanel->SetActive(true);
+    if (currentPanel->IsActiveSelf()) {
+        // Still fading out from a moment ago.
+        if (TabletPanel* page = currentPanel->Get<TabletPanel>()) page->Open();
+    } else {
+        currentPanel->SetActive(true);
+    }
     pageOpened(id);
 }
 

@@ -61,12 +61,25 @@ void NewPhotoCapturer::OnFirstFrame() {
 
 void NewPhotoCapturer::OnEnable() { After(hideControlsSeconds, PlayerInputDisable); }
 
+void NewPhotoCapturer::OnDisable() { StopTaking(); }
+
+void NewPhotoCapturer::StopTaking() {
+    // A shutter cut short leaves neither its flash nor a half-taken photo behind.
+    taking.Stop();
+    takeSS = false;
+    SetActive(flasEffect, false);
+}
+
 void NewPhotoCapturer::OpenLivePanel() {
+    StopTaking();
     SetActive(livePanel, true);
     SetActive(photoPanel, false);
 }
 
-void NewPhotoCapturer::Capture() { Start(TakePhoto()); }
+void NewPhotoCapturer::Capture() {
+    StopTaking();
+    taking = Start(TakePhoto());
+}
 
 Routine NewPhotoCapturer::TakePhoto() {
     SetActive(livePanel, false);

@@ -57,8 +57,12 @@ public:
 private:
     void OnFirstFrame() override;
     void OnEnable() override;
+    void OnDisable() override;
 
     Routine TakePhoto();
+    void StopTaking();
+    /// The shutter's routine, stopped when the live view comes back before it is done.
+    Job taking;
     /// What the camera sees now, drawn for the purpose, so that a run whose frames are not drawn takes the same photo.
     static Image SeenNow();
     void ShowPhoto(Image picture);

@@ -11,7 +11,8 @@
 namespace forecourt {
 
 void NewSSManager::OnUpdate() {
-    if (Input::WasPressed(key)) Set();
+    // A "u" typed into a text field is a letter, not a screenshot.
+    if (Input::WasPressed(key) && !Input::IsTyping()) Set();
 }
 
 std::string NewSSManager::FileName(const WallTime& time) {
@@ -26,6 +27,14 @@ void NewSSManager::Set() {
     if (const Result<> written = files::Replace(file, EncodePng(renderer->ReadScreen())); !written)
         return Log::Warning("{}", written.Error());
     Log::Info("{}", file.string());
+}
+
+void NewSSManager::SaveCameraView(const Camera& cam) const {
+    Renderer* renderer = FindPerRun<Renderer>();
+    if (!renderer) return;
+    const files::Path file = files::UserPath("cameracapture.png");
+    if (const Result<> written = files::Replace(file, EncodePng(renderer->Photograph(cam, photoSize))); !written)
+        Log::Warning("{}", written.Error());
 }
 
 }  // namespace forecourt

@@ -17,6 +17,9 @@ void TabletPanel::OnEnable() {
 void TabletPanel::Open() {
     Element* page = GetNode().Get<Element>();
     if (!page) return;
+    // Opened again while it fades out, it comes back instead of going.
+    tween::Kill(*page);
+    page->SetInteractable(true);
     tween::Zoom(*page, 1, seconds);
     tween::Fade(*page, 1, seconds);
 }

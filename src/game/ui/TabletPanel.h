@@ -9,6 +9,7 @@ class TabletPanel final : public Behaviour {
 public:
     static constexpr float seconds = .3f;
 
+    /// Also brings back a page that is fading out.
     void Open();
     /// Switches the page off once it has faded.
     void Close();

@@ -14,8 +14,10 @@ void Tablet_MainMenu::OnEnable() {
     Localize();
     Listen(Localization::LanguageChanged(), &Tablet_MainMenu::Localize);
     const TutorialManager* tutorial = EventManager::Get().TutorialManager();
-    if (!tutorial || !tutorial->isTutorial) return;
-    ShowWebPageInTutorial();
+    const bool inTutorial = tutorial && tutorial->isTutorial;
+    // The apps held back come back once the lessons are over or skipped.
+    HoldBack(inTutorial);
+    if (!inTutorial) return;
     const InGameAd* ads = InGameAd::Instance();
     if (ads && ads->webPageTutorialHighlite && tutorial->tutorialIndex == postingStep)
         ads->webPageTutorialHighlite->SetActive(true);
@@ -31,12 +33,14 @@ void Tablet_MainMenu::UpdateText() {
     if (officeNameText) officeNameText->SetText(Format(welcome, "<b>" + (office ? office->officeName : "") + "</b>"));
 }
 
-void Tablet_MainMenu::ShowWebPageInTutorial() {
+void Tablet_MainMenu::ShowWebPageInTutorial() { HoldBack(true); }
+
+void Tablet_MainMenu::HoldBack(bool held) {
     for (const Ref<Element>& button : menuBtns) {
         if (!button) continue;
-        button->SetInteractable(false);
+        button->SetInteractable(!held);
         if (Element* picture = button->Children().empty() ? nullptr : button->Children().front())
-            picture->alpha = heldBackAlpha;
+            picture->alpha = held ? heldBackAlpha : 1;
     }
 }
 

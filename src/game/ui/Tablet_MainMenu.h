@@ -29,6 +29,7 @@ public:
 
 private:
     void OnEnable() override;
+    void HoldBack(bool held);
 };
 
 }  // namespace forecourt

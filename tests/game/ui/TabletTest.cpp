@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/canvas/Element.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/TextField.h"
 #include "engine/canvas/Toggle.h"
@@ -11,6 +12,7 @@
 #include "game/player/InputManager.h"
 #include "game/ui/Tablet.h"
 #include "game/ui/TabletFeedBacksPanel.h"
+#include "game/ui/TabletPanel.h"
 #include "game/ui/Tablet_WebSite.h"
 #include "services/feedback/FeedbackSender.h"
 #include "support/LoopbackServer.h"
@@ -88,6 +90,29 @@ TEST(Tablet, EscapeStepsBackFromThePhotoToTheCameraToHomeAndThenPutsItAway) {
 
     tablet.Back();
     EXPECT_EQ(InputManager::CurrentInput(), InputType::Player) << "put away";
+}
+
+TEST(Tablet, APageOpenedAgainWhileItFadesOutComesBack) {
+    Rig rig;
+    auto& opener = rig.Root().AddChild("screen").Add<PanelOpener>();
+    for (const char* name : {"home", "site"}) {
+        Node& page = opener.GetNode().AddChild(name);
+        page.Add<Element>();
+        page.Add<TabletPanel>();
+        page.SetActive(false);
+        opener.panels.push_back(page);
+    }
+    opener.OpenPanel(0);
+    rig.Run(TabletPanel::seconds * 2);
+
+    opener.OpenPanel(1);
+    rig.Run(TabletPanel::seconds / 3);
+    opener.OpenPanel(0);
+    rig.Run(TabletPanel::seconds * 3);
+    EXPECT_TRUE(opener.panels[0]->IsActiveSelf());
+    EXPECT_EQ(opener.panels[0]->Get<Element>()->alpha, 1);
+    EXPECT_FALSE(opener.panels[1]->IsActiveSelf());
+    EXPECT_EQ(opener.lastID, 0);
 }
 
 TEST(Tablet, PutAwayWhileAimingItTakesItsCameraAlong) {
