@@ -14,6 +14,8 @@ struct LiveSurfaces {
     std::vector<NavSurface*> all;
     /// One has come, gone or been rebuilt.
     Event<> changed;
+    /// A `NavObstacle` has come or gone since the surfaces were last baked.
+    bool obstaclesMoved = false;
 };
 
 }  // namespace forecourt

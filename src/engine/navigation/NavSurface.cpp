@@ -52,12 +52,16 @@ std::future<std::vector<NavTile>> NavSurface::BakeChangedTiles() {
 }
 
 void NavSurface::OnEnable() {
-    auto& [all, changed] = PerRun<LiveSurfaces>();
-    all.insert(all.begin(), this);
-    changed();
+    LiveSurfaces& live = PerRun<LiveSurfaces>();
+    live.all.insert(live.all.begin(), this);
+    live.changed();
 }
 
 void NavSurface::OnUpdate() {
+    if (LiveSurfaces& live = PerRun<LiveSurfaces>(); live.obstaclesMoved) {
+        live.obstaclesMoved = false;
+        for (NavSurface* surface : live.all) surface->Rebuild();
+    }
     while (!rebuilds.empty() && rebuilds.front().dueFrame <= Time::Frame()) {
         // A rebuild that was asked for before the first bake has nothing to add to it.
         if (auto& tiles = rebuilds.front().tiles; tiles.valid()) mesh->Replace(tiles.get());
@@ -68,9 +72,9 @@ void NavSurface::OnUpdate() {
 }
 
 void NavSurface::OnDisable() {
-    auto& [all, changed] = PerRun<LiveSurfaces>();
-    std::erase(all, this);
-    changed();
+    LiveSurfaces& live = PerRun<LiveSurfaces>();
+    std::erase(live.all, this);
+    live.changed();
 }
 
 }  // namespace forecourt

@@ -1,6 +1,7 @@
 #include "content/models/props/Trash.h"
 
 #include "content/sounds/Things.h"
+#include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
@@ -172,11 +173,13 @@ BigTrash& TrashPile(const Site& site) {
         DrawPaper(pen, {.62f * std::cos(angle), .07f, .45f * std::sin(angle)}, site.Luck(-turn));
     }
 
-    Node& node = site.Point("trash pile").SetLayer(layer::interaction);
+    // Solid among the small props, so that ways on foot lead round the heap until it is cleared.
+    Node& node = site.Point("trash pile").SetLayer(layer::smallProps);
     auto& look = node.Add<MeshRenderer>(pen.Build());
     look.viewDistance = detailDistance;
     look.contactShadow = {1.8f, 1.3f};
     node.Add<Collider>(BoxShape{{1.4f, .8f, 1}}, axis::up * .4f);
+    node.Add<NavObstacle>();
     auto& pile = node.Add<BigTrash>();
     pile.clip = sounds::Rustle();
 
