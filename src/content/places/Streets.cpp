@@ -4,6 +4,7 @@
 
 #include "content/models/Site.h"
 #include "content/places/TownPlan.h"
+#include "engine/navigation/RoadMap.h"
 
 namespace forecourt {
 namespace {
@@ -200,7 +201,7 @@ void BendMarkings(const Site& surface, Vec2 centre, float firstYaw) {
 }
 
 /// Where the town's cars stand on offer: in the lane by the kerb, off the ring road and clear of crossings and
-/// driveways, facing the way its traffic runs; and the spot of the first day's car, across from the office.
+/// driveways, facing the way its traffic runs; and the spot of the first day's car, in the neighbourhood.
 void OfferSpots(const Site& streets) {
     constexpr float fromKerb = 1.2f;
     constexpr float highStreetNorth = highStreet + halfRoad - fromKerb,
@@ -217,7 +218,9 @@ void OfferSpots(const Site& streets) {
     };
     for (int id = 0; const auto& [at, yaw] : spots)
         streets.Point(fmt::format("town car spot {}", id++), OnGround(at, -kerbHeight), yaw);
-    streets.Point("tutorial car spot", OnGround({-6, highStreetSouth}, -kerbHeight), east);
+    // A few steps along the pavement from the neighbourhood's bus stop, its seller on the kerb, facing the shorter
+    // way to the office.
+    streets.Point("tutorial car spot", OnGround({15, northRoad + halfRoad - fromKerb}, -kerbHeight), east);
 }
 
 }  // namespace
@@ -245,6 +248,31 @@ void BuildStreets(const Site& town) {
     Block(streets, {westRoad, highStreet}, {middleRoad, northRoad}, 3);
     Outskirts(streets);
     OfferSpots(streets);
+}
+
+RoadMap TownRoads() {
+    constexpr std::array xs{westRoad, middleRoad, eastRoad}, zs{southRoad, highStreet, northRoad};
+    const auto onRoad = [](Vec2 point) { return origin + Vec3(point.x, -kerbHeight, point.y); };
+    RoadMap roads;
+    // The straights through their crossings, the outer ones ending where the ring road's bends begin.
+    for (std::size_t i = 0; i < 3; ++i) {
+        const float inset = i == 1 ? 0 : ringRadius;
+        roads.AddRoad({onRoad({xs[i], zs[0] + inset}), onRoad({xs[i], zs[1]}), onRoad({xs[i], zs[2] - inset})});
+        roads.AddRoad({onRoad({xs[0] + inset, zs[i]}), onRoad({xs[1], zs[i]}), onRoad({xs[2] - inset, zs[i]})});
+    }
+    const std::pair<Vec2, float> bends[] = {{{eastRoad - ringRadius, northRoad - ringRadius}, 0},
+                                            {{eastRoad - ringRadius, southRoad + ringRadius}, 90},
+                                            {{westRoad + ringRadius, southRoad + ringRadius}, 180},
+                                            {{westRoad + ringRadius, northRoad - ringRadius}, 270}};
+    for (const auto& [centre, from] : bends) {
+        std::vector<Vec3> arc;
+        for (float turn = 0; turn <= 90; turn += 30) {
+            const Vec3 out = Yaw(from + turn) * axis::forward * ringRadius;
+            arc.push_back(onRoad(centre + Vec2(out.x, out.z)));
+        }
+        roads.AddRoad(arc);
+    }
+    return roads;
 }
 
 }  // namespace forecourt

@@ -1,7 +1,9 @@
 #include "content/scenes/FirstDay.h"
 
 #include "content/models/Palette.h"
+#include "content/places/Streets.h"
 #include "content/places/TownPlan.h"
+#include "engine/navigation/RoadMap.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshBuilder.h"
@@ -59,6 +61,15 @@ NavmeshPathDraw& Guide(Node& parent, std::string name, Vec3 from, Node* to) {
     guide.groundLayers = MaskOf(layer::scenery);
     node.SetActive(false);
     return guide;
+}
+
+/// The way by road to the carport: along the streets, in at the lot's west gate and down past the bays.
+std::function<std::vector<Vec3>(Vec3, Vec3)> RoadsTo(Vec3 carport) {
+    RoadMap roads = TownRoads();
+    const auto onLot = [](float x, float z) { return plan::origin + Vec3(x, 0, z); };
+    roads.AddRoad({onLot(-17, plan::highStreet) + Vec3(0, -plan::kerbHeight, 0), onLot(-17.5f, 26), onLot(-17, 18),
+                   onLot(-15, 11), onLot(-16, 5), carport});
+    return [roads = std::move(roads)](Vec3 from, Vec3 to) { return roads.Route(from, to); };
 }
 
 /// Unseen walls across the front of the office, so that the first morning's trash is cleared before going out.
@@ -144,8 +155,9 @@ void AddFirstDay(Node& root, GameSaver& saver) {
     tutorial.officeToBusPath = Guide(guides, "office to bus stop", officeDoor, &officeStop.At("arrival"));
     tutorial.busStopToContainer = Guide(guides, "bus stop to container", homeStop.At("arrival").Position(), &bed);
     tutorial.myCarNavPath = Guide(guides, "to the first car", neighbourhood.At("arrival").Position(), nullptr);
-    // The first car's own guide, from wherever it is driven to the carport; it is the car's once it is bought.
+    // The first car's own guide, from wherever it is driven to the carport by road; it is the car's once it is bought.
     tutorial.carToOfficePath = Guide(guides, "car to carport", {}, tutorial.officePos.Get());
+    if (tutorial.officePos) tutorial.carToOfficePath->findWay = RoadsTo(tutorial.officePos->Position());
 
     tutorial.tutColliders = OfficeBarrier(root);
     if (Node* door = root.Find("office door")) tutorial.doorCollider = door->Get<Collider>();

@@ -39,8 +39,8 @@ Vec3 NavmeshPathDraw::OnGround(Vec3 point) const {
 void NavmeshPathDraw::Draw() {
     if (!destination || !line) return;
     stopped = false;
-    const NavPath path = Navigation::FindPath(OnGround(GetNode().Position()), OnGround(destination->Position()));
-    line->points = path.corners;
+    const Vec3 from = OnGround(GetNode().Position()), to = OnGround(destination->Position());
+    line->points = findWay ? findWay(from, to) : Navigation::FindPath(from, to).corners;
 }
 
 void NavmeshPathDraw::Stop() {

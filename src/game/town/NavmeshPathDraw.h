@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/math/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Node.h"
@@ -16,6 +19,8 @@ public:
     float recalculationTime = .1f;
     /// What the ends of the way are put down on.
     LayerMask groundLayers = allLayers;
+    /// The corners of the way between two points; the walking way when empty.
+    std::function<std::vector<Vec3>(Vec3 from, Vec3 to)> findWay;
 
     void Draw();
     /// Empties the line until the next `Draw`.
