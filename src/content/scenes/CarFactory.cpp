@@ -5,6 +5,7 @@
 #include "content/models/cars/CarModel.h"
 #include "content/models/cars/CarPlate.h"
 #include "content/models/cars/Driver.h"
+#include "content/models/people/LessonMarks.h"
 #include "content/models/people/Townsperson.h"
 #include "content/models/props/Motoring.h"
 #include "content/scenes/CabinDials.h"
@@ -146,6 +147,7 @@ void AddSeller(Node& car, const CarShape& shape, const CarModel& model, CarSetti
     const Vec3 handle = model.door->LocalPosition();
     RandomPeople& people =
         AddTownsperson(car, "seller", {-shape.width / 2 - besideTheDoor, 0, handle.z - behindTheHandle}, turnedOut);
+    AddLessonMarks(people);
     Node& seller = people.GetNode();
     // Solid, the seller would be part of the car's body and drag along the ground; the view ray still finds a trigger.
     seller.Get<Collider>()->SetTrigger(true);

@@ -15,6 +15,7 @@
 #include "game/core/Layers.h"
 #include "game/core/SkillData.h"
 #include "game/office/OfficeDoor.h"
+#include "game/town/RandomPeople.h"
 #include "game/ui/UIEvents.h"
 
 namespace forecourt {
@@ -162,6 +163,7 @@ void Customer::OnFree() {
     StopRoutines();
     if (nav) nav->SetEnabled(false);
     tween::Kill(GetNode());
+    if (RandomPeople* people = GetNode().Get<RandomPeople>()) people->Disable_Outline();
     mainState = MainState::GoExit;
     if (customerManager && customerManager->exitPoint) {
         GoPoint(customerManager->exitPoint->Position());

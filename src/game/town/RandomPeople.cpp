@@ -2,11 +2,16 @@
 
 #include "engine/render/Outline.h"
 #include "engine/scene/Node.h"
+#include "game/core/EventManager.h"
+#include "game/ui/TutorialManager.h"
 
 namespace forecourt {
 
 void RandomPeople::OnEnable() {
-    if (enableRandom) RandomOpen();
+    if (enableRandom)
+        RandomOpen();
+    else
+        ShowTutorialMarks();
 }
 
 void RandomPeople::RandomOpen() {
@@ -15,10 +20,21 @@ void RandomPeople::RandomOpen() {
     const int body = drawn == policeOfficer ? herStandIn : drawn;
     isWoman = body >= firstWoman;
     wear(body);
+    ShowTutorialMarks();
+}
+
+void RandomPeople::ShowTutorialMarks() {
+    const TutorialManager* tutorial = EventManager::Get().TutorialManager();
+    if (!tutorial || !tutorial->isTutorial || tutorial->tutorialIndex <= 0) return;
+    const TutorialManager::TutorialItem* step = tutorial->Current();
+    if (!step || (step->id != TutorialID::BuyCar && step->id != TutorialID::OnSell)) return;
+    if (Outline* outline = activeSeller ? activeSeller->Get<Outline>() : nullptr) outline->SetEnabled(true);
+    if (arrow) arrow->SetActive(true);
 }
 
 void RandomPeople::Disable_Outline() {
-    if (Outline* outline = activeSeller->Get<Outline>()) outline->SetEnabled(false);
+    if (!EventManager::Get().TutorialManager()) return;
+    if (Outline* outline = activeSeller ? activeSeller->Get<Outline>() : nullptr) outline->SetEnabled(false);
     if (arrow) arrow->SetActive(false);
 }
 

@@ -25,6 +25,8 @@ public:
     bool isWoman = false;
 
     void RandomOpen();
+    /// Outlines the figure and shows its arrow while the first day's lesson is about buying from or selling to it.
+    void ShowTutorialMarks();
     void Disable_Outline();
 
 private:

@@ -35,6 +35,7 @@
 #include "game/player/InputManager.h"
 #include "game/player/InputReader.h"
 #include "game/town/NavmeshPathDraw.h"
+#include "game/town/RandomPeople.h"
 #include "game/town/WaypointManager.h"
 #include "game/town/WaypointPanel.h"
 #include "game/ui/DisplayLocalizedText.h"
@@ -356,6 +357,7 @@ void TutorialManager::FindTutorialCar() {
     }
     if (!carSettings->carSeller) return;
     Node& seller = *carSettings->carSeller;
+    if (RandomPeople* figure = seller.Get<RandomPeople>()) figure->ShowTutorialMarks();
     if (wayPointManager) wayPointManager->SetTarget(seller, WaypointID::BuyCar);
     if (myCarNavPath) myCarNavPath->destination = seller;
     After(carGuideDelay, [this] {

@@ -1,5 +1,6 @@
 #include "content/models/people/Buyer.h"
 
+#include "content/models/people/LessonMarks.h"
 #include "content/models/people/Person.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
@@ -7,6 +8,7 @@
 #include "game/cars/Customer.h"
 #include "game/core/Layers.h"
 #include "game/core/SkillData.h"
+#include "game/town/RandomPeople.h"
 
 namespace forecourt {
 
@@ -26,6 +28,13 @@ Customer& AddBuyer(Node& parent, Vec3 position, float yaw) {
         customer->nav = nav;
         customer->anim = person.animator;
         customer->angrySkill = &SkillData::Find("patience");
+        // Already dressed: the figure only carries the marks that the first day points a buyer out with.
+        auto& people = node.Add<RandomPeople>();
+        people.enableRandom = false;
+        people.activeSeller = person.node;
+        people.activeAnimator = person.animator;
+        people.activeHead = person.head;
+        AddLessonMarks(people);
     });
     return *customer;
 }
