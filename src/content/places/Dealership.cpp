@@ -98,7 +98,8 @@ void Lounge(const Site& room) {
 /// The board the player turns to open the office for buyers.
 void OpenForBusiness(const Site& site) {
     const Node& board = office::OpenSign(site);
-    auto& sign = props::Usable(site, "open board", {-.5f, 1.15f, -.1f}, {.5f, 1.65f, .1f}).Add<OfficeOpenerSign>();
+    // A little larger than the board's solid, so that a look at the board always finds what turns it.
+    auto& sign = props::Usable(site, "open board", {-.52f, 1.13f, -.12f}, {.52f, 1.67f, .12f}).Add<OfficeOpenerSign>();
     sign.openFace = board.At("open");
     sign.closedFace = board.At("closed");
 }
