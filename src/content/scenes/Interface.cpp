@@ -46,6 +46,11 @@ UI_Manager& AddTownInterface(Node& root, TimeManager& clock, GameSaver& saver) {
     ui.waypointPanel = MountRuled(sights, WaypointMarker);
     Mount(sights, Sights(ui));
 
+    // Under every panel, which the lesson must never hide.
+    if (TutorialManager* tutorial = root.GetInChildren<TutorialManager>()) {
+        Mount(canvas, TutorialTaskPanel(*tutorial));
+        Mount(canvas, TutorialExitCarButton(*tutorial));
+    }
     ui.travelPanel = MountRuled(canvas, TravelScreen);
     ui.buyHousePanel = MountRuled(canvas, HouseOffer);
     ui.homelessPanel = MountRuled(canvas, HomelessScreen);
@@ -71,11 +76,7 @@ UI_Manager& AddTownInterface(Node& root, TimeManager& clock, GameSaver& saver) {
     if (const Node* desk = root.Find("office computer"))
         if (Computer* computer = desk->Get<Computer>()) AddComputerScreen(root, *computer);
 
-    if (TutorialManager* tutorial = root.GetInChildren<TutorialManager>()) {
-        Mount(canvas, TutorialTaskPanel(*tutorial));
-        Mount(canvas, TutorialExitCarButton(*tutorial));
-        Mount(sights, WakeUpScreen(*tutorial));
-    }
+    if (TutorialManager* tutorial = root.GetInChildren<TutorialManager>()) Mount(sights, WakeUpScreen(*tutorial));
 
     Node& overPause = AddCanvas(root, "Pause", CanvasOrder::Pause);
     ui.pausePanel = MountRuled(overPause, PauseScreen);
