@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 #include "engine/system/Log.h"
+#include "game/cars/Car.h"
 #include "game/core/EventManager.h"
 #include "game/ui/TutorialManager.h"
 #include "kits/vehicle/VehicleController.h"
@@ -19,10 +20,10 @@ void ParkingScript::OnTriggerExit(Collider& other) { ShowExitButton(other, false
 
 void ParkingScript::ShowExitButton(Collider& other, bool shown) const {
     const TutorialManager* tutorial = EventManager::Get().TutorialManager();
-    const VehicleController* controller = other.GetNode().GetInParents<VehicleController>();
-    if (!tutorial || !tutorial->exitCarBtn || !controller) return;
-    // Only the car being driven, not one parked there or pushed in.
-    if (shown && !controller->canControl) return;
+    const Car* car = other.GetNode().GetInParents<Car>();
+    if (!tutorial || !tutorial->exitCarBtn || !car) return;
+    // Only the car being driven, not one parked there, pushed in or just left.
+    if (shown && !car->carStates.inCar) return;
     tutorial->exitCarBtn->SetActive(shown && tutorial->isTutorial);
 }
 
