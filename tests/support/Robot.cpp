@@ -46,7 +46,7 @@ const char* FirstStep(const Control& from, const Element& goal) {
 
 }  // namespace
 
-Robot::Robot() {
+Robot::Robot(std::uint64_t seed) : Rig(seed) {
     StartGame();
     Frame();
 }

@@ -28,7 +28,9 @@ public:
     bool dismissesAds = true;
 
     /// Starts the game for the very first time, and stands at the start screen.
-    Robot();
+    Robot() : Robot(1) {}
+    /// The same, with the run's random numbers drawn from that seed.
+    explicit Robot(std::uint64_t seed);
     enum Outset { InTown, AtStartScreen };
     /// Starts the game with that on the disk and, unless told to wait, continues it.
     explicit Robot(const SavedGame& game, Outset outset = InTown);
