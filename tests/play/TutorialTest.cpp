@@ -13,6 +13,7 @@
 #include "game/core/SaveManager.h"
 #include "game/core/TimeManager.h"
 #include "game/office/Office.h"
+#include "game/player/FirstPersonLook.h"
 #include "game/town/FastTravelObj.h"
 #include "game/town/RandomPeople.h"
 #include "game/ui/TutorialManager.h"
@@ -40,11 +41,11 @@ const LineRenderer* GuideInSight(Robot& player) {
     return nullptr;
 }
 
-/// Walks along the guide on the ground, corner by corner, to its end.
+/// Walks along the guide on the ground, corner by corner, to what it leads to.
 void FollowTheGuide(Robot& player) {
     player.WaitUntil("a guide on the ground", [&] { return GuideInSight(player) != nullptr; }, 3);
     const std::vector<Vec3> corners = GuideInSight(player)->points;
-    for (const Vec3& corner : corners) player.WalkTo(corner);
+    for (std::size_t corner = 0; corner + 1 < corners.size(); ++corner) player.WalkTo(corners[corner]);
 }
 
 /// Whom the lesson points out with an arrow over the head.
@@ -52,6 +53,11 @@ Node* PointedOut(Robot& player) {
     for (const RandomPeople* figure : player.Root().GetAllInChildren<RandomPeople>())
         if (figure->arrow && figure->arrow->IsActive()) return &figure->GetNode();
     return nullptr;
+}
+
+bool IsInView(const Node& thing) {
+    const Node& eyes = EventManager::PlayerEvents().Player->GetInChildren<FirstPersonLook>()->GetNode();
+    return glm::dot(eyes.Forward(), Direction(Flat(thing.Position() - eyes.Position()))) > .9f;
 }
 
 /// Waits for the panel to name the next lesson, as a player reads it.
@@ -131,6 +137,8 @@ TEST(Play, Tutorial) {
         player.RideBusTo(Stop::Neighbourhood);
 
         Lesson(player, "BUY A CAR");
+        player.WaitUntil("the seller to be pointed out", [&] { return PointedOut(player) != nullptr; }, 5);
+        EXPECT_TRUE(IsInView(*PointedOut(player))) << "the look turns to the first car on arrival";
         Car& car = BuyTheFirstCar(player);
         Lesson(player, "POST IT FOR SALE");
         DriveHome(player, car);

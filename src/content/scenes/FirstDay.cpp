@@ -19,6 +19,7 @@
 #include "game/town/WaypointManager.h"
 #include "game/ui/LerpOutline.h"
 #include "game/ui/TutorialManager.h"
+#include "game/ui/TutorialTrigger.h"
 #include "game/ui/UI_Manager.h"
 
 namespace forecourt {
@@ -79,6 +80,14 @@ Node& OfficeBarrier(Node& root) {
     barrier.Add<Collider>(BoxShape{{officeSide * 2, storey, .2f}}, Vec3(0, storey / 2, 0));
     barrier.SetActive(false);
     return barrier;
+}
+
+/// An unseen volume that tells the lesson when the player comes into it, on foot or by bus.
+void Arrival(Node& parent, std::string name, Vec3 centre, Vec3 size, void (TutorialManager::*onEnter)()) {
+    Node& volume = parent.AddChild(std::move(name), centre);
+    volume.SetLayer(layer::ignoreRays);
+    volume.Add<Collider>(BoxShape{size}, Vec3(0, size.y / 2, 0)).SetTrigger(true);
+    volume.Add<TutorialTrigger>().onEnter = onEnter;
 }
 
 /// Sparkles and a lit frame on the carport's floor, and its trigger that offers the button to get out.
@@ -158,6 +167,14 @@ void AddFirstDay(Node& root, GameSaver& saver) {
     // The first car's own guide, from wherever it is driven to the carport by road; it is the car's once it is bought.
     tutorial.carToOfficePath = Guide(guides, "car to carport", {}, tutorial.officePos.Get());
     if (tutorial.officePos) tutorial.carToOfficePath->findWay = RoadsTo(tutorial.officePos->Position());
+    // Once the car is parked, its guide fades; driven off again, it comes back.
+    tutorial.navMeshObj = tutorial.carToOfficePath->GetNode();
+
+    // The neighbourhood's stop and the pavement along to the first car, and the container's stop.
+    const Vec3 firstCar = neighbourhood.At("arrival").Position() + Vec3(3.5f, 0, -1.5f);
+    Arrival(guides, "neighbourhood arrival", firstCar, {26, 4, 12}, &TutorialManager::ArriveInNeighbourhood);
+    Arrival(guides, "container arrival", homeStop.At("arrival").Position(), {14, 4, 10},
+            &TutorialManager::StartPathContainer);
 
     tutorial.tutColliders = OfficeBarrier(root);
     if (Node* door = root.Find("office door")) tutorial.doorCollider = door->Get<Collider>();
@@ -166,9 +183,9 @@ void AddFirstDay(Node& root, GameSaver& saver) {
     CarportMarks(root, tutorial);
 
     if (InGameAd* ads = root.GetInChildren<InGameAd>()) {
-        if (Node* computer = root.Find("office computer")) {
-            PulsingOutline(*computer);
-            ads->officeChair = computer;
+        if (Node* chair = root.Find("office chair")) {
+            PulsingOutline(*chair);
+            ads->officeChair = chair;
         }
     }
     if (const UI_Manager* ui = root.GetInChildren<UI_Manager>(); ui && ui->watchVideoSleep)

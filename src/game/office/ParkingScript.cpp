@@ -14,9 +14,21 @@ void ParkingScript::OnTriggerEnter(Collider& other) {
     if (!other.GetNode().GetInParents<VehicleController>()) return;
     ShowExitButton(other, true);
     Log::Info("Player car trigger enter");
+    TutorialManager* tutorial = EventManager::Get().TutorialManager();
+    if (tutorial && tutorial->isTutorial && IsTheFirstCar(other)) tutorial->WaitForStopNavMesh();
 }
 
-void ParkingScript::OnTriggerExit(Collider& other) { ShowExitButton(other, false); }
+void ParkingScript::OnTriggerExit(Collider& other) {
+    ShowExitButton(other, false);
+    TutorialManager* tutorial = EventManager::Get().TutorialManager();
+    if (tutorial && tutorial->isTutorial && IsTheFirstCar(other)) tutorial->CarLeftCarport();
+}
+
+bool ParkingScript::IsTheFirstCar(const Collider& other) {
+    const TutorialManager* tutorial = EventManager::Get().TutorialManager();
+    const Car* car = other.GetNode().GetInParents<Car>();
+    return tutorial && car && tutorial->mycar && &car->GetNode() == tutorial->mycar.Get();
+}
 
 void ParkingScript::ShowExitButton(Collider& other, bool shown) const {
     const TutorialManager* tutorial = EventManager::Get().TutorialManager();

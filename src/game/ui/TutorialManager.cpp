@@ -131,6 +131,11 @@ void ShowSkipDay(bool on) {
     if (InGameAd* ads = InGameAd::Instance()) Show(ads->skipDay, on);
 }
 
+void OutlineOfficeChair(bool on) {
+    if (InGameAd* ads = InGameAd::Instance(); ads && ads->officeChair)
+        if (Outline* chair = ads->officeChair->Get<Outline>()) chair->SetEnabled(on);
+}
+
 void MarkTutorialEnd() {
     Preferences::SetInt("isTutorialEnd", 1);
     AdsManager::isTutorialEnd() = true;
@@ -303,6 +308,7 @@ void TutorialManager::SetupTutorial() {
             Show(parkingCube, true);
             break;
         case ID::OpenOffice:
+            OutlineOfficeChair(false);
             Show(parkingCube, false);
             Show(officeParkingParticles, false);
             Enable(doorCollider, true);
@@ -467,6 +473,7 @@ void TutorialManager::SkipTutorials() {
     Show(officeParkingParticles, false);
     Show(parkingCube, false);
     Show(exitCarBtn, false);
+    OutlineOfficeChair(false);
     Show(tutorialPanel, false);
     KellHelper::SetActiveList(objsToOffOnTutorial, true);
     ShowSkipDay(true);
@@ -477,15 +484,13 @@ void TutorialManager::SkipTutorials() {
 }
 
 void TutorialManager::ExitCar(Car& car) {
-    if (isTutorial) {
-        if (InGameAd* ads = InGameAd::Instance(); ads && ads->officeChair) {
-            if (Outline* chair = ads->officeChair->Get<Outline>()) chair->SetEnabled(true);
-            RotateCamTowardTarget(*ads->officeChair);
-        }
-        // Left outside the carport, the car still needs its marks to be parked by.
-        if (car.carStates.inGarage) Show(officeParkingParticles, false);
-        Show(exitCarBtn, false);
+    // Left outside the carport, the car still needs its marks to be parked by, and the desk is not yet the way on.
+    if (isTutorial && car.carStates.inGarage) {
+        OutlineOfficeChair(true);
+        if (InGameAd* ads = InGameAd::Instance(); ads && ads->officeChair) RotateCamTowardTarget(*ads->officeChair);
+        Show(officeParkingParticles, false);
     }
+    if (isTutorial) Show(exitCarBtn, false);
     Start(ClearCarControl(car));
 }
 
@@ -523,9 +528,27 @@ void TutorialManager::SetNeighbourHoodCamPos() {
 
 void TutorialManager::WaitForStopNavMesh() {
     After(navMeshFadeSeconds, [this] {
+        // Driven off again in the meantime, the car still needs its way back.
+        if (const Car* car = mycar ? mycar->Get<Car>() : nullptr; car && !car->carStates.inGarage) return;
         Show(navMeshObj, false);
         Show(navMeshComponents, false);
     });
+}
+
+void TutorialManager::ArriveInNeighbourhood() {
+    if (IsCurrent(ID::TravelTo)) {
+        Log::Info("tut: came on foot");
+        InteractTutorialItem(ID::TravelTo);
+    }
+    SetNeighbourHoodCamPos();
+}
+
+void TutorialManager::CarLeftCarport() {
+    if (!IsCurrent(ID::ToSell)) return;
+    Show(navMeshObj, true);
+    Show(navMeshComponents, true);
+    Show(officeParkingParticles, true);
+    Show(parkingCube, true);
 }
 
 void TutorialManager::Save(GameData& game) {

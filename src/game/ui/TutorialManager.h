@@ -128,6 +128,10 @@ public:
     void StartPathContainer();
     void SetNeighbourHoodCamPos();
     void WaitForStopNavMesh();
+    /// Walking to the neighbourhood counts as riding there; either way the look turns to the first car.
+    void ArriveInNeighbourhood();
+    /// The first car driven out of the carport before it is posted: its guide and the carport's marks come back.
+    void CarLeftCarport();
     /// The button shown in the carport: gets out of the tutorial car.
     void ExitCarButton();
 

@@ -112,11 +112,15 @@ void Desk(const Site& site) {
     site.Shade({}, {1.05f, .4f}, .55f, .18f);
 }
 
-void SwivelChair(const Site& site) {
-    MeshBuilder& pen = site.FlatFine().Ink(palette::iron, Indoor).Lathe({{.3f, .03f}, {.04f, .12f}, {.04f, .42f}}, 5);
+Node& SwivelChair(const Site& site) {
+    Node& chair = site.Point("office chair");
+    MeshBuilder pen;
+    pen.Ink(palette::iron, Indoor).Lathe({{.3f, .03f}, {.04f, .12f}, {.04f, .42f}}, 5);
     pen.Mirrored([&] { pen.Box({.26f, .66f, -.22f}, {.32f, .7f, .16f}).Box({.27f, .45f, -.02f}, {.3f, .66f, .03f}); });
     pen.Ink(palette::navy, Indoor).Box({-.26f, .42f, -.24f}, {.26f, .52f, .26f}, .7f);
     pen.Prism({{-.26f, .56f}, {.26f, .56f}, {.26f, 1}, {.16f, 1.18f}, {-.16f, 1.18f}, {-.26f, 1}}, -.3f, -.22f);
+    Show(chair, pen).Get<MeshRenderer>()->castsShadow = false;
+    return chair;
 }
 
 void FilingCabinet(const Site& site) {

@@ -21,7 +21,8 @@ Node& OpenSign(const Site& site);
 inline constexpr float deskHeight = .78f;
 /// Whoever works at it sits on its +z side.
 void Desk(const Site& site);
-void SwivelChair(const Site& site);
+/// "office chair", a node of its own so that it can be outlined.
+Node& SwivelChair(const Site& site);
 void FilingCabinet(const Site& site);
 void WaterCooler(const Site& site);
 void Trophy(const Site& site);
