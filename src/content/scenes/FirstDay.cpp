@@ -192,9 +192,9 @@ void AddFirstDay(Node& root, GameSaver& saver) {
         tutorial.watchVideo = root.Find("sleep video");
     tutorial.bin = root.Find("office bin");
     if (Node* cashVideo = root.Find("cash video")) tutorial.objsToOffOnTutorial.emplace_back(*cashVideo);
-    // The first morning begins at the office desk, among the trash.
-    Node& start = root.AddChild("first day start", InOffice({-2.6f, .05f, 3}));
-    start.SetRotation(Yaw(-150));
+    // The first morning begins beside the office desk, looking out over the trash.
+    Node& start = root.AddChild("first day start", InOffice({-2.8f, .05f, .1f}));
+    start.SetRotation(Yaw(28));
     saver.playerTutorialSP = start;
 }
 
