@@ -218,9 +218,9 @@ void OfferSpots(const Site& streets) {
     };
     for (int id = 0; const auto& [at, yaw] : spots)
         streets.Point(fmt::format("town car spot {}", id++), OnGround(at, -kerbHeight), yaw);
-    // A few steps along the pavement from the neighbourhood's bus stop, its seller on the kerb, facing the shorter
+    // Past the neighbourhood's bus bay and short of the next driveway, its seller on the kerb, facing the shorter
     // way to the office.
-    streets.Point("tutorial car spot", OnGround({15, northRoad + halfRoad - fromKerb}, -kerbHeight), east);
+    streets.Point("tutorial car spot", OnGround({16.5f, northRoad + halfRoad - fromKerb}, -kerbHeight), east);
 }
 
 }  // namespace

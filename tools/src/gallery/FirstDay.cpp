@@ -1,11 +1,19 @@
 #include "Moment.h"
 #include "content/places/TownPlan.h"
-#include "game/core/EventManager.h"
-#include "game/ui/TutorialManager.h"
+#include "game/town/FastTravelObj.h"
 #include "support/Robot.h"
 
 namespace forecourt {
 namespace {
+
+/// Every pile cleared as a player clears it: looked at, and used.
+void ClearTheTrash(Robot& player) {
+    const Node& piles = player.Root().At("restore objs");
+    while (!piles.Children().empty()) {
+        player.WalkToAndUse(*piles.Children().front());
+        player.Wait(.5f);
+    }
+}
 
 /// A new game, up to the first lesson.
 void WakeUp(Robot& player) {
@@ -26,14 +34,21 @@ const Moment trash("tutorial-trash", [] {
 const Moment path("tutorial-path", [] {
     Robot player;
     WakeUp(player);
-    // The piles are cleared off-camera, one report for each.
-    TutorialManager& tutorial = *EventManager::Get().TutorialManager();
-    while (tutorial.tutorialIndex == TutorialManager::trashStep)
-        EventManager::Get().InteractTutorialItem(TutorialID::CollectTrash);
+    ClearTheTrash(player);
     player.Wait(1);
     player.WalkTo(plan::origin + Vec3(0, 0, 10.5f));
     player.LookAt(plan::origin + Vec3(14, 0, 16));
     player.Wait(1);
+    return Screenshot(player);
+});
+
+/// Off the bus in the neighbourhood: the look turned to the first car, its seller outlined, with the arrow overhead.
+const Moment seller("tutorial-seller", [] {
+    Robot player;
+    WakeUp(player);
+    ClearTheTrash(player);
+    player.RideBusTo(Stop::Neighbourhood);
+    player.Wait(2);
     return Screenshot(player);
 });
 
