@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <queue>
 #include <utility>
 
@@ -21,11 +22,27 @@ Vec3 NearestOnLine(Vec3 a, Vec3 b, Vec3 point) {
     return a + (b - a) * share;
 }
 
+/// Where two lines cross, seen from above, unless they only touch at an end or do not meet.
+std::optional<Vec3> Crossing(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
+    const Vec2 r(b.x - a.x, b.z - a.z), s(d.x - c.x, d.z - c.z), ac(c.x - a.x, c.z - a.z);
+    const float across = r.x * s.y - r.y * s.x;
+    if (std::abs(across) < 1e-6f) return std::nullopt;
+    const float t = (ac.x * s.y - ac.y * s.x) / across, u = (ac.x * r.y - ac.y * r.x) / across;
+    constexpr float inside = 1e-3f;
+    if (t <= inside || t >= 1 - inside || u <= inside || u >= 1 - inside) return std::nullopt;
+    return a + (b - a) * t;
+}
+
 }  // namespace
 
 void RoadMap::AddRoad(const std::vector<Vec3>& road) {
     for (std::size_t at = 1; at < road.size(); ++at) {
         const int a = Join(road[at - 1]), b = Join(road[at]);
+        // Where it crosses another road, both meet.
+        const std::vector<Link> before = links;
+        for (const auto [p, q] : before)
+            if (const std::optional<Vec3> crossing = Crossing(points[a], points[b], points[p], points[q]))
+                Join(*crossing);
         // Points that the new stretch passes through are junctions on it.
         std::vector<int> through;
         for (int point = 0; point < static_cast<int>(points.size()); ++point)
@@ -110,10 +127,15 @@ std::vector<Vec3> RoadMap::Route(Vec3 from, Vec3 to) const {
     }
     route.push_back(goal.point);
     route.push_back(to);
-    // Joining a road right where one stands, or a goal on a road, adds no corner.
+    // Joining a road right where one stands, a goal on a road, or a crossing gone straight over adds no corner.
     std::vector<Vec3> corners;
-    for (const Vec3& point : route)
-        if (corners.empty() || FlatDistance(corners.back(), point) >= sameSpot) corners.push_back(point);
+    for (const Vec3& point : route) {
+        if (!corners.empty() && FlatDistance(corners.back(), point) < sameSpot) continue;
+        if (corners.size() > 1 &&
+            FlatDistance(NearestOnLine(corners[corners.size() - 2], point, corners.back()), corners.back()) < sameSpot)
+            corners.pop_back();
+        corners.push_back(point);
+    }
     return corners;
 }
 

@@ -7,7 +7,7 @@
 namespace forecourt {
 
 /// Roads as lines through points, and the way along them from anywhere to anywhere, as a driver would take it.
-/// Roads meet where a point of one lies on the other.
+/// Roads meet where they cross, and where a point of one lies on the other.
 class RoadMap {
 public:
     void AddRoad(const std::vector<Vec3>& points);

@@ -1,5 +1,6 @@
 #include "../physics/Yard.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/NavSurface.h"
 
 namespace forecourt {
@@ -117,6 +118,21 @@ TEST_F(Walking, EachRebuildIsKnownTwoFramesLaterAndAgentsPlanAgain) {
     surface.Rebuild();
     Run(6);
     EXPECT_TRUE(IsNear(PositionOf(agent), north));
+}
+
+TEST_F(Walking, AnObstacleIsWalkedRoundWhileItStandsAndAcrossOnceItGoes) {
+    Ground();
+    WallWithDoorway(0);
+    Surface();
+    Run(.1f);
+    Node& heap = Block("heap", {0, .4f, 0}, {1.4f, .8f, 1}).GetNode();
+    heap.Add<NavObstacle>();
+    Run(.1f);
+    EXPECT_EQ(Navigation::FindPath(south, north).status, Status::Partial) << "the doorway is blocked";
+
+    heap.Destroy();
+    Run(.1f);
+    EXPECT_TRUE(Navigation::FindPath(south, north).IsComplete());
 }
 
 TEST_F(Walking, AnAgentKeepsItsSpeedFacesItsWayAndStopsShort) {
