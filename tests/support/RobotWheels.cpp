@@ -63,10 +63,12 @@ void Robot::DriveTowards(Vec3 point, float kmh) {
                          : std::abs(turn) > sharp ? std::min(kmh, cornering)
                                                   : std::min(kmh, std::max(cornering, distance / brakingMetresPerKmh));
     if (backUp) {
-        Hold(rightKey, turn < 0);
-        Hold(leftKey, turn > 0);
+        // Straight back needs no steering, which would only swing the car from side to side.
+        const bool isStraightBehind = 180 - std::abs(turn) < deadBand;
+        Hold(rightKey, turn < 0 && !isStraightBehind);
+        Hold(leftKey, turn > 0 && !isStraightBehind);
         Hold(throttleKey, false);
-        Hold(brakeKey, true);
+        Hold(brakeKey, std::abs(speed) < walkingPace);
         return;
     }
     Hold(rightKey, turn > deadBand);
