@@ -191,6 +191,8 @@ void AddFirstDay(Node& root, GameSaver& saver) {
     if (const UI_Manager* ui = root.GetInChildren<UI_Manager>(); ui && ui->watchVideoSleep)
         tutorial.watchVideo = root.Find("sleep video");
     tutorial.bin = root.Find("office bin");
+    // The first buyer is not to be sent away.
+    tutorial.dontSellButton = root.Find("dont sell");
     if (Node* cashVideo = root.Find("cash video")) tutorial.objsToOffOnTutorial.emplace_back(*cashVideo);
     // The first morning begins beside the office desk, looking out over the trash.
     Node& start = root.AddChild("first day start", InOffice({-2.8f, .05f, .1f}));

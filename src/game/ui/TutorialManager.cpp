@@ -296,6 +296,10 @@ void TutorialManager::SetupTutorial() {
             FindTutorialCar();
             break;
         case ID::ToSell:
+            // Another seller's car bought instead is the one to be driven home.
+            if (Office* business = TheOffice(); business && !business->allCars.empty() && business->allCars.back() &&
+                                                &business->allCars.back()->GetNode() != mycar.Get())
+                AdoptCar(*business->allCars.back());
             Show(dontSellButton, false);
             if (officeEditModeButton) officeEditModeButton->SetInteractable(false);
             ShowNodeOf(myCarNavPath, false);
@@ -347,21 +351,16 @@ void TutorialManager::SetupTutorial() {
         default: break;
     }
     UpdateTutorialPanel();
+    // Opened before it was asked for, the office needs no second turn of the board, which would close it.
+    if (const Office* business = TheOffice(); step.id == ID::OpenOffice && business && business->isOpen)
+        InteractTutorialItem(ID::OpenOffice);
 }
 
 void TutorialManager::FindTutorialCar() {
     if (!CarSpawner) return;
-    for (Car* car : CarSpawner->cars) {
-        if (!car || car->GetNode().name.find(TownCarSpawner::tutorialCarName) == std::string::npos) continue;
-        mycar = car->GetNode();
-        carSettings = car->carSettings;
-    }
-    if (!carSettings) return;
-    if (!carSettings->pathDraw && carToOfficePath && mycar) {
-        carToOfficePath->GetNode().SetParent(*mycar, Node::Keep::LocalPose);
-        carSettings->pathDraw = carToOfficePath->GetNode();
-    }
-    if (!carSettings->carSeller) return;
+    for (Car* car : CarSpawner->cars)
+        if (car && car->GetNode().name.find(TownCarSpawner::tutorialCarName) != std::string::npos) AdoptCar(*car);
+    if (!carSettings || !carSettings->carSeller) return;
     Node& seller = *carSettings->carSeller;
     if (RandomPeople* figure = seller.Get<RandomPeople>()) figure->ShowTutorialMarks();
     if (wayPointManager) wayPointManager->SetTarget(seller, WaypointID::BuyCar);
@@ -370,6 +369,17 @@ void TutorialManager::FindTutorialCar() {
         Log::Info("myCarNavPath");
         if (IsCurrent(ID::BuyCar)) ShowNodeOf(myCarNavPath, true);
     });
+}
+
+void TutorialManager::AdoptCar(Car& car) {
+    if (carSettings && carToOfficePath && carSettings->pathDraw.Get() == &carToOfficePath->GetNode())
+        carSettings->pathDraw = {};
+    mycar = car.GetNode();
+    carSettings = car.carSettings;
+    if (carSettings && !carSettings->pathDraw && carToOfficePath) {
+        carToOfficePath->GetNode().SetParent(car.GetNode(), Node::Keep::LocalPose);
+        carSettings->pathDraw = carToOfficePath->GetNode();
+    }
 }
 
 Routine TutorialManager::CustomerRoutine() {
@@ -382,8 +392,10 @@ Routine TutorialManager::CustomerRoutine() {
     InteractTutorialItem(ID::Customer);
 }
 
+Office* TutorialManager::TheOffice() const { return office ? office.Get() : EventManager::OfficeEvents().Office(); }
+
 void TutorialManager::SpawnBuyers() {
-    Office* business = office ? office.Get() : EventManager::OfficeEvents().Office();
+    Office* business = TheOffice();
     CustomerManager* buyers = CustomerManager::Instance();
     if (!business || !buyers) return;
     for (Car* car : business->allCars)

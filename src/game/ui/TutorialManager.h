@@ -153,6 +153,9 @@ private:
     Routine CustomerRoutine();
     Routine ClearCarControl(Ref<Car> car);
     void FindTutorialCar();
+    /// Takes that car as the first day's car, with the guide to the carport.
+    void AdoptCar(Car& car);
+    Office* TheOffice() const;
     void SpawnBuyers();
     /// Brings buyers again while the posted car waits with none: the office was closed, or they left.
     void KeepBuyersComing();
