@@ -5,6 +5,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/scene/Scenes.h"
+#include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
 #include "game/cars/Car.h"
 #include "game/cars/Customer.h"
@@ -112,12 +113,27 @@ void PostForSale(Robot& player, const Car& car) {
     player.TapKey("escape");
 }
 
+/// The nearest of the buyers whom the lesson points out that waits at the car, who is the least likely to stand
+/// behind another.
+const Customer* WaitingBuyer(Robot& player) {
+    const Customer* nearest = nullptr;
+    for (const Customer* buyer : player.Root().GetAllInChildren<Customer>()) {
+        const RandomPeople* figure = buyer->GetNode().Get<RandomPeople>();
+        if (!buyer->isInteractable || !figure || !figure->arrow->IsActive()) continue;
+        const auto away = [&](const Customer& one) {
+            return glm::distance(one.GetNode().Position(), player.Position());
+        };
+        if (!nearest || away(*buyer) < away(*nearest)) nearest = buyer;
+    }
+    return nearest;
+}
+
 void SellToTheBuyer(Robot& player) {
     player.WaitUntil("a buyer to be pointed out", [&] { return PointedOut(player) != nullptr; }, 10);
-    const Customer& buyer = *PointedOut(player)->Get<Customer>();
-    player.WaitUntil("the buyer waits at the car", [&] { return buyer.isInteractable; }, 120);
-    player.WalkToAndUse(buyer.GetNode());
+    player.WaitUntil("a buyer to wait at the car", [&] { return WaitingBuyer(player) != nullptr; }, 120);
+    player.WalkToAndUse(WaitingBuyer(player)->GetNode());
     player.WaitUntil("the buyer names a price", [&] { return player.CanPress("sell"); }, 15);
+    EXPECT_FALSE(player.Shows("dont sell")) << "the first buyer is not to be sent away";
     player.Press("sell");
     player.WaitUntil("the car is sold", [&] { return TheOffice().allCars.empty(); }, 10);
 }
@@ -166,6 +182,77 @@ TEST(Play, Tutorial) {
         EXPECT_TRUE(TheOffice().allCars.empty());
         EXPECT_GT(player.Cash(), savings);
     }
+}
+
+TEST(Play, TheTutorialForgivesDetours) {
+    Robot player;
+    // Ad breaks come often, so that some fall in the middle of the lessons.
+    ASSERT_TRUE(files::Replace(files::UserPath("remote-config.json"), R"({"tutorial_intertimerad": 20})"));
+    player.QuitAndStartAgain();
+    int adBreaks = 0;
+    bool wasBreak = false;
+    const Subscription countingBreaks = player.framePlayed.Subscribe([&] {
+        const bool isBreak = player.Shows("ad break");
+        adBreaks += isBreak && !std::exchange(wasBreak, isBreak);
+        wasBreak = isBreak;
+    });
+    WakeUpOnTheFirstDay(player);
+    ClearEveryPile(player);
+
+    // On foot to the neighbourhood instead of by bus.
+    Lesson(player, "TAKE THE BUS");
+    player.WalkTo(player.Root().At("bus stop 1").At("arrival").Position());
+    Lesson(player, "BUY A CAR");
+    Car& car = BuyTheFirstCar(player);
+
+    // Parked, its guide fades; driven off again, the guide is back, and left outside it waits with its marks.
+    Lesson(player, "POST IT FOR SALE");
+    player.GetInto(car);
+    player.WaitUntil("a guide on the road", [&] { return GuideInSight(player) != nullptr; }, 3);
+    const std::vector<Vec3> way = GuideInSight(player)->points;
+    player.DriveThrough(way, 30);
+    player.StopCar();
+    player.Wait(6);
+    EXPECT_EQ(GuideInSight(player), nullptr) << "the guide fades once the car is parked";
+    // Backed out of the carport, down the aisle.
+    player.DriveTo(car.GetNode().Position() - car.GetNode().Forward() * 8.f, 8);
+    player.GetOut();
+    EXPECT_FALSE(car.carStates.inGarage);
+    EXPECT_NE(GuideInSight(player), nullptr) << "the guide comes back for a car driven off";
+    EXPECT_TRUE(player.Root().At("parking particles").IsActive());
+    EXPECT_FALSE(player.Root().At("office chair").Get<Outline>()->IsEnabled()) << "the desk is not yet the way on";
+
+    // A pause in the middle changes nothing.
+    player.TapKey("escape");
+    player.Press("resume");
+    EXPECT_TRUE(player.Reads("POST IT FOR SALE"));
+
+    player.GetInto(car);
+    player.DriveThrough({way.back()}, 8);
+    player.StopCar();
+    player.Press("exit car");
+    player.WaitUntil("its feet to touch the ground", [&] { return !player.DrivenCar(); }, 3);
+    ASSERT_TRUE(car.carStates.inGarage);
+    EXPECT_TRUE(player.Root().At("office chair").Get<Outline>()->IsEnabled());
+
+    // The office opened before the lesson asks for it is opened all the same.
+    player.WalkToAndUse("open board");
+    ASSERT_TRUE(TheOffice().isOpen);
+    PostForSale(player, car);
+    Lesson(player, "SELL IT");
+    EXPECT_TRUE(TheOffice().isOpen);
+    SellToTheBuyer(player);
+
+    // On foot to bed.
+    Lesson(player, "GO TO BED");
+    player.WalkToAndUse("container bed");
+    player.Press("next day");
+    player.WaitUntil("the main menu", AtTheMainMenu, 30);
+    EXPECT_GT(adBreaks, 1) << "breaks came in the middle of the lessons";
+    player.Press("continue");
+    player.WaitForTown();
+    EXPECT_EQ(Clock().TotalDay(), 2);
+    EXPECT_FALSE(EventManager::Get().TutorialManager()->isTutorial);
 }
 
 TEST(Play, SkipTutorial) {

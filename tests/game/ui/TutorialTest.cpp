@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "../cars/TestCar.h"
 #include "engine/scene/Node.h"
 #include "engine/system/Preferences.h"
 #include "game/core/EventManager.h"
@@ -99,6 +101,27 @@ TEST_F(FirstDay, SkippingWhileNothingRunsDoesNothing) {
     EXPECT_FALSE(tutorial.isTutorial);
     EXPECT_FALSE(tutorial.restoreObjs->IsActiveSelf());
     EXPECT_EQ(Preferences::GetInt("isTutorialEnd"), 1);
+}
+
+TEST_F(FirstDay, ACarLeftLosesItsControlsAFifthOfASecondLaterUnlessTheDriverIsBack) {
+    const struct {
+        bool isTutorial, isBack;
+        bool keepsControl;
+    } cases[] = {{false, false, false}, {true, false, false}, {false, true, true}};
+    for (const auto [isTutorial, isBack, keepsControl] : cases) {
+        SCOPED_TRACE(fmt::format("{} the lessons, {}", isTutorial ? "in" : "after", isBack ? "back in" : "gone"));
+        tutorial.isTutorial = isTutorial;
+        TestCar test(*this);
+        test.car->vehicleController = *test.controller;
+        test.controller->canControl = true;
+        EventManager::PlayerEvents().ExitCar(*test.car);
+        Rig::Run(.15f);
+        EXPECT_TRUE(test.controller->canControl) << "not yet";
+        test.car->carStates.inCar = isBack;
+        Rig::Run(.1f);
+        EXPECT_EQ(test.controller->canControl, keepsControl);
+        test.node->Destroy();
+    }
 }
 
 TEST(FirstDaySteps, ShippedListKeepsTheOrderOtherPartsOfTheGameRelyOn) {
