@@ -28,8 +28,8 @@ constexpr SpawnBox spawnBoxes[] = {
 constexpr float dropHeight = .3f;
 constexpr Vec2 dailyCount{2, 6};
 
-/// Where the heaps lie on the first morning, and how they are turned.
-/// Strewn over the room before the desk, all in sight of whoever gets up from it.
+/// Where the heaps lie on the first morning, and how they are turned: over the room before the desk, all in sight of
+/// whoever gets up from it.
 constexpr Vec3 piles[] = {{-1, 1.6f, 20}, {1.8f, 4, -35}, {-5.2f, 5.4f, 70}, {3.4f, 2.4f, 10}, {-2.9f, 4.3f, -60}};
 
 void Heaps(const Site& office) {
