@@ -195,8 +195,8 @@ void AddFirstDay(Node& root, GameSaver& saver) {
     tutorial.dontSellButton = root.Find("dont sell");
     if (Node* cashVideo = root.Find("cash video")) tutorial.objsToOffOnTutorial.emplace_back(*cashVideo);
     // The first morning begins beside the office desk, looking out over the trash.
-    Node& start = root.AddChild("first day start", InOffice({-2.8f, .05f, .1f}));
-    start.SetRotation(Yaw(28));
+    Node& start = root.AddChild("first day start", InOffice({-3, .05f, -.6f}));
+    start.SetRotation(Yaw(30));
     saver.playerTutorialSP = start;
 }
 
