@@ -8,6 +8,7 @@
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
 #include "game/cars/Car.h"
+#include "game/cars/CarBuyingArea.h"
 #include "game/cars/Customer.h"
 #include "game/core/EventManager.h"
 #include "game/core/KellScenes.h"
@@ -253,6 +254,38 @@ TEST(Play, TheTutorialForgivesDetours) {
     player.WaitForTown();
     EXPECT_EQ(Clock().TotalDay(), 2);
     EXPECT_FALSE(EventManager::Get().TutorialManager()->isTutorial);
+}
+
+TEST(Play, TheTutorialTakesWhicheverCarIsBought) {
+    Robot player;
+    WakeUpOnTheFirstDay(player);
+    ClearEveryPile(player);
+    Lesson(player, "TAKE THE BUS");
+    player.RideBusTo(Stop::Neighbourhood);
+
+    // The cheapest street seller's car instead of the one pointed out.
+    Lesson(player, "BUY A CAR");
+    const CarBuyingArea* cheapest = nullptr;
+    for (const CarBuyingArea* seller : player.Root().At("street sellers").GetAllInChildren<CarBuyingArea>())
+        if (seller->GetNode().IsActive() &&
+            (!cheapest || seller->GetData().customerSellPrice < cheapest->GetData().customerSellPrice))
+            cheapest = seller;
+    ASSERT_NE(cheapest, nullptr);
+    ASSERT_LT(cheapest->GetData().customerSellPrice, player.Cash());
+    player.WalkToAndUse(cheapest->GetNode());
+    player.WaitUntil("the seller names a price", [&] { return player.CanPress("buy"); }, 10);
+    player.Press("buy");
+    player.WaitUntil("the walk goes on", [&] { return player.Root().At("Player").IsActive(); }, 3);
+    Car& car = *TheOffice().allCars.front();
+
+    Lesson(player, "POST IT FOR SALE");
+    DriveHome(player, car);
+    ASSERT_TRUE(car.carStates.inGarage);
+    PostForSale(player, car);
+    Lesson(player, "OPEN THE OFFICE");
+    player.WalkToAndUse("open board");
+    SellToTheBuyer(player);
+    Lesson(player, "GO TO BED");
 }
 
 TEST(Play, SkipTutorial) {
