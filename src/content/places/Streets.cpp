@@ -218,9 +218,9 @@ void OfferSpots(const Site& streets) {
     };
     for (int id = 0; const auto& [at, yaw] : spots)
         streets.Point(fmt::format("town car spot {}", id++), OnGround(at, -kerbHeight), yaw);
-    // Past the neighbourhood's bus bay and short of the next driveway, its seller on the kerb, facing the shorter
-    // way to the office.
-    streets.Point("tutorial car spot", OnGround({16.5f, northRoad + halfRoad - fromKerb}, -kerbHeight), east);
+    // Just past the neighbourhood's bus bay, its seller on the pavement short of the lamp, facing the shorter way
+    // to the office.
+    streets.Point("tutorial car spot", OnGround({14.6f, northRoad + halfRoad - fromKerb}, -kerbHeight), east);
 }
 
 }  // namespace
