@@ -200,8 +200,15 @@ TEST(Play, TheTutorialForgivesDetours) {
     WakeUpOnTheFirstDay(player);
     ClearEveryPile(player);
 
-    // On foot to the neighbourhood instead of by bus.
+    // Off to bed in the morning: the lessons cannot be slept through.
     Lesson(player, "TAKE THE BUS");
+    player.WalkToAndUse("container bed");
+    player.WaitUntil("the bed to answer", [&] { return player.Shows("stay up"); }, 3);
+    EXPECT_FALSE(player.Shows("sleep video"));
+    player.Press("stay up");
+
+    // On foot to the neighbourhood instead of by bus, by way of the office.
+    player.WalkTo(player.Root().At("bus stop 0").At("arrival").Position());
     player.WalkTo(player.Root().At("bus stop 1").At("arrival").Position());
     Lesson(player, "BUY A CAR");
     Car& car = BuyTheFirstCar(player);

@@ -527,7 +527,8 @@ void TutorialManager::EnableOutlineBusStop(bool active) {
 }
 
 void TutorialManager::StartPathContainer() {
-    if (!isTutorial) return;
+    // Passing by earlier in the day, the player is not yet on the way to bed.
+    if (!isTutorial || !IsCurrent(ID::Sleep)) return;
     ShowNodeOf(busStopToContainer, true);
     ShowNodeOf(officeToBusPath, false);
     if (bedPos) RotateCamTowardTarget(*bedPos);
@@ -535,7 +536,9 @@ void TutorialManager::StartPathContainer() {
 
 void TutorialManager::SetNeighbourHoodCamPos() {
     Log::Info("tut: neighbourhood");
-    if (isTutorial && CarSpawner && CarSpawner->tutorialCarSpawn) RotateCamTowardTarget(*CarSpawner->tutorialCarSpawn);
+    // Only while the first car is still to be found: later the look is the player's own.
+    if (isTutorial && IsCurrent(ID::BuyCar) && CarSpawner && CarSpawner->tutorialCarSpawn)
+        RotateCamTowardTarget(*CarSpawner->tutorialCarSpawn);
 }
 
 void TutorialManager::WaitForStopNavMesh() {
