@@ -22,6 +22,16 @@ private:
     void OnUpdate() override;
 };
 
+/// Grows as the player walks away from it, beyond `from` metres, so that it keeps about the size it has there, up
+/// to `most` times its own.
+class GrowsWithDistance final : public Behaviour {
+public:
+    float from = 12, most = 4;
+
+private:
+    void OnLateUpdate() override;
+};
+
 /// Spins its node about its own up.
 class moveObstacle final : public Behaviour {
 public:

@@ -12,18 +12,23 @@
 namespace forecourt {
 namespace {
 
-/// High over a head, so that it shows over a car's roof and through a crowd; big enough to pick out down a street.
+/// High over a head, so that it shows over a car's roof and through a crowd.
 constexpr float hoverHeight = 2.75f, arrowHeight = .8f, arrowWidth = .6f, thickness = .14f;
+/// Far off it grows, up to three times, to be picked out down a street.
+constexpr float growsFrom = 12, mostGrowth = 3;
 constexpr float turnsPerSecond = 120;
 
-/// A fat arrow pointing down, lit by day and night, with a dark rim that keeps it from melting into a bright sky.
+/// A fat arrow pointing down at the head below, lit by day and night, with a dark rim that keeps it from melting into
+/// a bright sky. It is drawn from the feet up, so that as it grows it also rises clear of the waypoint's marker.
 SharedMesh ArrowMesh() {
     constexpr float shaft = arrowWidth * .42f, head = arrowHeight * .5f, rim = .05f;
     const auto outline = [&](float grow) {
-        return std::vector<Vec2>{{-shaft / 2 - grow, arrowHeight + grow}, {-shaft / 2 - grow, head},
-                                 {-arrowWidth / 2 - grow * 2, head},      {0, -grow * 2.2f},
-                                 {arrowWidth / 2 + grow * 2, head},       {shaft / 2 + grow, head},
-                                 {shaft / 2 + grow, arrowHeight + grow}};
+        std::vector<Vec2> corners{{-shaft / 2 - grow, arrowHeight + grow}, {-shaft / 2 - grow, head},
+                                  {-arrowWidth / 2 - grow * 2, head},      {0, -grow * 2.2f},
+                                  {arrowWidth / 2 + grow * 2, head},       {shaft / 2 + grow, head},
+                                  {shaft / 2 + grow, arrowHeight + grow}};
+        for (Vec2& corner : corners) corner.y += hoverHeight;
+        return corners;
     };
     MeshBuilder pen;
     pen.Ink(palette::navy).Prism(outline(rim), -thickness / 2, thickness / 2);
@@ -40,9 +45,12 @@ void AddLessonMarks(RandomPeople& figure) {
         outline.SetEnabled(false);
         figure.activeSeller->Add<LerpOutline>();
     }
-    Node& arrow = figure.GetNode().AddChild("lesson arrow", {0, hoverHeight, 0});
+    Node& arrow = figure.GetNode().AddChild("lesson arrow");
     arrow.Add<MeshRenderer>(ArrowMesh()).castsShadow = false;
     arrow.Add<moveObstacle>().speed = turnsPerSecond;
+    auto& growth = arrow.Add<GrowsWithDistance>();
+    growth.from = growsFrom;
+    growth.most = mostGrowth;
     arrow.SetActive(false);
     figure.arrow = arrow;
 }
