@@ -174,6 +174,8 @@ TEST(Play, Tutorial) {
         player.WalkToAndUse("container bed");
         player.Press("next day");
         player.WaitUntil("the main menu", AtTheMainMenu, 30);
+        EXPECT_EQ(Preferences::GetInt("isTutorialEnd"), 1);
+        EXPECT_EQ(SaveManager::LoadGameData().isTutorialDone, 1);
 
         player.Press("continue");
         player.WaitForTown();
