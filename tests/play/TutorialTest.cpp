@@ -251,6 +251,9 @@ TEST(Play, TheTutorialForgivesDetours) {
     PostForSale(player, car);
     Lesson(player, "SELL IT");
     EXPECT_TRUE(TheOffice().isOpen);
+    // Closed again before the sale, the office still has its first buyers.
+    player.WalkToAndUse("open board");
+    ASSERT_FALSE(TheOffice().isOpen);
     SellToTheBuyer(player);
 
     // On foot to bed.
