@@ -24,7 +24,8 @@ TrashObj& Piece(Node& parent, const char* name, MeshBuilder& pen, Shape shape, f
     Node& node = parent.AddChild(name).SetLayer(layer::interaction);
     node.Add<MeshRenderer>(pen.Build()).viewDistance = fineDistance;
     node.Add<Collider>(std::move(shape));
-    node.Add<RigidBody>().SetMass(kilograms).SetDrag(.3f, 1.5f);
+    // Strong angular drag stands in for rolling friction, so that a can or a cup does not roll on for ever.
+    node.Add<RigidBody>().SetMass(kilograms).SetDrag(.3f, 5);
     auto& piece = node.Add<TrashObj>();
     piece.clip = sounds::Rustle();
     return piece;
