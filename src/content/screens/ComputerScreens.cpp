@@ -31,8 +31,9 @@ namespace {
 using namespace theme;
 
 /// The computer's accents: the home page, the sale site and the price bands from lowest to highest.
-constexpr Color navy = Rgb(0x27405F), red = Rgb(0xD2452F), cream = Rgb(0xF2E4C6), track = Rgb(0xDCE2E8);
-constexpr Color bandColors[] = {Rgb(0xD2452F), Rgb(0xF4BB3C), Rgb(0x3FA266), Rgb(0xF4BB3C), Rgb(0xD2452F)};
+using web::navy, web::red, web::track;
+constexpr Color cream = Rgb(0xF2E4C6);
+constexpr Color bandColors[] = {web::red, Rgb(0xF4BB3C), web::green, Rgb(0xF4BB3C), web::red};
 /// The window sits on the monitor as the chair's camera sees it.
 constexpr Vec2 windowSize{1380, 795};
 constexpr float toolbarHeight = 76, photoWidth = 150, photoHeight = 96;
@@ -55,23 +56,20 @@ Widget WebBar(Color color, Ref<Picture>& fill) {
 
 Widget Link(PanelOpener& opener, int id, std::string name, std::string icon, const char* title, const char* text,
             Color accent) {
-    return Clickable({Stack({Icon(std::move(icon), 56).Tinted(paper)}).Size(96).Background(accent).Rounded(48),
-                      WebHeading(title).TextAligned(TextAlign::Centre), WebText(text).TextAligned(TextAlign::Centre)})
-        .Named(std::move(name))
-        .Flowing(Flow::Column)
-        .Width(0)
-        .Grow()
-        .Padding(padding)
-        .Gap(gap)
-        .AlignChildren(Align::Centre)
-        .Background(paper)
-        .Rounded(controlRadius)
-        .Shadowed({.color = ink.WithAlpha(0.14f), .blur = 10, .offset = {0, 3}})
-        .With([&opener, id](Node& node) {
-            auto& button = node.Add<PanelOpenerButton>();
-            button.panel = opener;
-            button.id = id;
-        });
+    return OpensPage(
+        opener, id,
+        Clickable({Stack({Icon(std::move(icon), 56).Tinted(paper)}).Size(96).Background(accent).Rounded(48),
+                   WebHeading(title).TextAligned(TextAlign::Centre), WebText(text).TextAligned(TextAlign::Centre)})
+            .Named(std::move(name))
+            .Flowing(Flow::Column)
+            .Width(0)
+            .Grow()
+            .Padding(padding)
+            .Gap(gap)
+            .AlignChildren(Align::Centre)
+            .Background(paper)
+            .Rounded(controlRadius)
+            .Shadowed({.color = ink.WithAlpha(0.14f), .blur = 10, .offset = {0, 3}}));
 }
 
 Widget HomePage(PanelOpener& opener) {
@@ -413,20 +411,8 @@ namespace {
 Widget ComputerWindow(Computer& computer, PanelOpener& opener) {
     const auto asPage = [&opener](Widget widget) { return widget.At(anchor::whole).Hidden().Bind(opener.panels); };
     return Column({
-                      Row({IconButton("home").Named("home").Size(60).With([&opener](Node& node) {
-                               auto& button = node.Add<PanelOpenerButton>();
-                               button.panel = opener;
-                               button.id = PanelOpener::homeID;
-                           }),
-                           Row({Icon("lock", 28).Tinted(bandColors[2]), Small("computer_address").OneLine()})
-                               .Width(0)
-                               .Grow()
-                               .Height(52)
-                               .Padding({20, 0})
-                               .Gap(10)
-                               .AlignChildren(Align::Centre)
-                               .Background(page)
-                               .Rounded(fullyRound),
+                      Row({OpensPage(opener, PanelOpener::homeID, IconButton("home").Named("home").Size(60)),
+                           AddressBar(Small("computer_address"), web::green, page).Width(0),
                            SecondaryButton("logout", "computer_leave", [&computer] { computer.Leave(); })
                                .Named("leave")
                                .Height(60)})
@@ -461,6 +447,25 @@ void AddComputerScreen(Node& root, Computer& computer) {
     computer.opener = window.GetNode().Get<PanelOpener>();
     computer.postPanel = canvas.GetInChildren<Tablet_PostPanel>();
     canvas.SetActive(false);
+}
+
+Widget OpensPage(PanelOpener& opener, int id, Widget widget) {
+    return std::move(widget).With([&opener, id](Node& node) {
+        auto& button = node.Add<PanelOpenerButton>();
+        button.panel = opener;
+        button.id = id;
+    });
+}
+
+Widget AddressBar(Widget address, Color lock, Color background) {
+    return Row({Icon("lock", 28).Tinted(lock), std::move(address).OneLine()})
+        .Grow()
+        .Height(52)
+        .Padding({20, 0})
+        .Gap(10)
+        .AlignChildren(Align::Centre)
+        .Background(background)
+        .Rounded(theme::fullyRound);
 }
 
 }  // namespace forecourt

@@ -43,7 +43,7 @@ namespace {
 
 using namespace theme;
 
-constexpr Color navy = Rgb(0x27405F), red = Rgb(0xD2452F), green = Rgb(0x3FA266), track = Rgb(0xDCE2E8);
+using web::navy, web::red, web::green, web::track;
 
 /// The screen, in canvas units and in metres, inside a slab with a thin bezel.
 constexpr Vec2 screenUnits{1280, 800};
@@ -56,14 +56,6 @@ constexpr int gallerySlots = 9, galleryColumns = 3;
 constexpr float galleryPhotoSide = 196;
 
 Widget Small(Wording wording = {}) { return WebText(std::move(wording)).FontSize(smallSize); }
-
-Widget OpensPage(PanelOpener& opener, int id, Widget widget) {
-    return std::move(widget).With([&opener, id](Node& node) {
-        auto& button = node.Add<PanelOpenerButton>();
-        button.panel = opener;
-        button.id = id;
-    });
-}
 
 // The home page
 
@@ -185,15 +177,7 @@ Widget BrowserPage(Tablet_WebSite& browser) {
     };
     return Column(
                {
-                   Row({Row({Icon("lock", 28).Tinted(green), Small().OneLine().Bind(browser.urlText)})
-                            .Named("address bar")
-                            .Grow()
-                            .Height(52)
-                            .Padding({20, 0})
-                            .Gap(10)
-                            .AlignChildren(Align::Centre)
-                            .Background(paper)
-                            .Rounded(fullyRound),
+                   Row({AddressBar(Small().Bind(browser.urlText), green, paper).Named("address bar"),
                         bookmark(0, "web_news_short"), bookmark(1, "web_magazine_short"), bookmark(2, "web_bus_short")})
                        .Gap(12)
                        .AlignChildren(Align::Centre),

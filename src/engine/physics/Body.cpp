@@ -10,8 +10,6 @@
 namespace forecourt {
 namespace {
 
-/// Below these it falls asleep, in metres and radians a second.
-constexpr float restingSpeed = .1f, restingSpin = .15f;
 /// A node that has moved or turned by less than these has only been re-parented.
 constexpr float leastTeleport = 1e-3f, leastTurn = 1e-6f;
 /// A kinematic body that moves further in one step has jumped, and gives no speed to what it touches.
@@ -38,7 +36,7 @@ Body::Body(PhysicsWorld& world, RigidBody* owner) : owner(owner), world(world) {
     native.setUserPointer(this);
     native.setCollisionShape(&compound);
     native.setFlags(BT_DISABLE_WORLD_GRAVITY);
-    native.setSleepingThresholds(restingSpeed, restingSpin);
+    native.setSleepingThresholds(settings.restingSpeed, settings.restingSpin);
 }
 
 void Body::Join(Node& newNode) {
@@ -148,6 +146,7 @@ void Body::Reshape() {
     if (settings.isRotationFrozen) native.setAngularVelocity({0, 0, 0});
     native.setGravity(ToBullet(settings.hasGravity ? Physics::gravity : Vec3()));
     native.setDamping(1 - std::exp(-settings.linearDrag), 1 - std::exp(-settings.angularDrag));
+    native.setSleepingThresholds(settings.restingSpeed, settings.restingSpin);
     PlaceNative(current);
     WakeUp();
     if (owner && !isKinematic) world.WakeAround(SolidBounds());

@@ -21,6 +21,8 @@ public:
     /// After changing these, call `MarkReshaped`.
     struct Settings {
         float mass = 1, linearDrag = 0, angularDrag = .05f;
+        /// Below these it falls asleep, in metres and radians a second.
+        float restingSpeed = .1f, restingSpin = .15f;
         std::optional<Vec3> centreOfMass;
         bool hasGravity = true, isRotationFrozen = false;
     };

@@ -53,6 +53,14 @@ RigidBody& RigidBody::SetDrag(float linear, float angular) {
     return *this;
 }
 
+RigidBody& RigidBody::SetRestingSpeeds(float speed, float spin) {
+    if (speed != body->settings.restingSpeed || spin != body->settings.restingSpin) {
+        Change(*body).restingSpeed = speed;
+        body->settings.restingSpin = spin;
+    }
+    return *this;
+}
+
 RigidBody& RigidBody::SetGravity(bool on) {
     Change(*body).hasGravity = on;
     return *this;

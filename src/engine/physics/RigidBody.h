@@ -27,6 +27,9 @@ public:
     RigidBody& SetCentreOfMass(Vec3 centre);
     /// The rates at which velocity and spin die away, per second.
     RigidBody& SetDrag(float linear, float angular);
+    /// Below this speed and spin, in metres and radians a second, it falls asleep soon. Something light that would
+    /// rock for ever wants more: while any body is awake, the physics steps all of them.
+    RigidBody& SetRestingSpeeds(float speed, float spin);
     RigidBody& SetGravity(bool on);
     /// Nothing turns it but turning its node.
     RigidBody& SetRotationFrozen(bool on);

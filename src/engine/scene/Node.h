@@ -178,4 +178,9 @@ private:
 
 inline float Distance(const Node& a, const Node& b) { return glm::distance(a.Position(), b.Position()); }
 
+/// Switches a node that may have gone, or was never set.
+inline void SetActive(const Ref<Node>& node, bool on) {
+    if (node) node->SetActive(on);
+}
+
 }  // namespace forecourt

@@ -18,10 +18,6 @@ constexpr const char* rareCarKey = "car_rare_price";
 
 std::string Percent(float value) { return fmt::format("%{}", static_cast<int>(value)); }
 
-void ShowNode(const Ref<Node>& node, bool on) {
-    if (node) node->SetActive(on);
-}
-
 }  // namespace
 
 void CarInformationPanel::ShowFacts(const CarData& record) {
@@ -54,7 +50,7 @@ void CarInformationPanel::ShowCondition() {
 }
 
 void CarInformationPanel::ShowKits() {
-    for (const CarInventoryItem& item : items) ShowNode(item.kitSlot, data.CheckHaveKit(item.kit));
+    for (const CarInventoryItem& item : items) SetActive(item.kitSlot, data.CheckHaveKit(item.kit));
 }
 
 std::string CarInformationPanel::GearKey(CarData::GearType gear) {
@@ -72,7 +68,7 @@ void CarInformationPanel::Init(const CarData& record) {
         ShowCondition();
 
     if (data.buyPrice != 0) {
-        ShowNode(expenseIncurredPanel, true);
+        SetActive(expenseIncurredPanel, true);
         expenseIncurredText->SetText(KellHelper::GetFormatWithDollar(data.expenseIncurred));
         data.rareCar ? buyPriceText->SetKey(rareCarKey) : buyPriceText->SetText(data.GetBuyPrice());
         if (buyPriceInfoText) buyPriceInfoText->SetText("");
@@ -80,7 +76,7 @@ void CarInformationPanel::Init(const CarData& record) {
         buyPriceText->SetText(none);
         expenseIncurredText->SetText(none);
     }
-    ShowNode(sellPricePanel, data.sellPrice != 0);
+    SetActive(sellPricePanel, data.sellPrice != 0);
     sellPriceText->SetText(data.GetSellPrice());
 
     if (iconButton) iconButton->SetInteractable(isBought);
@@ -97,7 +93,7 @@ void CarInformationPanel::InitAuction(const CarData& record) {
     ShowCondition();
     buyPriceText->SetText(none);
     expenseIncurredText->SetText(none);
-    ShowNode(sellPricePanel, false);
+    SetActive(sellPricePanel, false);
     if (iconButton) iconButton->SetInteractable(false);
     ShowKits();
 }

@@ -26,10 +26,6 @@ bool InTutorial() {
     return tutorial && tutorial->isTutorial;
 }
 
-void Show(const Ref<Node>& node, bool on) {
-    if (node) node->SetActive(on);
-}
-
 template <class T>
 void ShowNodeOf(const Ref<T>& behaviour, bool on) {
     if (behaviour) behaviour->GetNode().SetActive(on);
@@ -60,7 +56,7 @@ void CarSettings::Init(Car& owner) {
 }
 
 void CarSettings::SetBuyable(bool buyable) {
-    Show(carSeller, buyable);
+    SetActive(carSeller, buyable);
     CarBuyingArea* seller = carSeller ? carSeller->Get<CarBuyingArea>() : nullptr;
     if (!buyable || !seller || !car) return;
     car->carData.carSeller = *seller;
@@ -68,16 +64,16 @@ void CarSettings::SetBuyable(bool buyable) {
 }
 
 void CarSettings::OnBuy() {
-    Show(carSeller, false);
-    Show(cameras.buyCam, false);
+    SetActive(carSeller, false);
+    SetActive(cameras.buyCam, false);
     ShowNodeOf(carTrigger, true);
     SetEnterable(true);
     if (!outlinable || !InTutorial()) return;
     // The first car leads the player to the office, door first.
     outlinable->SetEnabled(false);
-    Show(pathDraw, true);
+    SetActive(pathDraw, true);
     if (door) door->SetEnabled(true);
-    Show(carRightClickTrigger, false);
+    SetActive(carRightClickTrigger, false);
     if (VehicleController* controller = car->vehicleController) {
         controller->useFuelConsumption = false;
         controller->useDamage = false;
@@ -118,7 +114,7 @@ void CarSettings::EnterCar() {
     if (IsCarrierTruck() && controller) controller->useFuelConsumption = false;
     if (IsInCarrierTruck) {
         if (controller) controller->SetEnabled(true);
-        Show(car->wheelCollider, true);
+        SetActive(car->wheelCollider, true);
         node.Detach();
     }
     if (InTutorial() && door) door->SetEnabled(false);
@@ -135,10 +131,10 @@ void CarSettings::ExitCar() {
     if (IsCarrierTruck() && body) body->SetKinematic(true);
     if (IsInCarrierTruck) {
         if (body) body->SetKinematic(true);
-        Show(carRightClickTrigger, false);
-        Show(car->wheelCollider, false);
+        SetActive(carRightClickTrigger, false);
+        SetActive(car->wheelCollider, false);
     }
-    if (InTutorial()) Show(carRightClickTrigger, false);
+    if (InTutorial()) SetActive(carRightClickTrigger, false);
 }
 
 void CarSettings::ChangeCamera() {
@@ -153,7 +149,7 @@ void CarSettings::UpdateCam(CarCam& cam) {
 
 void CarSettings::SetEnterable(bool enterable) {
     ShowDoor(enterDoor, enterable);
-    Show(carRightClickTrigger, enterable);
+    SetActive(carRightClickTrigger, enterable);
 }
 
 void CarSettings::SetThiefable(bool thiefable) { ShowDoor(thiefDoor, thiefable); }
@@ -164,9 +160,9 @@ void CarSettings::RemoveFromTruck() {
     if (!IsInCarrierTruck) return;
     Node& node = car->GetNode();
     if (RigidBody* body = node.Get<RigidBody>()) body->SetInterpolated(true).SetKinematic(false);
-    Show(carRightClickTrigger, true);
+    SetActive(carRightClickTrigger, true);
     if (car->vehicleController) car->vehicleController->SetEnabled(true);
-    Show(car->wheelCollider, true);
+    SetActive(car->wheelCollider, true);
     node.Detach();
 }
 

@@ -4,7 +4,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/Tween.h"
 #include "game/core/EventManager.h"
 #include "game/monetization/AdsManager.h"
@@ -52,23 +51,9 @@ bool TrashObj::IsReachable() const {
 }
 
 void TrashObj::OnUpdate() {
-    if (GetNode().Position().y < lostHeight) {
-        EventManager::Get().ControlTrash();
-        GetNode().Destroy();
-        return;
-    }
-    ComeToRest();
-}
-
-void TrashObj::ComeToRest() {
-    RigidBody* body = GetNode().Get<RigidBody>();
-    if (!body || body->IsKinematic() || body->IsSleeping()) {
-        quietSeconds = 0;
-        return;
-    }
-    const bool quiet = glm::length(body->Velocity()) < restSpeed && glm::length(body->AngularVelocity()) < restSpin;
-    quietSeconds = quiet ? quietSeconds + Time::Delta() : 0;
-    if (quietSeconds >= restSeconds) body->Sleep();
+    if (GetNode().Position().y >= lostHeight) return;
+    EventManager::Get().ControlTrash();
+    GetNode().Destroy();
 }
 
 }  // namespace forecourt

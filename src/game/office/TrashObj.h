@@ -15,9 +15,6 @@ class TrashObj final : public Behaviour, public IInteractable {
 public:
     /// Below this height a piece has fallen out of the world.
     static constexpr float lostHeight = -5;
-    /// A piece this slow for so long is put to sleep: a light cup or box would otherwise rock on the floor for ever,
-    /// and keep the physics of the whole town stepping.
-    static constexpr float restSpeed = .15f, restSpin = 1.5f, restSeconds = .75f;
 
     TrashObj() : IInteractable(InteractID::Collect_Trash) {}
 
@@ -35,9 +32,6 @@ public:
 
 private:
     void OnUpdate() override;
-    void ComeToRest();
-
-    float quietSeconds = 0;
 };
 
 }  // namespace forecourt

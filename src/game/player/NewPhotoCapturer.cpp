@@ -23,10 +23,6 @@ namespace {
 constexpr float hideControlsSeconds = .2f, hideControlsAgainSeconds = .05f;
 constexpr std::string_view prefix = "screen_shot", extension = ".jpg";
 
-void SetActive(const Ref<Node>& node, bool on) {
-    if (node) node->SetActive(on);
-}
-
 }  // namespace
 
 PhotoArea NewPhotoCapturer::AreaOf(IVec2 screen) {

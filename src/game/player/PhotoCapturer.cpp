@@ -13,13 +13,6 @@
 #include "game/ui/Tablet.h"
 
 namespace forecourt {
-namespace {
-
-void SetActive(const Ref<Node>& node, bool on) {
-    if (node) node->SetActive(on);
-}
-
-}  // namespace
 
 void PhotoCapturer::OnEnable() {
     if (tabletPanel && tabletPanel->tablet) tabletPanel->tablet->OpenCamera();

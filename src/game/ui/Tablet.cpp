@@ -35,10 +35,6 @@ void ShowSights(bool shown) {
     if (ui && ui->sights) ui->sights->alpha = shown ? 1.f : 0.f;
 }
 
-void SetActive(const Ref<Node>& node, bool on) {
-    if (node) node->SetActive(on);
-}
-
 }  // namespace
 
 void Tablet::Setup() {

@@ -108,10 +108,6 @@ std::string WithControls(std::string text) {
     return text;
 }
 
-void Show(const Ref<Node>& node, bool on) {
-    if (node) node->SetActive(on);
-}
-
 template <class T>
 void ShowNodeOf(const Ref<T>& behaviour, bool on) {
     if (behaviour) behaviour->GetNode().SetActive(on);
@@ -128,7 +124,7 @@ void Enable(const Ref<Outline>& outline, bool on) {
 void SetTimeLocked(bool locked) { EventManager::TimeEvents().LockTime(locked); }
 
 void ShowSkipDay(bool on) {
-    if (InGameAd* ads = InGameAd::Instance()) Show(ads->skipDay, on);
+    if (InGameAd* ads = InGameAd::Instance()) SetActive(ads->skipDay, on);
 }
 
 void OutlineOfficeChair(bool on) {
@@ -139,7 +135,7 @@ void OutlineOfficeChair(bool on) {
 void MarkTutorialEnd() {
     Preferences::SetInt("isTutorialEnd", 1);
     AdsManager::isTutorialEnd() = true;
-    if (InGameAd* ads = InGameAd::Instance()) Show(ads->speedTestTruck, true);
+    if (InGameAd* ads = InGameAd::Instance()) SetActive(ads->speedTestTruck, true);
 }
 
 void GoMainMenu() {
@@ -196,9 +192,9 @@ void TutorialManager::InitTutorial() {
     if (isEditor) return;
     office = EventManager::OfficeEvents().Office();
     Enable(doorCollider, false);
-    Show(blackMarketMan, false);
-    Show(tutColliders, true);
-    Show(restoreObjs, true);
+    SetActive(blackMarketMan, false);
+    SetActive(tutColliders, true);
+    SetActive(restoreObjs, true);
     Enable(containerOutline, false);
     Enable(bedOutline, false);
     KellHelper::SetActiveList(objsToOffOnTutorial, false);
@@ -207,18 +203,18 @@ void TutorialManager::InitTutorial() {
 
 void TutorialManager::StartNewGameTut() {
     Report("Tutorial_Day_start");
-    Show(tutorialWakeUp, true);
-    Show(tutorialWakeUpSign, false);
+    SetActive(tutorialWakeUp, true);
+    SetActive(tutorialWakeUpSign, false);
     if (isTutorial) {
-        Show(bin, false);
-        Show(watchVideo, false);
+        SetActive(bin, false);
+        SetActive(watchVideo, false);
     }
     After(wakeUpSeconds, [this] { StartTutorial(); });
 }
 
 void TutorialManager::StartTutorial() {
-    Show(tutorialWakeUp, false);
-    Show(tutorialWakeUpSign, false);
+    SetActive(tutorialWakeUp, false);
+    SetActive(tutorialWakeUpSign, false);
     activeComputer = PanelOpener::GetActiveComputer();
     if (activeComputer) {
         computer = activeComputer->GetNode().Get<Collider>();
@@ -246,7 +242,7 @@ void TutorialManager::InteractTutorialItem(TutorialID id) {
 }
 
 void TutorialManager::NextTutorial() {
-    Show(tutorialPanel, false);
+    SetActive(tutorialPanel, false);
     if (source) source->Play();
     if (tutorialIndex == trashStep) {
         if (NorvRemoteConfig::Get().collect_trash) AdsManager::ShowInterStitial("Tutorial_GarbageClear");
@@ -265,7 +261,7 @@ void TutorialManager::CheckTutorial() {
 
 void TutorialManager::SetupTutorial() {
     if (wayPointManager) wayPointManager->CloseTarget();
-    if (carSettings) Show(carSettings->pathDraw, false);
+    if (carSettings) SetActive(carSettings->pathDraw, false);
     TutorialItem& step = tutorials[tutorialIndex];
     TimeManager* clock = timeManager ? timeManager.Get() : EventManager::TimeEvents().TimeManager();
     switch (step.id) {
@@ -279,12 +275,12 @@ void TutorialManager::SetupTutorial() {
             Enable(doorCollider, true);
             break;
         case ID::TravelTo:
-            Show(bin, true);
+            SetActive(bin, true);
             Enable(computer, true);
             Enable(doorCollider, true);
-            Show(tutColliders, false);
+            SetActive(tutColliders, false);
             if (wayPointManager && busStationPos) wayPointManager->SetTarget(*busStationPos, WaypointID::TravelPoint);
-            Show(navMesh, true);
+            SetActive(navMesh, true);
             ShowNodeOf(officeToBusPath, true);
             EnableOutlineBusStop(true);
             if (busStationPos) RotateCamTowardTarget(*busStationPos);
@@ -300,21 +296,21 @@ void TutorialManager::SetupTutorial() {
             if (Office* business = TheOffice(); business && !business->allCars.empty() && business->allCars.back() &&
                                                 &business->allCars.back()->GetNode() != mycar.Get())
                 AdoptCar(*business->allCars.back());
-            Show(dontSellButton, false);
+            SetActive(dontSellButton, false);
             if (officeEditModeButton) officeEditModeButton->SetInteractable(false);
             ShowNodeOf(myCarNavPath, false);
             if (wayPointManager && officePos) wayPointManager->SetTarget(*officePos, WaypointID::CarDealerShip);
-            if (carSettings) Show(carSettings->pathDraw, true);
-            Show(navMeshComponents, true);
-            Show(navMeshObj, true);
+            if (carSettings) SetActive(carSettings->pathDraw, true);
+            SetActive(navMeshComponents, true);
+            SetActive(navMeshObj, true);
             // The car is bought: the carport shows where it is to be parked.
-            Show(officeParkingParticles, true);
-            Show(parkingCube, true);
+            SetActive(officeParkingParticles, true);
+            SetActive(parkingCube, true);
             break;
         case ID::OpenOffice:
             OutlineOfficeChair(false);
-            Show(parkingCube, false);
-            Show(officeParkingParticles, false);
+            SetActive(parkingCube, false);
+            SetActive(officeParkingParticles, false);
             Enable(doorCollider, true);
             break;
         case ID::Customer: Start(CustomerRoutine()); break;
@@ -324,7 +320,7 @@ void TutorialManager::SetupTutorial() {
             break;
         case ID::Sleep:
             if (officeEditModeButton) officeEditModeButton->SetInteractable(true);
-            Show(dontSellButton, true);
+            SetActive(dontSellButton, true);
             EventManager::TimeEvents().SetTime(evening);
             SetTimeLocked(false);
             if (clock) clock->init = true;
@@ -335,12 +331,12 @@ void TutorialManager::SetupTutorial() {
             Enable(bedOutline, true);
             break;
         case ID::END:
-            Show(blackMarketMan, true);
-            Show(watchVideo, true);
-            Show(bin, true);
+            SetActive(blackMarketMan, true);
+            SetActive(watchVideo, true);
+            SetActive(bin, true);
             Enable(containerOutline, false);
             Enable(bedOutline, false);
-            Show(navMesh, false);
+            SetActive(navMesh, false);
             ShowNodeOf(officeToBusPath, false);
             ShowNodeOf(busStopToContainer, false);
             EnableOutlineBusStop(false);
@@ -383,9 +379,9 @@ void TutorialManager::AdoptCar(Car& car) {
 }
 
 Routine TutorialManager::CustomerRoutine() {
-    if (postPanel) Show(postPanel->sellPricePanel, false);
+    if (postPanel) SetActive(postPanel->sellPricePanel, false);
     if (InGameAd* ads = InGameAd::Instance()) {
-        Show(ads->webPageTutorialHighlite, false);
+        SetActive(ads->webPageTutorialHighlite, false);
         ads->isPostDone = true;
     }
     co_await Seconds{customerSeconds};
@@ -430,7 +426,7 @@ void TutorialManager::UpdateTutorialPanel() {
     if (!isTutorial || !step) return;
     if (tutorialTitleText) DisplayLocalizedText(*tutorialTitleText, Upper(step->title));
     if (tutorialText) tutorialText->SetText(Instruction());
-    Show(tutorialPanel, true);
+    SetActive(tutorialPanel, true);
 }
 
 std::string TutorialManager::Instruction() const {
@@ -450,7 +446,7 @@ void TutorialManager::UpdateText() {
 
 void TutorialManager::DoneTutorials() {
     isTutorial = false;
-    Show(tutorialPanel, false);
+    SetActive(tutorialPanel, false);
     MarkTutorialEnd();
     Enable(containerOutline, false);
     Enable(bedOutline, false);
@@ -466,15 +462,15 @@ void TutorialManager::SkipTutorials() {
     isTutorial = false;
     if (TimeManager* clock = EventManager::TimeEvents().TimeManager()) clock->init = true;
     SetTimeLocked(false);
-    Show(blackMarketMan, true);
+    SetActive(blackMarketMan, true);
     Enable(doorCollider, true);
     Enable(computer, true);
-    Show(tutColliders, false);
+    SetActive(tutColliders, false);
     if (wayPointManager) wayPointManager->CloseTarget();
-    Show(watchVideo, true);
-    Show(bin, true);
-    Show(restoreObjs, false);
-    Show(tutorialPanelRewarded, false);
+    SetActive(watchVideo, true);
+    SetActive(bin, true);
+    SetActive(restoreObjs, false);
+    SetActive(tutorialPanelRewarded, false);
     ShowNodeOf(officeToBusPath, false);
     ShowNodeOf(officeToBusPath2, false);
     ShowNodeOf(busStopToContainer, false);
@@ -482,11 +478,11 @@ void TutorialManager::SkipTutorials() {
     EnableOutlineBusStop(false);
     Enable(containerOutline, false);
     Enable(bedOutline, false);
-    Show(officeParkingParticles, false);
-    Show(parkingCube, false);
-    Show(exitCarBtn, false);
+    SetActive(officeParkingParticles, false);
+    SetActive(parkingCube, false);
+    SetActive(exitCarBtn, false);
     OutlineOfficeChair(false);
-    Show(tutorialPanel, false);
+    SetActive(tutorialPanel, false);
     KellHelper::SetActiveList(objsToOffOnTutorial, true);
     ShowSkipDay(true);
     MarkTutorialEnd();
@@ -500,9 +496,9 @@ void TutorialManager::ExitCar(Car& car) {
     if (isTutorial && car.carStates.inGarage) {
         OutlineOfficeChair(true);
         if (InGameAd* ads = InGameAd::Instance(); ads && ads->officeChair) RotateCamTowardTarget(*ads->officeChair);
-        Show(officeParkingParticles, false);
+        SetActive(officeParkingParticles, false);
     }
-    if (isTutorial) Show(exitCarBtn, false);
+    if (isTutorial) SetActive(exitCarBtn, false);
     Start(ClearCarControl(car));
 }
 
@@ -545,8 +541,8 @@ void TutorialManager::WaitForStopNavMesh() {
     After(navMeshFadeSeconds, [this] {
         // Driven off again in the meantime, the car still needs its way back.
         if (const Car* car = mycar ? mycar->Get<Car>() : nullptr; car && !car->carStates.inGarage) return;
-        Show(navMeshObj, false);
-        Show(navMeshComponents, false);
+        SetActive(navMeshObj, false);
+        SetActive(navMeshComponents, false);
     });
 }
 
@@ -560,10 +556,10 @@ void TutorialManager::ArriveInNeighbourhood() {
 
 void TutorialManager::CarLeftCarport() {
     if (!IsCurrent(ID::ToSell)) return;
-    Show(navMeshObj, true);
-    Show(navMeshComponents, true);
-    Show(officeParkingParticles, true);
-    Show(parkingCube, true);
+    SetActive(navMeshObj, true);
+    SetActive(navMeshComponents, true);
+    SetActive(officeParkingParticles, true);
+    SetActive(parkingCube, true);
 }
 
 void TutorialManager::Save(GameData& game) {

@@ -24,8 +24,9 @@ TrashObj& Piece(Node& parent, const char* name, MeshBuilder& pen, Shape shape, f
     Node& node = parent.AddChild(name).SetLayer(layer::interaction);
     node.Add<MeshRenderer>(pen.Build()).viewDistance = fineDistance;
     node.Add<Collider>(std::move(shape));
-    // Strong angular drag stands in for rolling friction, so that a can or a cup does not roll on for ever.
-    node.Add<RigidBody>().SetMass(kilograms).SetDrag(.3f, 5);
+    // Strong angular drag stands in for rolling friction, so that a can or a cup does not roll on for ever, and a light
+    // box that would rock on the floor is let fall asleep.
+    node.Add<RigidBody>().SetMass(kilograms).SetDrag(.3f, 5).SetRestingSpeeds(.15f, 1.5f);
     auto& piece = node.Add<TrashObj>();
     piece.clip = sounds::Rustle();
     return piece;
