@@ -6,6 +6,7 @@
 
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Node.h"
+#include "engine/system/PerRun.h"
 #include "game/cars/Car.h"
 #include "game/cars/CarTemplates.h"
 #include "kits/vehicle/VehicleController.h"
@@ -53,6 +54,27 @@ void PoolManager::Destory(Car& car) {
     node.SetParent(carParent ? *carParent : GetNode());
     node.SetActive(false);
     if (std::ranges::find(cars, Ref<Car>(car)) == cars.end()) cars.emplace_back(car);
+}
+
+Node* PoolManager::GetFakeCar(const std::string& model) {
+    std::erase(fakeCars, nullptr);
+    const auto pooled = std::ranges::find_if(fakeCars, [&](const Ref<Node>& car) { return car->name == model; });
+    if (pooled != fakeCars.end()) {
+        Node* car = *pooled;
+        fakeCars.erase(pooled);
+        car->SetActive(true);
+        return car;
+    }
+    const auto& create = PerRun<CarTemplates>().createDecorative;
+    Node* car = create ? create(model) : nullptr;
+    if (car) car->name = model;
+    return car;
+}
+
+void PoolManager::DestoryFakeCar(Node& car) {
+    car.SetParent(carParent ? *carParent : GetNode());
+    car.SetActive(false);
+    if (std::ranges::find(fakeCars, Ref<Node>(car)) == fakeCars.end()) fakeCars.emplace_back(car);
 }
 
 }  // namespace forecourt

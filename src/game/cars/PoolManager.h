@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -26,6 +27,12 @@ public:
     Car* GetCar(const CarData& data, Vec3 position, Vec3 eulerAngles, Node* parent = nullptr);
     /// Takes a car out of the world.
     void Destory(Car& car);
+
+    /// Decorative cars: a model and nothing else, to make the workshops look busy. Switched off while pooled.
+    std::vector<Ref<Node>> fakeCars;
+    /// A pooled decorative car of that model, switched on, else a new one; null when none can be made.
+    Node* GetFakeCar(const std::string& model);
+    void DestoryFakeCar(Node& car);
 
 private:
     void OnWake() override { BecomeInstance(); }

@@ -134,6 +134,17 @@ public:
     void ClickSkillPanel();
     void OpenSkillPanel(bool open);
 
+    /// Makes a panel answer its event from now on: it becomes the current panel, in that state, and is handed what the
+    /// event brought, unless that is nothing. For panels that the scene mounts beside the manager's own.
+    template <class Subject, class Panel>
+    void Serve(Event<Subject*>& event, State itsState, Panel& panel) {
+        Listen(event, [this, itsState, served = Ref<Panel>(panel)](Subject* subject) {
+            if (!subject || !served) return;
+            MakeCurrent(*served, itsState);
+            served->Init(*subject);
+        });
+    }
+
     static void NotEnoughCash();
     static void NotEnoughSkills();
     void GoMainMenu();
