@@ -397,6 +397,59 @@ Widget SliderBar(Slider::Range range, std::function<void(float)> onChange) {
         });
 }
 
+Widget ColorPickerView(std::function<void(Color)> onChange) {
+    constexpr float fieldHeight = 260, hueHeight = 52, hueTrack = 22, inset = knobRadius + 6;
+    const auto paintField = [](ColorField& field) {
+        field.painter = [&field](Overlay& overlay, const Rect& rect) {
+            const ColorPicker* picker = field.Picker();
+            if (!picker) return;
+            const ColorPicker::Hsv hsv = picker->GetHsv();
+            const Color pure = ColorPicker::FromHsv({hsv.x, 1, 1});
+            overlay.Box(
+                rect, {.color = {1, 1, 1, 1}, .endColor = pure, .gradient = Towards::Right, .corners = controlRadius});
+            overlay.Box(rect, {.color = {0, 0, 0, 0}, .endColor = Color{0, 0, 0, 1}, .corners = controlRadius});
+            const Vec2 spot{Lerp(rect.min.x, rect.max.x, hsv.y), Lerp(rect.max.y, rect.min.y, hsv.z)};
+            const Rect knob = Rect::Around(spot, Vec2(knobRadius * 2.4f));
+            overlay.Shadow(knob, fullyRound, {.blur = 6, .offset = {0, 2}});
+            overlay.Box(knob,
+                        {.color = picker->GetColor(), .corners = fullyRound, .borderWidth = 5, .borderColor = text});
+        };
+    };
+    const auto paintHue = [](Slider& slider) {
+        slider.painter = [&slider](Overlay& overlay, const Rect& rect) {
+            const float left = inset, right = rect.max.x - inset, middle = rect.Centre().y;
+            for (int sixth = 0; sixth < 6; ++sixth) {
+                const float from = Lerp(left, right, sixth / 6.f), to = Lerp(left, right, (sixth + 1) / 6.f);
+                const Corners ends{sixth == 0 ? hueTrack / 2 : 0, sixth == 5 ? hueTrack / 2 : 0,
+                                   sixth == 5 ? hueTrack / 2 : 0, sixth == 0 ? hueTrack / 2 : 0};
+                overlay.Box({{from, middle - hueTrack / 2}, {to + (sixth < 5 ? 1 : 0), middle + hueTrack / 2}},
+                            {.color = ColorPicker::FromHsv({sixth / 6.f, 1, 1}),
+                             .endColor = ColorPicker::FromHsv({(sixth + 1) / 6.f, 1, 1}),
+                             .gradient = Towards::Right,
+                             .corners = ends});
+            }
+            PaintKnob(overlay, {Lerp(left, right, slider.Share()), middle});
+        };
+    };
+    return Widget::Of<ColorPicker>("colour picker")
+        .Flowing(Flow::Column)
+        .Gap(gap)
+        .MinWidth(settingWidth)
+        .Holding({Widget::Of<ColorField>("colour field")
+                      .Height(fieldHeight)
+                      .Rounded(controlRadius)
+                      .With<ColorField>(paintField),
+                  Widget::Of<Slider>("hue", Slider::Range{0, 1})
+                      .Height(hueHeight)
+                      .Padding({inset, 0})
+                      .Rounded(fullyRound)
+                      .With<Slider>(paintHue)})
+        .With<ColorPicker>([=](ColorPicker& picker) {
+            picker.UseHueSlider(*picker.GetNode().GetInChildren<Slider>());
+            if (onChange) picker.changed.Add(onChange);
+        });
+}
+
 Widget DropDown(std::vector<Wording> options, std::function<void(int)> onChange) {
     const auto dress = [](Selector& selector) {
         ShowChosen(selector);

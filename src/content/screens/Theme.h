@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/canvas/ColorPicker.h"
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/Widget.h"
 
@@ -103,6 +104,8 @@ Widget SettingRow(Wording name, Widget control);
 Widget Switch(std::function<void(bool)> onChange = {});
 /// A `Slider`.
 Widget SliderBar(Slider::Range range = {}, std::function<void(float)> onChange = {});
+/// A `ColorPicker`: a field of saturation and brightness named "colour field" over a hue slider named "hue".
+Widget ColorPickerView(std::function<void(Color)> onChange = {});
 /// A `Selector` that opens a list, whose buttons are named "option 0", "option 1" and so on.
 Widget DropDown(std::vector<Wording> options = {}, std::function<void(int)> onChange = {});
 /// A `Selector` between two arrows named "previous" and "next".
