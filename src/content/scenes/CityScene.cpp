@@ -9,6 +9,7 @@
 #include "content/scenes/Player.h"
 #include "content/scenes/Services.h"
 #include "content/scenes/TownLife.h"
+#include "content/scenes/WashShop.h"
 #include "content/screens/TabletScreens.h"
 #include "content/sounds/Signals.h"
 #include "engine/audio/AudioSource.h"
@@ -107,6 +108,7 @@ void BuildCityScene(Node& root) {
     AddCarManager(root);
     AddOffice(town);
     HandTheTablet(root, AddTownInterface(root, clock, saver));
+    AddWashShop(root);
 
     AddAdBreaks(root);
     AddFirstDay(root, saver);
