@@ -56,7 +56,9 @@ void WashPanel::ClickWash() {
     // A wash already running has been paid for.
     if (!washArea || washArea->isWash || !car) return;
     const float price = washArea->washPrice;
-    if (!TryPay(price)) return;
+    // Short of cash, the button does nothing: the price stands on it.
+    if (!CashManager::CheckCash(price)) return;
+    CashManager::AddCash(-price);
     car->carData.expenseIncurred += price;
     washArea->StartWash();
     ShowWashing(true);
@@ -77,7 +79,7 @@ void WashPanel::OnUpdate() {
     if (!washArea) return Close();
     if (washArea->isWash) {
         if (bar) bar->SetFill(washArea->washRatio);
-        totalWashText->SetText(KellHelper::Bold(fmt::format("%{}", static_cast<int>(washArea->washRatio * 100))));
+        totalWashText->SetText(KellHelper::Bold(fmt::format("{} %", static_cast<int>(washArea->washRatio * 100))));
         return;
     }
     // Washed, or the car was taken away.
