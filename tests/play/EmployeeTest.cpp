@@ -25,11 +25,7 @@ Employee& TheEmployee() { return *TheOffice().employee->Get<Employee>(); }
 
 TEST(Play, Employee) {
     // An afternoon late enough for bed, with the wash learnt beforehand and a car of the lot under the carport.
-    Robot player(SavedGame()
-                     .Day(4)
-                     .Clock(12)
-                     .Skills({"employeeWash"})
-                     .OwnedCar("Honrda Viciv", InTheGarage(), 90));
+    Robot player(SavedGame().Day(4).Clock(12).Skills({"employeeWash"}).OwnedCar("Honrda Viciv", InTheGarage(), 90));
     player.WalkToAndUse("homeless man");
     player.Press("hire");
     player.WatchVideo();
@@ -53,8 +49,8 @@ TEST(Play, Employee) {
     player.WaitUntil("he washes the car", [&] { return TheEmployee().WashCarState().washingCar == &car; }, 60);
     EXPECT_TRUE(player.Root().At("employee").At("sponge").IsActive());
     player.WaitUntil("the car is clean", [&] { return !car.carDirt->Washable(); }, 120);
-    player.WaitUntil("he goes back to his spot", [] { return TheEmployee().subWorkID == Employee::SubWorkID::Idle; },
-                     90);
+    player.WaitUntil(
+        "he goes back to his spot", [] { return TheEmployee().subWorkID == Employee::SubWorkID::Idle; }, 90);
     EXPECT_EQ(TheEmployee().workID, Employee::ID::Idle);
 }
 

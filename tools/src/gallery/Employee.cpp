@@ -1,8 +1,9 @@
+#include "game/office/Employee.h"
+
 #include "Moment.h"
 #include "content/places/TownPlan.h"
 #include "engine/scene/Node.h"
 #include "game/core/EventManager.h"
-#include "game/office/Employee.h"
 #include "game/office/Office.h"
 #include "support/Robot.h"
 
