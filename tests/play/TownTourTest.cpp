@@ -45,7 +45,7 @@ TEST(Play, TownTour) {
     Robot player(SavedGame().Cash(housePrice + rides * fare + change));
 
     player.WalkToAndUse("homeless man");
-    EXPECT_FALSE(player.Shows("hire"));
+    EXPECT_TRUE(player.Shows("hire")) << "the office can take him on";
     player.Press("donate");
     const double given = housePrice + rides * fare + change - player.Cash();
     EXPECT_TRUE(given >= 5 && given <= 29) << given;

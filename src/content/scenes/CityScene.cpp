@@ -6,6 +6,7 @@
 #include "content/scenes/Driving.h"
 #include "content/scenes/FirstDay.h"
 #include "content/scenes/Interface.h"
+#include "content/scenes/OfficeWorker.h"
 #include "content/scenes/Player.h"
 #include "content/scenes/Services.h"
 #include "content/scenes/TownLife.h"
@@ -109,6 +110,7 @@ void BuildCityScene(Node& root) {
     AddOffice(town);
     HandTheTablet(root, AddTownInterface(root, clock, saver));
     AddWashShop(root);
+    AddOfficeWorker(town);
 
     AddAdBreaks(root);
     AddFirstDay(root, saver);

@@ -17,6 +17,7 @@ std::string Skill::GetLocalizeKey() const { return fmt::format("skill_{0}\nskill
 void Skill::Unlock() {
     isLock = isOpenable = false;
     for (const std::string& next : nextSkill) SkillData::Find(next).isOpenable = true;
+    openAction();
 }
 
 SkillData& SkillData::Get() {

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/Event.h"
+
 namespace forecourt {
 
 /// A node of the skill tree. Its perk is on once it is no longer locked.
@@ -19,6 +21,8 @@ struct Skill {
     bool isLock = true;
     /// Whether the tree has come as far as this skill.
     bool isOpenable = false;
+    /// Raised when the player unlocks it.
+    Event<> openAction;
 
     std::string skillName() const;
     std::string skillDesc() const;

@@ -21,6 +21,7 @@
 #include "game/core/SkillData.h"
 #include "game/core/Statistics.h"
 #include "game/core/TimeManager.h"
+#include "game/office/Employee.h"
 #include "game/office/OfficeSign.h"
 #include "game/office/TrashManager.h"
 #include "game/town/Homeless.h"
@@ -293,7 +294,9 @@ void Office::TimeControl(const DayInfo& info) {
     if (info.infoType == Type::Day) UpdateDailyCars();
     if (info.infoType != Type::Day && info.infoType != Type::InitMe) return;
     if (trashManager) trashManager->DailyUpdate();
-    if (haveEmployee == 1) ShowEmployee(true);
+    if (haveEmployee != 1) return;
+    ShowEmployee(true);
+    if (Employee* worker = employee ? employee->Get<Employee>() : nullptr) worker->StartDay();
 }
 
 void CarSorting::CarSortingFunction() {

@@ -7,6 +7,7 @@
 #include "engine/scene/Tween.h"
 #include "game/cars/Customer.h"
 #include "game/core/Report.h"
+#include "game/office/EmployeeTrigger.h"
 
 namespace forecourt {
 
@@ -31,7 +32,8 @@ void OfficeDoor::Close() {
 }
 
 void OfficeDoor::OnTriggerEnter(Collider& other) {
-    if (other.GetNode().GetInParents<Customer>()) OpenDoor();
+    const Node& comer = other.GetNode();
+    if (comer.GetInParents<Customer>() || comer.GetInParents<EmployeeTrigger>()) OpenDoor();
 }
 
 void OfficeDoor::Swing() {

@@ -127,6 +127,7 @@ private:
         const Shell top(TopRings(), sideCount);
         top.Draw(pen);
         PaintTop(top);
+        if (look.toolBelt) DrawToolBelt();
         if (!isNear) return;
         if (IsTuckedIn() && look.top != Top::Dungarees) DrawBelt();
         if (look.top == Top::Hoodie)
@@ -138,6 +139,18 @@ private:
         const Shell belt({at(beltHeight - 0.022f), at(beltHeight + 0.014f)}, 10);
         belt.Draw(pen.Ink(look.top == Top::Blouse ? look.accent : darkLeather));
         belt.Paint(pen.Ink(brass), Oblong({-0.02f, beltHeight - 0.018f}, {0.02f, beltHeight + 0.01f}));
+    }
+
+    void DrawToolBelt() {
+        constexpr float height = beltHeight - 0.05f, pouchTop = height + 0.01f, pouchBottom = height - 0.14f;
+        const auto at = [&](float y) { return Grown(RingAt(figure, y), 0.018f); };
+        const Shell belt({at(height - 0.03f), at(height + 0.025f)}, isNear ? 10 : 6);
+        belt.Draw(pen.Ink(darkLeather.Shaded(1.6f)));
+        if (isNear) belt.Paint(pen.Ink(brass), Oblong({-0.025f, height - 0.024f}, {0.025f, height + 0.02f}));
+        const float side = RingAt(figure, height).halfWidth + 0.015f;
+        pen.Ink(darkLeather.Shaded(1.9f));
+        pen.Mirrored([&] { pen.Box({side - 0.03f, pouchBottom, -0.06f}, {side + 0.035f, pouchTop, 0.05f}); });
+        pen.Ink(Rgb(0xd8433a)).Box({-side - 0.02f, pouchBottom - 0.1f, -0.09f}, {-side + 0.02f, pouchTop, -0.065f});
     }
 
     /// The large shapes show from afar; pockets and buttons only close by.

@@ -40,6 +40,8 @@ struct Look {
     Color topColor, underColor = Rgb(0xf4f0e6), accent = Rgb(0xd2452f);
     Legs legs = Legs::Trousers;
     Color legsColor, shoes = Rgb(0x3a2a22);
+    /// A heavy belt low on the hips, with pouches and a rag hanging from it.
+    bool toolBelt = false;
 };
 
 /// The town's seventeen: men up to 10, women from 11. The first and the last are never passers-by.

@@ -44,6 +44,15 @@ void Person::Wear(const Look& look) const {
         .AddDetailLevel(PersonMesh(look, PersonDetail::Far), farFrom);
 }
 
+MeshRenderer& AddOutfit(const Person& person, Node& holder, const Look& look) {
+    std::vector<Node*> joints;
+    for (const skeleton::Bone& bone : skeleton::Bones()) joints.push_back(&person.node->At(bone.name));
+    auto& renderer = holder.Add<MeshRenderer>(PersonMesh(look, PersonDetail::Near));
+    renderer.AddDetailLevel(PersonMesh(look, PersonDetail::Far), farFrom);
+    renderer.SetJoints(joints).contactShadow = Vec2(0.7f);
+    return renderer;
+}
+
 Person AddPerson(Node& parent, const Look& look, std::string_view startState) {
     Person person;
     parent.AddChild("person", [&](Node& figure) {

@@ -29,6 +29,10 @@ inline Person AddPerson(Node& parent, Townsfolk who, std::string_view startState
     return AddPerson(parent, LookOf(who), startState);
 }
 
+/// Another set of clothes for the figure, drawn by `holder` while it is shown. Several may take turns on one figure;
+/// its own clothes are then best switched off.
+MeshRenderer& AddOutfit(const Person& person, Node& holder, const Look& look);
+
 /// Puts a chequered flag into the right hand.
 Node& AddStartFlag(const Person& starter);
 

@@ -20,7 +20,16 @@ constexpr Color grease = Rgb(0xb98a52), dirt = Rgb(0x7d6a55), dust = Rgb(0xa8988
 /// Turns what is drawn upright, facing +z, to lie face up.
 Mat4 FaceUp(Vec3 at) { return Compose(at, Euler({-90, 0, 0})); }
 
-TrashObj& Piece(Node& parent, const char* name, MeshBuilder& pen, Shape shape, float kilograms) {
+/// Where a carrier's palms press on a piece `halfWidth` across, from either side, fingers pointing away.
+void Grips(TrashObj& piece, float halfWidth) {
+    Node& node = piece.GetNode();
+    piece.leftHandIK = node.AddChild("left grip", axis::left * halfWidth);
+    piece.leftHandIK->SetLocalRotation(LookRotation(axis::forward, axis::left));
+    piece.rightHandIK = node.AddChild("right grip", axis::right * halfWidth);
+    piece.rightHandIK->SetLocalRotation(LookRotation(axis::forward, axis::right));
+}
+
+TrashObj& Piece(Node& parent, const char* name, MeshBuilder& pen, Shape shape, float kilograms, float halfWidth) {
     Node& node = parent.AddChild(name).SetLayer(layer::interaction);
     node.Add<MeshRenderer>(pen.Build()).viewDistance = fineDistance;
     node.Add<Collider>(std::move(shape));
@@ -29,6 +38,7 @@ TrashObj& Piece(Node& parent, const char* name, MeshBuilder& pen, Shape shape, f
     node.Add<RigidBody>().SetMass(kilograms).SetDrag(.3f, 5).SetRestingSpeeds(.15f, 1.5f);
     auto& piece = node.Add<TrashObj>();
     piece.clip = sounds::Rustle();
+    Grips(piece, halfWidth);
     return piece;
 }
 
@@ -87,19 +97,19 @@ ParticleStyle DustPuff() {
 TrashObj& BinBag(Node& parent) {
     MeshBuilder pen;
     DrawBag(pen, {0, -.05f, 0}, 1.2f);
-    return Piece(parent, "bin bag", pen, SphereShape{.28f}, 2.5f);
+    return Piece(parent, "bin bag", pen, SphereShape{.28f}, 2.5f, .26f);
 }
 
 TrashObj& CrushedCan(Node& parent) {
     MeshBuilder pen;
     DrawCan(pen, Compose({}, {}, Vec3(1.3f)), palette::red);
-    return Piece(parent, "crushed can", pen, CylinderShape{.07f, .22f}, .3f);
+    return Piece(parent, "crushed can", pen, CylinderShape{.07f, .22f}, .3f, .07f);
 }
 
 TrashObj& PizzaBox(Node& parent) {
     MeshBuilder pen;
     DrawPizzaBox(pen, Compose({}));
-    return Piece(parent, "pizza box", pen, BoxShape{{.42f, .05f, .42f}}, .4f);
+    return Piece(parent, "pizza box", pen, BoxShape{{.42f, .05f, .42f}}, .4f, .21f);
 }
 
 TrashObj& PaperCup(Node& parent) {
@@ -109,13 +119,13 @@ TrashObj& PaperCup(Node& parent) {
     pen.Ink(palette::teal).Tube({0, -.02f, 0}, {0, .035f, 0}, .055f, .06f, 10);
     pen.Ink(palette::wood).Lathe({{.069f, half - .025f}, {.069f, half - .01f}, {.05f, half}, {0, half}}, 10);
     pen.Ink(paper.Shaded(.85f)).Disc({0, -half, 0}, .045f, 10);
-    return Piece(parent, "paper cup", pen, CylinderShape{.065f, 2 * half}, .15f);
+    return Piece(parent, "paper cup", pen, CylinderShape{.065f, 2 * half}, .15f, .065f);
 }
 
 TrashObj& CrumpledPaper(Node& parent) {
     MeshBuilder pen;
     pen.At(Compose({}, {}, Vec3(1.5f)), [&] { DrawPaper(pen, {}, .5f); });
-    return Piece(parent, "crumpled paper", pen, SphereShape{.11f}, .1f);
+    return Piece(parent, "crumpled paper", pen, SphereShape{.11f}, .1f, .11f);
 }
 
 std::vector<std::function<TrashObj&(Node&)>> TrashKinds() {
