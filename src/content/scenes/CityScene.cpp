@@ -6,6 +6,7 @@
 #include "content/scenes/Driving.h"
 #include "content/scenes/FirstDay.h"
 #include "content/scenes/Interface.h"
+#include "content/scenes/PaintShop.h"
 #include "content/scenes/Player.h"
 #include "content/scenes/Services.h"
 #include "content/scenes/TownLife.h"
@@ -106,7 +107,9 @@ void BuildCityScene(Node& root) {
     AddWalker(root).SetPose(saver.playerTutorialSP->GetPose());
     AddCarManager(root);
     AddOffice(town);
-    HandTheTablet(root, AddTownInterface(root, clock, saver));
+    UI_Manager& ui = AddTownInterface(root, clock, saver);
+    AddPaintShop(root, ui);
+    HandTheTablet(root, ui);
 
     AddAdBreaks(root);
     AddFirstDay(root, saver);

@@ -12,6 +12,7 @@
 #include "game/core/CashManager.h"
 #include "game/core/KellHelper.h"
 #include "game/core/Report.h"
+#include "game/core/SkillData.h"
 #include "game/monetization/AdsManager.h"
 #include "game/office/ColorSlot.h"
 #include "game/office/PaintArea.h"
@@ -36,10 +37,6 @@ std::string PartKey(CarPartID part) {
 }
 
 }  // namespace
-
-void PaintPanel::OnEnable() {
-    if (colorPicker) Listen(colorPicker->changed, &PaintPanel::UpdateColorPalette);
-}
 
 void PaintPanel::OnDisable() { AdsManager::SetDelegateToNull_AtNoReward(); }
 

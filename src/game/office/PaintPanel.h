@@ -81,7 +81,6 @@ public:
     void Close() override;
 
 private:
-    void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
 
