@@ -23,18 +23,18 @@ namespace {
 
 /// The car stands inside it with room to spare, and a car queued behind it at the gate stays out.
 constexpr Vec3 triggerSize{3.4f, 2, 5.6f};
-constexpr float sprayHeight = 2.9f;
+constexpr float sprayHeight = 2.7f;
 
 /// A mist that falls over the whole car from the booth's ceiling, in the colour of the job.
 ParticleStyle PaintMist() {
     return {.rate = 260,
             .duration = 2.4f,
-            .lifetime = 1.1f,
-            .speed = 1.6f,
-            .spread = 14,
+            .lifetime = 1.2f,
+            .speed = 3.2f,
+            .spread = 12,
             .area = {2.2f, 4.4f, .05f},
-            .gravity = .9f,
-            .drag = 1.4f,
+            .gravity = 2,
+            .drag = 1.2f,
             .startSize = .05f,
             .endSize = .34f,
             .softness = 1};

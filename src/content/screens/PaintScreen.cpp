@@ -51,7 +51,7 @@ Widget Library(PaintPanel& panel) {
 /// The job's pay button, with its price on it, and the video that does it for nothing.
 Widget JobButtonsOf(PaintPanel::JobButtons& job, const char* pay, const char* name, Callback onPay, Callback onVideo) {
     return ButtonRow(
-        {PrimaryButton("format_paint", pay, std::move(onPay))
+        {PrimaryButton(pay, std::move(onPay))
              .Named(name)
              .Holding({Heading().Tinted(theme::ink).OneLine(theme::smallSize).Bind(job.price)})
              .Bind(job.pay),
@@ -60,12 +60,10 @@ Widget JobButtonsOf(PaintPanel::JobButtons& job, const char* pay, const char* na
 
 Widget WholeCar(PaintPanel& panel) {
     return Column({
-                      Caption("paint_pick"),
                       ColorPickerView([&](Color color) { panel.UpdateColorPalette(color); }).Bind(panel.colorPicker),
                       Row({NamedSwatch(panel, panel.defColorSlot, "paint_current", "current colour"),
                            NamedSwatch(panel, panel.factorySlot, "paint_factory", "factory colour")})
                           .Gap(theme::gap),
-                      Caption("paint_library"),
                       Library(panel),
                       Spacer(),
                       Row({IconButton("undo", [&] { panel.RestorePaint(); })

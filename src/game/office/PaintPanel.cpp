@@ -36,6 +36,12 @@ std::string PartKey(CarPartID part) {
     return key;
 }
 
+/// The names of parts are written to go inside a sentence.
+std::string ListItem(std::string name) {
+    if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    return name;
+}
+
 }  // namespace
 
 void PaintPanel::OnDisable() { AdsManager::SetDelegateToNull_AtNoReward(); }
@@ -113,7 +119,8 @@ void PaintPanel::UpdateParts() {
     const std::vector<CarPart>& painted = car->carData.paintedParts;
     for (std::size_t at = 0; at < parts.size(); ++at) {
         parts[at].row->SetActive(at < painted.size());
-        if (at < painted.size()) DisplayLocalizedText(*parts[at].name, Localization::Get(PartKey(painted[at].id)));
+        if (at < painted.size())
+            DisplayLocalizedText(*parts[at].name, ListItem(Localization::Get(PartKey(painted[at].id))));
     }
     partPrice = car->carData.paintValue * area->GetPriceOnePart();
     const bool anything = partPrice != 0;
