@@ -7,6 +7,7 @@
 #include "content/scenes/FirstDay.h"
 #include "content/scenes/Interface.h"
 #include "content/scenes/OfficeWorker.h"
+#include "content/scenes/PaintShop.h"
 #include "content/scenes/Player.h"
 #include "content/scenes/Services.h"
 #include "content/scenes/TownLife.h"
@@ -108,8 +109,10 @@ void BuildCityScene(Node& root) {
     AddWalker(root).SetPose(saver.playerTutorialSP->GetPose());
     AddCarManager(root);
     AddOffice(town);
-    HandTheTablet(root, AddTownInterface(root, clock, saver));
+    UI_Manager& ui = AddTownInterface(root, clock, saver);
+    HandTheTablet(root, ui);
     AddWashShop(root);
+    AddPaintShop(root, ui);
     AddOfficeWorker(town);
 
     AddAdBreaks(root);

@@ -121,4 +121,17 @@ AudioClipPtr HammerClang() {
     });
 }
 
+AudioClipPtr PaintSpray() {
+    return OneShot(2.6f, .4f, [](Track& track) {
+        Latch(track, 0, 1500, .35f);
+        // Each pass swells as the gun sweeps near and fades as it moves off down the car.
+        for (const float at : {.05f, 1.2f}) {
+            track.Add(at, Noise{5200, .5f, {.12f, .75f, .3f}, .5f, .93f});
+            track.Add(at, Noise{2300, .25f, {.15f, .7f, .3f}, 1.2f});
+        }
+        Latch(track, 2.3f, 1300, .3f);
+        track.Reverberate(.35f, .2f);
+    });
+}
+
 }  // namespace forecourt::sounds

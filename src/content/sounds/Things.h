@@ -22,5 +22,7 @@ AudioClipPtr Rustle();
 AudioClipPtr BinLid();
 /// A hammer lands on steel.
 AudioClipPtr HammerClang();
+/// A spray gun's valve clicks open, paint hisses out in two long passes, and the valve shuts.
+AudioClipPtr PaintSpray();
 
 }  // namespace forecourt::sounds

@@ -30,7 +30,7 @@ float Steepest(std::span<const float> samples) {
 TEST(Sounds, NoneClipsClicksAtItsEndsOrIsSilent) {
     const Case cases[] = {
         {"signals", {Click(), Cash(), Notification(), Refusal(), SkillUnlock(), LevelUp(), MorningChime(), AdJingle()}},
-        {"things", {DoorOpen(), DoorClose(), SlidingDoor(), Bus(), Breaking(), Shutter()}},
+        {"things", {DoorOpen(), DoorClose(), SlidingDoor(), Bus(), Breaking(), Shutter(), PaintSpray()}},
         {"paving", Footsteps(Ground::Paving)},
         {"grass", Footsteps(Ground::Grass)},
         {"gravel", Footsteps(Ground::Gravel)},

@@ -1,0 +1,72 @@
+#include "game/office/PaintArea.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/render/ParticleEmitter.h"
+#include "game/cars/Car.h"
+#include "game/core/EventManager.h"
+#include "game/core/KellHelper.h"
+#include "game/office/SkillPrice.h"
+#include "game/ui/UIEvents.h"
+
+namespace forecourt {
+namespace {
+
+/// Polish leaves no colour of its own: the spray is a clear, bright mist.
+constexpr Color polishMist = Rgb(0xF4F8FF, .8f);
+
+}  // namespace
+
+float PaintArea::GetPriceOnePart() {
+    return priceByOnePart = PriceBySkill(priceSkill, priceHighByOnePart, priceLowByOnePart);
+}
+
+float PaintArea::GetPriceAllCar() { return priceAllCar = PriceBySkill(priceSkill, priceHighAllCar, priceLowAllCar); }
+
+float PaintArea::GetPricePolish() const { return PriceBySkill(priceSkill, priceHighPolish, priceLowPolish); }
+
+bool PaintArea::CheckCarForStartArea() {
+    const Car* car = TriggerCar();
+    if (!car || car->carStates.isBuying) return true;
+    ShowNotUsable();
+    return false;
+}
+
+void PaintArea::StartArea() {
+    if (!TriggerCar()) return ShowNoCar();
+    CarAreaBase::StartArea();
+    Car* car = TakeTriggerCar();
+    car->SetCarState(Car::ID::Paint);
+    EventManager::UIEvents().OpenPaintPanel(this);
+}
+
+void PaintArea::OnUpdate() {
+    CarAreaBase::OnUpdate();
+    // The booth keeps its car after the panel closes, so that no decorative car is parked on it; once that car is sold,
+    // staked, towed or driven off, the booth is free again.
+    if (currentCar && HasLostCar()) currentCar = nullptr;
+}
+
+void PaintArea::Paint(Color color) {
+    UpdateAchievement();
+    Spray(color);
+}
+
+void PaintArea::PaintParts() {
+    if (currentCar) Paint(KellHelper::GetColorByHex(currentCar->carData.currentColorHex));
+}
+
+void PaintArea::Polish() {
+    UpdateAchievement();
+    Spray(polishMist);
+}
+
+void PaintArea::Spray(Color color) {
+    if (paintParticle) {
+        paintParticle->style.startColor = color;
+        paintParticle->style.endColor = color.WithAlpha(0);
+        paintParticle->Play();
+    }
+    if (workSound) workSound->Play();
+}
+
+}  // namespace forecourt
