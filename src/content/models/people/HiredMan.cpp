@@ -2,7 +2,7 @@
 
 #include "content/models/Palette.h"
 #include "content/models/people/Person.h"
-#include "content/sounds/Chores.h"
+#include "content/sounds/Washing.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
