@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "content/models/cars/CarPlate.h"
 #include "content/models/people/Person.h"
 #include "content/models/props/BuildingParts.h"
 #include "content/models/props/Clutter.h"
@@ -252,6 +253,22 @@ void PaintBooth(const Site& site) {
     props::Workbench(minusX.At({2, 0, .38f}));
 }
 
+/// A board on a post that shows a number plate large, with the camera that reads it while a plate is chosen.
+void PlateStand(const Site& site) {
+    constexpr float boardHeight = 1.3f, plateScale = 2.2f;
+    MeshBuilder& pen = site.Detail();
+    pen.Ink(palette::iron, Indoor).Cylinder({0, 0, 0}, {0, .04f, 0}, .32f, 12);
+    pen.Tube({0, .04f, 0}, {0, boardHeight - .2f, 0}, .035f, .03f, 8);
+    pen.Ink(palette::rubber, Indoor).Box({-.66f, boardHeight - .26f, -.05f}, {.66f, boardHeight + .26f, .01f}, .8f);
+    pen.Ink(palette::paints[6], Indoor).Box({-.68f, boardHeight - .3f, -.06f}, {.68f, boardHeight - .26f, .02f});
+    site.SolidPost({}, .3f, boardHeight);
+    Node& plate = site.Point("display plate", {0, boardHeight, .03f});
+    plate.SetLocalScale(Vec3(plateScale));
+    plate.Add<MeshRenderer>(PlateMeshOf("", 0)).viewDistance = detailDistance;
+    // From a little to the board's left, so that the panel at the right of the screen leaves the plate in sight.
+    props::Viewpoint(site, "plate cam", {-.55f, boardHeight + .12f, 1.55f}, {.38f, boardHeight, 0});
+}
+
 void TuningBay(const Site& site) {
     constexpr Color orange = palette::paints[6];
     const HallStyle style{10, 5, palette::navy.Shaded(1.25f), Rgb(0x8494ae), orange, Rgb(0x9a9ea6)};
@@ -291,6 +308,7 @@ void TuningBay(const Site& site) {
     props::EngineOnStand(plusX.At({1.6f, 0, .7f}));
     props::Sofa(minusX.At({1, 0, .5f}), 2, palette::red);
     props::Poster(minusX.At({3.6f, 2.1f, 0}), {1.4f, 1.5f}, palette::red, "TURBO");
+    PlateStand(bay.At({3.3f, 0, 1.6f}, -20));
 }
 
 void Forecourt(const Site& site) {

@@ -11,6 +11,7 @@
 #include "content/scenes/Player.h"
 #include "content/scenes/Services.h"
 #include "content/scenes/TownLife.h"
+#include "content/scenes/TuningShop.h"
 #include "content/scenes/WashShop.h"
 #include "content/screens/TabletScreens.h"
 #include "content/sounds/Signals.h"
@@ -114,6 +115,7 @@ void BuildCityScene(Node& root) {
     AddWashShop(root);
     AddPaintShop(root, ui);
     AddOfficeWorker(town);
+    AddTuningShop(root);
 
     AddAdBreaks(root);
     AddFirstDay(root, saver);

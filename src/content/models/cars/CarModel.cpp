@@ -25,19 +25,13 @@ static_assert(static_cast<int>(CarSlot::Body) == static_cast<int>(CarPartID::Bod
 static_assert(static_cast<int>(CarSlot::FrontLeftDoor) == static_cast<int>(CarPartID::FrontLeftDoor));
 static_assert(panelCount == carPartCount);
 
-struct WheelDesign {
-    int spokes;
-    /// Of the rim's radius, where a spoke meets it.
-    float spokeWidth;
-    Color color;
-};
-constexpr WheelDesign wheelDesigns[wheelDesignCount] = {
+constexpr WheelLook wheelDesigns[wheelDesignCount] = {
     {5, .3f, Rgb(0xdfe3e6)},  {7, .2f, Rgb(0xdfe3e6)}, {10, .11f, Rgb(0xf1f1ee)}, {4, .8f, Rgb(0xb9bec4)},
     {6, .22f, Rgb(0xd9b24a)}, {3, .6f, Rgb(0x565b63)}, {8, .42f, Rgb(0x2b2d31)},  {14, .09f, Rgb(0xc8a05a)},
 };
 
 /// Its outer face is to +x.
-SharedMesh WheelMesh(float radius, const WheelDesign& design, CarDetail detail) {
+SharedMesh WheelMesh(float radius, const WheelLook& design, CarDetail detail) {
     const float rim = radius * .68f, face = tyreWidth / 2;
     MeshBuilder pen;
     pen.SetPlace(Compose({}, Quat(axis::up, axis::right))).Ink(palette::rubber);
@@ -235,6 +229,8 @@ CarModel AddCarModel(Node& node, const CarShape& shape, Color paint, std::string
     model.orbitCamera = node.AddChild("orbit camera", axis::up * (shape.height / 2));
     return model;
 }
+
+WheelLook WheelLookOf(int design) { return wheelDesigns[ClampedDesign(design)]; }
 
 void ShowWheelDesign(Node& hub, int design) {
     const std::string shown = "design " + std::to_string(ClampedDesign(design));

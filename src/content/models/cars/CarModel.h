@@ -17,6 +17,15 @@ class MeshRenderer;
 
 inline constexpr int wheelDesignCount = 8;
 
+/// How a wheel design looks from its side, for a picture of it.
+struct WheelLook {
+    int spokes;
+    /// Of the rim's radius, where a spoke meets it.
+    float spokeWidth;
+    Color color;
+};
+WheelLook WheelLookOf(int design);
+
 /// One lamp of a car: the light it casts, switched off at first, and the body slot that glows with it.
 struct CarLamp {
     enum class Kind { Head, Brake, Reverse, Indicator };

@@ -81,6 +81,11 @@ const SharedMesh& PlateMeshOf(std::string_view text, int style) {
     return mesh;
 }
 
+PlateColours PlateColoursOf(int style) {
+    const PlateStyle& look = styles[style >= 0 && style < plateStyleCount ? style : 0];
+    return {look.ground, look.ink};
+}
+
 void SetPlate(Node& plate, std::string_view text, int style) {
     if (auto* shown = plate.Get<MeshRenderer>()) shown->SetMesh(PlateMeshOf(text, style));
 }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/math/Color.h"
 #include "engine/render/Mesh.h"
 
 namespace forecourt {
@@ -15,6 +16,12 @@ inline constexpr int plateCharacters = 7;
 /// A number plate, read from +z, centred on the origin. Plates of the same text and style share one mesh. A style
 /// outside 0 to `plateStyleCount` - 1 draws the first.
 const SharedMesh& PlateMeshOf(std::string_view text, int style);
+
+/// The colours of a plate style, for a picture of it.
+struct PlateColours {
+    Color ground, ink;
+};
+PlateColours PlateColoursOf(int style);
 
 /// Redraws a plate that `AddCarModel` made, with its text and its style.
 void SetPlate(Node& plate, std::string_view text, int style);
