@@ -265,8 +265,8 @@ void PlateStand(const Site& site) {
     Node& plate = site.Point("display plate", {0, boardHeight, .03f});
     plate.SetLocalScale(Vec3(plateScale));
     plate.Add<MeshRenderer>(PlateMeshOf("", 0)).viewDistance = detailDistance;
-    // From a little to the board's left, so that the panel at the right of the screen leaves the plate in sight.
-    props::Viewpoint(site, "plate cam", {-.55f, boardHeight + .12f, 1.55f}, {.38f, boardHeight, 0});
+    // It looks past the board's left edge, so that the plate stands clear of the panel at the right of the screen.
+    props::Viewpoint(site, "plate cam", {.5f, boardHeight + .15f, 2}, {-.75f, boardHeight, 0});
 }
 
 void TuningBay(const Site& site) {
@@ -308,7 +308,7 @@ void TuningBay(const Site& site) {
     props::EngineOnStand(plusX.At({1.6f, 0, .7f}));
     props::Sofa(minusX.At({1, 0, .5f}), 2, palette::red);
     props::Poster(minusX.At({3.6f, 2.1f, 0}), {1.4f, 1.5f}, palette::red, "TURBO");
-    PlateStand(bay.At({3.3f, 0, 1.6f}, -20));
+    PlateStand(bay.At({2.5f, 0, -4.3f}, -30));
 }
 
 void Forecourt(const Site& site) {

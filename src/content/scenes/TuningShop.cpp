@@ -29,6 +29,12 @@ const std::vector<float> wheelPrices{120, 220, 260, 320, 360, 420, 480, 560};
 /// Above the walker's eyes, below the cameras of a talk.
 constexpr int bayCameraPriority = 10;
 
+/// The car's camera stands off its right front corner and looks past it, so that the car stands clear of the panel.
+void FrameTheCar(Node& eye) {
+    constexpr Vec3 from{-2.6f, 1.9f, -5.2f}, towards{1.1f, .55f, .2f};
+    eye.SetLocalPose({from, LookRotation(towards - from)});
+}
+
 void AddCamera(Node& eye) {
     auto& camera = eye.Add<VirtualCamera>();
     camera.priority = bayCameraPriority;
@@ -76,6 +82,7 @@ void AddTuningShop(Node& root) {
     auto& bay = bayNode->Add<TuningArea>();
     bay.carParent = bayNode->At("snap point");
     bay.showCarCam = bayNode->At("show car cam");
+    FrameTheCar(*bay.showCarCam);
     AddCamera(*bay.showCarCam);
     AddCarTrigger(bay, *bayNode);
     AddMaster(bay, bayNode->At("master"));

@@ -1,0 +1,63 @@
+#include "Moment.h"
+#include "content/places/TownPlan.h"
+#include "engine/scene/Node.h"
+#include "support/Robot.h"
+
+namespace forecourt {
+namespace {
+
+/// On the tuning bay's turntable, where the hall's gate opens onto the workshops' forecourt.
+const Vec3 inTheTuningBay = plan::origin + plan::workshops.ToTown({-22, 0, -21});
+
+/// At the tuning bay with a car in it, the master talked to.
+Robot& AtTheTuningBay(Robot& player) {
+    player.WalkToAndUse(player.Root().At("tuning bay").At("master"));
+    player.WaitUntil("the tuning panel", [&] { return player.Shows("tuning"); }, 5);
+    return player;
+}
+
+SavedGame CarInTheBay() {
+    return SavedGame()
+        .Cash(6'200)
+        .Clock(11)
+        .OwnedCar("Volksgan Drifter", inTheTuningBay, 0)
+        .At(plan::origin + plan::workshops.ToTown({-19, 0, -9}));
+}
+
+const Moment wheels("tuning", [] {
+    Robot player(CarInTheBay());
+    AtTheTuningBay(player);
+    player.Press("tab 4");
+    player.Press("wheel 4");
+    player.Wait(.6f);
+    return Screenshot(player);
+});
+
+const Moment kits("tuning-kits", [] {
+    Robot player(CarInTheBay());
+    AtTheTuningBay(player);
+    player.Wait(.6f);
+    return Screenshot(player);
+});
+
+const Moment plate("tuning-plate", [] {
+    Robot player(CarInTheBay());
+    AtTheTuningBay(player);
+    player.Press("tab 3");
+    player.Press("plate style 10");
+    player.Wait(.6f);
+    return Screenshot(player);
+});
+
+const Moment lights("tuning-lights", [] {
+    Robot player(CarInTheBay().Clock(19));
+    AtTheTuningBay(player);
+    player.Press("tab 2");
+    player.PressAt("hue", .08f);
+    player.PressAt("colour field", .7f);
+    player.Wait(.6f);
+    return Screenshot(player);
+});
+
+}  // namespace
+}  // namespace forecourt
