@@ -10,6 +10,7 @@
 #include "content/scenes/PaintShop.h"
 #include "content/scenes/Player.h"
 #include "content/scenes/Services.h"
+#include "content/scenes/Towing.h"
 #include "content/scenes/TownLife.h"
 #include "content/scenes/WashShop.h"
 #include "content/screens/TabletScreens.h"
@@ -114,6 +115,7 @@ void BuildCityScene(Node& root) {
     AddWashShop(root);
     AddPaintShop(root, ui);
     AddOfficeWorker(town);
+    AddTowingAndFuel(root, town);
 
     AddAdBreaks(root);
     AddFirstDay(root, saver);
