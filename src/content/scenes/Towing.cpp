@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/Widget.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/scene/Node.h"
 #include "game/cars/CarTrigger.h"
 #include "game/core/EventManager.h"
@@ -28,6 +29,9 @@ constexpr int towSlots = 3;
 /// What the office asks for each slot, in the order they are bought.
 constexpr float towPrices[towSlots] = {2'000, 5'000, 10'000};
 constexpr float slotTriggerHeight = 2;
+/// Over the walker's own view while the pump's panel is open.
+constexpr int pumpCameraPriority = 20;
+constexpr float pumpCameraFieldOfView = 50;
 
 void AddTowSlots(Node& town) {
     auto& manager = town.At("tow yard").Add<TowManager>();
@@ -51,7 +55,12 @@ void AddFuelPump(Node& town, UI_Manager& ui) {
     Node& bay = town.At("fuel bay");
     auto& pump = bay.Add<GasStationArea>();
     pump.carParent = bay.At("snap point");
-    pump.showCarCam = bay.At("show car cam");
+    Node& camera = bay.At("show car cam");
+    auto& lens = camera.Add<VirtualCamera>();
+    lens.priority = pumpCameraPriority;
+    lens.fieldOfView = pumpCameraFieldOfView;
+    camera.SetActive(false);
+    pump.showCarCam = camera;
     pump.priceSkill = &SkillData::Find("fuelPrice");
     pump.masterID = "fuel_master";
     pump.haventCarID = "fuel_no_car";
