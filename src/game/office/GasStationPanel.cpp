@@ -72,13 +72,13 @@ void GasStationPanel::Fill(float seconds) {
         sound->SetPitch(Random().Range(leastPitch, mostPitch));
         sound->Play();
     }
-    // What does not fit is neither poured nor paid for.
-    const float added = std::min(addValue * seconds, capacity - tank);
-    const float cost = ltPrice * added;
+    // What does not fit is neither poured nor paid for, and what is paid for is what the tank took.
+    const float before = tank;
+    tank = std::min(tank + addValue * seconds, capacity);
+    const float cost = ltPrice * (tank - before);
     car->carData.expenseIncurred += cost;
     spent += cost;
     CashManager::AddCash(-cost);
-    tank += added;
     car->carData.fuelValue = tank;
     ShowTank();
     if (tank >= capacity) area->UpdateAchievement();
