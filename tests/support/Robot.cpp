@@ -167,6 +167,29 @@ void Robot::PressAt(std::string_view widget, float share) {
     PressPixel({Lerp(rect.min.x + 1, rect.max.x - 1, share), rect.Centre().y});
 }
 
+void Robot::HoldDown(std::string_view widget, float seconds) {
+    const Element& goal = Reach(widget);
+    if (hand == Hand::Gamepad) {
+        MoveFocusTo(goal);
+        Hold("<Gamepad>/buttonSouth");
+        Wait(seconds);
+        return Release("<Gamepad>/buttonSouth");
+    }
+    const Vec2 pixel = goal.RectInPixels().Centre();
+    SitOutCountdown();
+    if (hand == Hand::Finger) {
+        Input::Push(input::FingerChanged{input::FingerChanged::Phase::Down, 0, pixel});
+        Wait(seconds);
+        Input::Push(input::FingerChanged{input::FingerChanged::Phase::Up, 0, pixel});
+        return Frame();
+    }
+    Input::Push(input::PointerMovedTo{pixel});
+    Frame();
+    Hold(std::string(Input::leftButton));
+    Wait(seconds);
+    Release(std::string(Input::leftButton));
+}
+
 void Robot::PressPixel(Vec2 pixel) {
     SitOutCountdown();
     if (hand == Hand::Finger) {

@@ -64,6 +64,8 @@ public:
     void Press(std::string_view widget);
     /// Presses a slider or the like at that share of its width.
     void PressAt(std::string_view widget, float share);
+    /// Holds a widget down for that long, as one holds a pump's button, and lets go.
+    void HoldDown(std::string_view widget, float seconds);
     bool CanPress(std::string_view widget) const;
     bool Shows(std::string_view widget) const;
     /// Whether a visible text has those words in it.

@@ -231,6 +231,26 @@ void Frontage(const Site& site) {
     props::Hedge(site, {29.5f, -4}, {29.5f, -21});
 }
 
+/// The first bays of the yard are the office's tow slots. A bought one has its sign and an arrow in; one not bought
+/// yet is coned off. Each look is drawn apart from the rest, to be shown and hidden.
+void TowSlotLooks(const Site& yard) {
+    constexpr int towSlots = 3;
+    constexpr float back = -props::baySize.y / 2;
+    for (int slot = 0; slot < towSlots; ++slot) {
+        Node& bay = yard.GetNode().At(fmt::format("tow slot {}", slot));
+        const Site open(bay.AddChild(fmt::format("tow slot open {}", slot)));
+        const std::string name = fmt::format("SLOT {}", slot + 1);
+        props::PoleSign(open.At({0, 0, back - .3f}), {{"TOW", name}, {1.9f, 1.1f}, palette::yellow, palette::navy},
+                        1.3f);
+        props::GroundArrow(open.At({0, 0, 1.4f}, 180), palette::yellow);
+        open.LightPool({}, {1.2f, 2.4f}, 1.5f, palette::lampLight.Shaded(.5f));
+
+        const Site closed(bay.AddChild(fmt::format("tow slot closed {}", slot)));
+        for (const float x : {-1.f, 0.f, 1.f}) props::TrafficCone(closed.At({x, 0, 2.2f}));
+        props::SandwichBoard(closed.At({0, 0, .6f}), {"TOW", "SLOT", "FOR SALE"});
+    }
+}
+
 void TowYard(const Site& site) {
     constexpr int slots = 6;
     site.Ground({-10, -15}, {10, 0}, Footing::Asphalt, palette::concrete);
@@ -239,6 +259,7 @@ void TowYard(const Site& site) {
     int number = 0;
     Spread(slots * props::baySize.x / 2, -slots * props::baySize.x / 2, props::baySize.x,
            [&](float x) { props::GroundText(site.At({x, 0, -7.8f}), std::to_string(++number), .9f, palette::yellow); });
+    TowSlotLooks(site);
     site.Point("tow truck spot", {0, 0, -3}, -90);
     props::WireFence(site, {10, 6}, {10, -15});
     props::WireFence(site, {10, -15}, {-10, -15});

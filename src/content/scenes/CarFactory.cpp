@@ -134,9 +134,13 @@ void AddDoors(Node& car, const CarShape& shape, const CarModel& model, CarSettin
     door.Add<Collider>(BoxShape{doorSize}).SetTrigger(true);
     settings.enterDoor = door.Add<CarDoorTrigger>();
 
-    Node& aim = car.AddChild("car menu", model.orbitCamera->LocalPosition());
-    aim.Add<Collider>(BoxShape{{.5f, .5f, .5f}}).SetTrigger(true);
+    // Round the whole body, a little proud of it, so that the view ray meets it before the solid wherever the player
+    // looks at an owned car; the door stands out further and answers first. It is on while the car can be entered.
+    constexpr float proud = .05f;
+    Node& aim = car.AddChild("car menu", axis::up * (shape.height / 2));
+    aim.Add<Collider>(BoxShape{Vec3(shape.width, shape.height, shape.length) + 2 * proud}).SetTrigger(true);
     aim.Add<CarRightClickTrigger>();
+    aim.SetActive(false);
     settings.carRightClickTrigger = aim;
 }
 

@@ -10,6 +10,7 @@
 #include "content/scenes/PaintShop.h"
 #include "content/scenes/Player.h"
 #include "content/scenes/Services.h"
+#include "content/scenes/Towing.h"
 #include "content/scenes/TownLife.h"
 #include "content/scenes/TuningShop.h"
 #include "content/scenes/WashShop.h"
@@ -116,6 +117,7 @@ void BuildCityScene(Node& root) {
     AddPaintShop(root, ui);
     AddOfficeWorker(town);
     AddTuningShop(root);
+    AddTowingAndFuel(root, town);
 
     AddAdBreaks(root);
     AddFirstDay(root, saver);

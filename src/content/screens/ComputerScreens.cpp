@@ -9,6 +9,7 @@
 #include "content/screens/MoneyPages.h"
 #include "content/screens/TabletScreens.h"
 #include "content/screens/Theme.h"
+#include "content/screens/TowingScreens.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
@@ -18,6 +19,7 @@
 #include "game/cars/ShowCarPrice.h"
 #include "game/core/SkillData.h"
 #include "game/office/Computer.h"
+#include "game/office/OfficePanel.h"
 #include "game/office/PanelOpener.h"
 #include "game/office/Tablet_CarSaleSite.h"
 #include "game/office/Tablet_CarSlot.h"
@@ -79,7 +81,9 @@ Widget HomePage(PanelOpener& opener) {
                        WebText("computer_greeting_text"),
                        Row({Link(opener, 1, "site", "directions_car", "site_title", "computer_site_text", red),
                             Link(opener, 2, "bank", "account_balance", "ui_bank", "computer_bank_text", video),
-                            Link(opener, 3, "taxes", "receipt_long", "ui_tax", "computer_tax_text", navy)})
+                            Link(opener, 3, "taxes", "receipt_long", "ui_tax", "computer_tax_text", navy),
+                            Link(opener, 4, "tow slots", "local_shipping", "tow_title", "computer_tow_text",
+                                 Rgb(0xF4BB3C).Shaded(.8f))})
                            .Gap(padding)
                            .AlignChildren(Align::Stretch),
                    },
@@ -423,7 +427,8 @@ Widget ComputerWindow(Computer& computer, PanelOpener& opener) {
                           .Background(paper),
                       Stack({asPage(HomePage(opener)), asPage(Widget::RuledBy<Tablet_CarSaleSite>(CarSaleSite)),
                              asPage(Widget::RuledBy<BankPanel>(BankPage)),
-                             asPage(Widget::RuledBy<Tablet_TaxPanel>(TaxPage))})
+                             asPage(Widget::RuledBy<Tablet_TaxPanel>(TaxPage)),
+                             asPage(Widget::RuledBy<OfficePanel>(TowSlotsPage))})
                           .Grow()
                           .Padding(gap),
                   })

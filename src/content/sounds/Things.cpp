@@ -134,4 +134,17 @@ AudioClipPtr PaintSpray() {
     });
 }
 
+AudioClipPtr FuelPump() {
+    constexpr float seconds = 2;
+    return Loop(seconds, .3f, [](Track& track) {
+        // The motor is a steady pair of tones that beat slowly; the fuel is a hiss with gurgles in it.
+        for (const float hertz : {118.f, 121.f})
+            track.Add(0, Tone{hertz, .35f, {.3f, seconds - .6f, .3f}, timbre::reed});
+        track.Add(0, Noise{900, .25f, {.3f, seconds - .6f, .3f}, .6f});
+        track.Add(seconds / 2, Noise{900, .25f, {.3f, seconds - .6f, .3f}, .6f});
+        for (float at = 0; at < seconds; at += track.random.Range(.12f, .3f))
+            track.Add(at, Noise{track.random.Range(260.f, 420.f), .3f, {.02f, .03f, .08f}, 4, .8f});
+    });
+}
+
 }  // namespace forecourt::sounds

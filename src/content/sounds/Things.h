@@ -24,5 +24,7 @@ AudioClipPtr BinLid();
 AudioClipPtr HammerClang();
 /// A spray gun's valve clicks open, paint hisses out in two long passes, and the valve shuts.
 AudioClipPtr PaintSpray();
+/// The pump's motor humming and fuel rushing down the hose, to loop while it pours.
+AudioClipPtr FuelPump();
 
 }  // namespace forecourt::sounds

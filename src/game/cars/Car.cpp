@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "engine/system/Log.h"
+#include "game/cars/CarCircleMenuController.h"
 #include "game/cars/CarDamageManager.h"
 #include "game/cars/CarDirtManager.h"
 #include "game/cars/CarInputController.h"
@@ -59,6 +60,7 @@ Car::~Car() = default;
 void Car::OnWake() {
     carSetupController = std::make_unique<CarSetupController>(*this);
     carLoadController = std::make_unique<CarLoadController>(*this);
+    carCircleMenu = std::make_unique<CarCircleMenuController>(*this);
 }
 
 void Car::CarStateSetup() {
@@ -132,8 +134,10 @@ Routine Car::ResetCar() {
     if (vehicleController) vehicleController->resetTimer = 0;
 }
 
-void Car::OnDisable() {
-    // An owned car's radial menu stops answering for it here, once cars have one.
+void Car::OnEnable() {
+    if (carStates.isBuying) carCircleMenu->Bind();
 }
+
+void Car::OnDisable() { carCircleMenu->Unbind(); }
 
 }  // namespace forecourt

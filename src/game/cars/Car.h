@@ -7,10 +7,12 @@
 #include "game/cars/CarData.h"
 #include "game/core/BaseStateMachine.h"
 #include "game/core/KellScenes.h"
+#include "game/ui/CircleMenu.h"
 
 namespace forecourt {
 
 class Car;
+class CarCircleMenuController;
 class CarDamageManager;
 class CarDirtManager;
 class CarInputController;
@@ -131,10 +133,13 @@ public:
     std::map<ID, CarStateBase*> states;
     /// The body's colliders and the wheels', which the carrier truck and entering switch.
     Ref<Node> carCollider, wheelCollider;
+    /// Its radial menu: a slot for each of the catalogue's entries, with this car's own locks.
+    CircleMenuSlots circleMenu;
 
     CarInputController& CarInput() { return *carInputController; }
     CarLoadController& GetCarLoadController() { return *carLoadController; }
     CarSetupController& GetCarSetupController() { return *carSetupController; }
+    CarCircleMenuController& CarCircleMenu() { return *carCircleMenu; }
     /// The state object of an id, once the set-up has made them.
     template <class State>
     State& StateOf(ID id) const {
@@ -155,6 +160,7 @@ private:
     friend class CarSetupState;
 
     void OnWake() override;
+    void OnEnable() override;
     void OnUpdate() override;
     /// Parked and asleep, a car has nothing to watch for, unless it lies on its side and must be righted.
     void RestWhileAsleep(bool asleep);
@@ -165,6 +171,7 @@ private:
     std::unique_ptr<CarInputController> carInputController;
     std::unique_ptr<CarLoadController> carLoadController;
     std::unique_ptr<CarSetupController> carSetupController;
+    std::unique_ptr<CarCircleMenuController> carCircleMenu;
 };
 
 /// A state of a car. Car states act only on entering.

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Node.h"
 #include "game/cars/CarBuyingArea.h"
+#include "game/cars/CarCircleMenuController.h"
 #include "game/cars/CarDirtManager.h"
 #include "game/cars/CarSettings.h"
 #include "game/cars/PoolManager.h"
@@ -67,6 +68,7 @@ bool CarBuyableState::TakeOver(float v, bool paid) {
     EventManager::OfficeEvents().BuyCar(car);
     if (paid) EventManager::Get().InteractTutorialItem(TutorialID::BuyCar);
     ShowPlayer(true);
+    car.CarCircleMenu().Bind();
     car.SetCarState(Car::ID::Idle);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "game/cars/Car.h"
+#include "game/cars/CarCircleMenuController.h"
 #include "game/cars/CarDirtManager.h"
 #include "game/cars/CarSellableState.h"
 #include "game/cars/CarSettings.h"
@@ -35,6 +36,7 @@ void CarLoadController::SetLoadSell() {
 
 void CarLoadController::LoadDatas(bool isSelling) {
     car.carPartsClass.Load();
+    car.CarCircleMenu().Bind();
     car.carDirt->AddCollider();
     if (CarSettings* settings = car.carSettings) isSelling ? settings->SetLoadSell() : settings->SetLoadBuy();
     if (car.vehicleController) car.vehicleController->fuelTank = car.carData.fuelValue;

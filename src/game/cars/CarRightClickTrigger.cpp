@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "game/cars/Car.h"
+#include "game/cars/CarCircleMenuController.h"
 #include "game/core/Layers.h"
 
 namespace forecourt {
@@ -11,7 +12,7 @@ void CarRightClickTrigger::OnEnable() { GetNode().SetLayer(layer::interaction); 
 Car* CarRightClickTrigger::GetCar() const { return GetNode().GetInParents<Car>(); }
 
 void CarRightClickTrigger::OnInteract() {
-    // The radial menu of the car answers this; until a car has one, using it does nothing.
+    if (Car* car = GetCar()) car->CarCircleMenu().RightClick();
 }
 
 }  // namespace forecourt

@@ -13,6 +13,7 @@
 #include "game/cars/CarPlainStates.h"
 #include "game/cars/CarSellableState.h"
 #include "game/cars/CarSettings.h"
+#include "game/cars/CarsData.h"
 #include "game/cars/VehicleDashboard.h"
 #include "kits/vehicle/VehicleController.h"
 
@@ -30,6 +31,7 @@ void CarSetupState::OnEnter() {
     car.carSettings = carSettings;
     loader.carSettings = carSettings;
     loader.Init();
+    FillCircleMenu();
 
     if (RigidBody* body = node.Get<RigidBody>())
         car.Listen(body->sleepChanged, [&car = car](bool asleep) { car.RestWhileAsleep(asleep); });
@@ -39,6 +41,14 @@ void CarSetupState::OnEnter() {
         car.Listen(vehicleController->onCollision,
                    [&car = car](const VehicleCollision& hit) { car.carDamage->OnCollision(hit); });
     }
+}
+
+void CarSetupState::FillCircleMenu() {
+    const CarCreator* creator = carData->carCreator;
+    const CarsData* catalogue = creator ? creator->carsData : nullptr;
+    car.circleMenu.slots.clear();
+    if (!catalogue) return;
+    for (const CircleMenuData& entry : catalogue->circleMenu) car.circleMenu.slots.push_back({.data = &entry});
 }
 
 void CarSetupState::MakeStates() {

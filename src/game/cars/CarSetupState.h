@@ -23,6 +23,8 @@ public:
 private:
     void MakeStates();
     void GiveEngine();
+    /// A slot of its own for each entry of the catalogue's radial menu.
+    void FillCircleMenu();
 };
 
 }  // namespace forecourt

@@ -103,12 +103,23 @@ struct CreatorRecord {
     }
 };
 
+/// An entry of the car's radial menu: the stem of its text keys and its icon.
+struct MenuEntryRecord {
+    std::string id, icon;
+
+    void Fields(auto& field) {
+        field("id", id);
+        field("icon", icon);
+    }
+};
+
 struct CatalogueFile {
     CreatorRecord creator;
     std::vector<CarSkinDataBase::Skin> skins;
     std::vector<EntryRecord> cars;
     std::vector<std::string> auctionHighCars, halloweenCars, dailyRewardCars, JunkYardRewardCars, dragRaceCars,
         LuxuryCars, fakeCars;
+    std::vector<MenuEntryRecord> circleMenu;
 
     void Fields(auto& field) {
         field("creator", creator);
@@ -121,6 +132,7 @@ struct CatalogueFile {
         field("dragRaceCars", dragRaceCars);
         field("LuxuryCars", LuxuryCars);
         field("fakeCars", fakeCars);
+        field("circleMenu", circleMenu);
     }
 };
 
@@ -237,6 +249,9 @@ Result<std::unique_ptr<CarsData>> CarsData::Parse(const Json& json) {
     self.fakeCars = std::move(file->fakeCars);
     if (self.fakeCars.empty()) return Wrong("fakeCars", "it needs templates");
 
+    for (MenuEntryRecord& entry : file->circleMenu)
+        self.circleMenu.push_back({.id = std::move(entry.id), .icon = std::move(entry.icon)});
+
     self.UpdateList();
     for (const auto& [tier, list] : {std::pair{"High", &self.highCars},
                                      {"Mid", &self.midCars},
@@ -253,6 +268,10 @@ CarsData& CarsData::Get() {
     Result<std::unique_ptr<CarsData>> catalogue = Parse(LoadDataJson(dataFile));
     if (!catalogue) detail::FailData(dataFile, catalogue.Error());
     return Install(std::move(*catalogue));
+}
+
+void CarsData::LocalizeCircleMenu() {
+    for (CircleMenuData& entry : circleMenu) entry.Localize();
 }
 
 void CarsData::SetSoundSource(SoundSource source) {

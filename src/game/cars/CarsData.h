@@ -11,6 +11,7 @@
 #include "game/cars/CarCreator.h"
 #include "game/cars/CarData.h"
 #include "game/cars/CarSkinDataBase.h"
+#include "game/ui/CircleMenu.h"
 
 namespace forecourt {
 
@@ -67,6 +68,8 @@ public:
     std::vector<CarData*> JunkYardRewardCars;
     std::vector<CarData*> dragRaceCars;
     std::vector<CarData*> LuxuryCars;
+    /// The entries of an owned car's radial menu, in their order.
+    std::vector<CircleMenuData> circleMenu;
 
     const CarData& GetRandomHighCar() const;
     const CarData& GetRandomMidCar() const;
@@ -88,6 +91,8 @@ public:
     /// How the entry of that name is drawn and heard, or none.
     const Look* GetLook(std::string_view name) const;
 
+    /// Puts the radial menu's texts into the current language.
+    void LocalizeCircleMenu();
     /// Puts an entry in the tier list of `level`, unless only the auction offers it, and in `cars`.
     void AddToList(CarData* data, CarData::CarLevel level);
     /// Sorts every entry into the tier list of its level again.

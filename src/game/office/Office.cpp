@@ -23,6 +23,7 @@
 #include "game/core/TimeManager.h"
 #include "game/office/Employee.h"
 #include "game/office/OfficeSign.h"
+#include "game/office/TowManager.h"
 #include "game/office/TrashManager.h"
 #include "game/town/Homeless.h"
 #include "game/ui/DisplayLocalizedText.h"
@@ -200,8 +201,8 @@ void Office::AddTowUpgrade(int id) {
     if (id != towSlotID) SetTowUpgrade(towSlotID = id);
 }
 
-void Office::SetTowUpgrade(int) {
-    // The tow slots follow the level once they stand on the lot.
+void Office::SetTowUpgrade(int id) {
+    if (TowManager* tow = EventManager::OfficeEvents().TowManager()) tow->UpdateSlots(id);
 }
 
 void Office::Save(GameData& game) {

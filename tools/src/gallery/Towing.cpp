@@ -1,0 +1,51 @@
+#include "Moment.h"
+#include "content/places/TownPlan.h"
+#include "engine/scene/Node.h"
+#include "game/cars/Car.h"
+#include "game/cars/CarSettings.h"
+#include "game/core/EventManager.h"
+#include "game/office/Office.h"
+#include "support/Robot.h"
+
+namespace forecourt {
+namespace {
+
+Vec3 OnTheLot(Vec3 point) { return plan::origin + plan::dealership.ToTown(point); }
+/// Beside the pump's island, where the attendant takes a car, and behind the attendant on the island.
+Vec3 AtThePump() { return plan::origin + plan::fuelStation.ToTown({0, 0, -9.2f}); }
+Vec3 BehindTheAttendant() { return plan::origin + plan::fuelStation.ToTown({-3.1f, 0, -13.8f}); }
+
+Car& OnlyCar() { return *EventManager::OfficeEvents().Office()->allCars.front(); }
+
+const Moment wheel("car-wheel-menu", [] {
+    Robot player(
+        SavedGame().Cash(3'200).Clock(11).OwnedCar("Honrda Viciv", OnTheLot({8, 0, -12}), 90).At(OnTheLot({8, 0, -6})));
+    player.Wait(1);
+    player.WalkToAndUse(*OnlyCar().carSettings->carRightClickTrigger);
+    player.Wait(.4f);
+    return Screenshot(player);
+});
+
+/// A car whose tank is nearly dry, on the pump's bay.
+CarSaveDatas ThirstyCar(std::string name, Vec3 position) {
+    CarSaveDatas car{.name = std::move(name), .pos = position, .year = 2012, .fuelValue = 18, .buyPrice = 4'000};
+    car.currentColorHex = car.factoryColorHex = "D0342C";
+    car.headLightColorHex = "FFFFFF";
+    car.frontSuspension = car.rearSuspension = .5f;
+    car.currentKits = {CarData::CarKit::DefaultKit};
+    car.plateNumber = "FC31550";
+    return car;
+}
+
+const Moment fuel("fuel", [] {
+    Robot player(
+        SavedGame().Cash(2'400).Clock(16).At(BehindTheAttendant()).OwnedCar(ThirstyCar("Yotaya Carova", AtThePump())));
+    player.Wait(1);
+    player.Use(player.Root().At("fuel bay").At("master"));
+    player.HoldDown("pump", 12);
+    player.Wait(.4f);
+    return Screenshot(player);
+});
+
+}  // namespace
+}  // namespace forecourt
