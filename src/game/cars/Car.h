@@ -131,6 +131,8 @@ public:
     std::map<ID, CarStateBase*> states;
     /// The body's colliders and the wheels', which the carrier truck and entering switch.
     Ref<Node> carCollider, wheelCollider;
+    /// While a bay holds the car off its wheels: where it stands on them, which is where a saved game keeps it.
+    Ref<Node> restingPlace;
 
     CarInputController& CarInput() { return *carInputController; }
     CarLoadController& GetCarLoadController() { return *carLoadController; }
