@@ -9,6 +9,7 @@
 #include "content/scenes/OfficeWorker.h"
 #include "content/scenes/PaintShop.h"
 #include "content/scenes/Player.h"
+#include "content/scenes/RepairShop.h"
 #include "content/scenes/Services.h"
 #include "content/scenes/TownLife.h"
 #include "content/scenes/TuningShop.h"
@@ -114,6 +115,7 @@ void BuildCityScene(Node& root) {
     HandTheTablet(root, ui);
     AddWashShop(root);
     AddPaintShop(root, ui);
+    AddRepairShop(town, ui);
     AddOfficeWorker(town);
     AddTuningShop(root);
 
