@@ -9,6 +9,7 @@
 #include "engine/canvas/Widget.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/scene/Node.h"
 #include "game/cars/CarTrigger.h"
 #include "game/core/EventManager.h"
@@ -26,6 +27,20 @@ namespace forecourt {
 namespace {
 
 constexpr int liftCount = 2, decorativeSpots = 3;
+/// Over the panels and the walker's view.
+constexpr int showCarPriority = 20;
+
+/// From beside the gate, high enough to see the car on the floor and up on the lift, and a little to its right so
+/// that the panel at the right of the screen leaves it in sight.
+void AimShowCarCam(Node& cam) {
+    constexpr Vec3 from{1.9f, 1.7f, 6.6f}, towards{-1.5f, 1.5f, 0};
+    constexpr float fieldOfView = 58;
+    cam.SetLocalPose({from, LookRotation(towards - from)});
+    auto& camera = cam.Add<VirtualCamera>();
+    camera.priority = showCarPriority;
+    camera.fieldOfView = fieldOfView;
+    cam.SetActive(false);
+}
 
 /// What notices the car standing between the lift's posts.
 void AddCarTrigger(Node& bay, CarAreaBase& area) {
@@ -56,6 +71,7 @@ RepairArea& AddLift(Node& bay) {
     auto& lift = bay.Add<RepairArea>();
     lift.carParent = bay.At("snap point");
     lift.showCarCam = bay.At("show car cam");
+    AimShowCarCam(*lift.showCarCam);
     lift.liftParent = bay.At("lift platform");
     lift.workPos = bay.At("work spot");
     lift.idlePos = bay.At("idle spot");

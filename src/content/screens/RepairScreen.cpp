@@ -73,7 +73,7 @@ Widget RepairScreen(RepairPanel& panel) {
                                 Choices(panel),
                             }),
                   Row({CashPill()}).At(anchor::top).Margin(theme::margin)})
-        .Named("repair")
+        .Named("repair panel")
         .At(anchor::whole)
         .OnCancel(PadGoesBack)
         .Hidden();

@@ -1,5 +1,8 @@
 #include "game/office/RepairArea.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/RigidBody.h"
@@ -116,16 +119,18 @@ void RepairArea::OnUpdate() {
     CarAreaBase::OnUpdate();
     if (isRepair && HasLostCar()) return AbandonRepair();
     if (!isRepair || !isWorking) return;
-    FollowProgress();
+    repairRatio = startDamage > 0 ? 1 - currentCar->carData.damageValue / startDamage : 1;
+    const auto [part, ratio] = FollowParts(repairRatio, static_cast<int>(std::lround(1 / onePartRatio)), currentPartID);
+    currentPartID = part;
+    currentPartRatio = ratio;
     if (currentCar->carDamage->Repair(Time::Delta() * repairSpeed)) DoneRepair();
 }
 
-void RepairArea::FollowProgress() {
-    repairRatio = startDamage > 0 ? 1 - currentCar->carData.damageValue / startDamage : 1;
-    const float parts = 1 / onePartRatio;
-    const float from = static_cast<float>(currentPartID - 1) / parts, to = static_cast<float>(currentPartID) / parts;
-    currentPartRatio = to > from ? std::clamp((repairRatio - from) / (to - from), 0.f, 1.f) : 0;
-    if (repairRatio > to) ++currentPartID;
+RepairArea::PartProgress RepairArea::FollowParts(float repairRatio, int parts, int currentPart) {
+    if (parts <= 0) return {currentPart, 0};
+    const float slice = 1 / static_cast<float>(parts), from = slice * static_cast<float>(currentPart - 1);
+    const float ratio = std::clamp((repairRatio - from) / slice, 0.f, 1.f);
+    return {repairRatio > from + slice ? currentPart + 1 : currentPart, ratio};
 }
 
 void RepairArea::DoneRepair() {

@@ -21,6 +21,15 @@ public:
     /// The price of one damage point: by the price skill, and five times that for a rare car.
     static float PricePerDamage(bool priceSkillUnlocked, bool isRareCar);
 
+    /// The part being mended, from 1, and how far it is, 0 to 1.
+    struct PartProgress {
+        int part = 1;
+        float ratio = 0;
+    };
+    /// Each of `parts` parts is mended over its own slice of the repair, one after another. The part moves on only
+    /// once the repair is past the end of its slice.
+    static PartProgress FollowParts(float repairRatio, int parts, int currentPart);
+
     RepairArea() { areaID = AreaID::Repair; }
 
     /// From the start of the lift going up until the car is back down.
@@ -65,7 +74,6 @@ public:
 
 private:
     void OnUpdate() override;
-    void FollowProgress();
     /// A served car that was sold, staked or towed away is let go, and the lift is free again.
     void AbandonRepair();
     void SetWorking(bool working);

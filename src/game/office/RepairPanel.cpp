@@ -50,7 +50,8 @@ void RepairPanel::Init(RepairArea& area) {
     repairArea = area;
     car = area.currentCar;
     if (!car) return Close();
-    if (carDamagePanel) carDamagePanel->Init(car->carData);
+    // The player's own car: its damage is never hidden.
+    if (carDamagePanel) carDamagePanel->InitAuction(car->carData);
     const auto& damaged = car->carData.damagedParts;
     for (int index = 0; PartSlot & slot : partSlots) {
         const bool shown = index < std::ssize(damaged);
