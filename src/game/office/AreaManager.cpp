@@ -5,7 +5,6 @@
 #include "game/cars/CarsData.h"
 #include "game/cars/PoolManager.h"
 #include "game/core/EventManager.h"
-#include "game/core/KellHelper.h"
 #include "game/office/CarAreaBase.h"
 
 namespace forecourt {
@@ -24,16 +23,16 @@ void AreaManager::UpdateAreas() {
     if (!pool) return;
     const CarsData& catalogue = CarsData::Get();
     for (const Ref<CarAreaBase>& area : areas) {
-        // The draw is made for a busy bay too, so that one bay's day does not change the next one's luck.
-        if (!KellHelper::GetBoolByRandom01(areaSpawnRange) || !area || !area->IsEmpty()) continue;
-        Node* car = pool->GetFakeCar(catalogue.GetRandomFakeCar());
-        if (car) area->NewFakeCar(*car, KellHelper::GetRandomFloatByVector2(fakeCarTime));
+        // The draw is made for a busy bay too.
+        if (!luck.Chance(areaSpawnRange) || !area || !area->IsEmpty()) continue;
+        Node* car = pool->GetFakeCar(luck.Pick(catalogue.fakeCars));
+        if (car) area->NewFakeCar(*car, luck.Range(fakeCarTime.x, fakeCarTime.y));
     }
     for (const Ref<Node>& point : spawnPoints) {
         if (!point) continue;
         while (!point->Children().empty()) pool->DestoryFakeCar(*point->Children().front());
-        if (!KellHelper::GetBoolByRandom01(spawnPointSpawnRange)) continue;
-        if (Node* car = pool->GetFakeCar(catalogue.GetRandomFakeCar())) {
+        if (!luck.Chance(spawnPointSpawnRange)) continue;
+        if (Node* car = pool->GetFakeCar(luck.Pick(catalogue.fakeCars))) {
             car->SetParent(*point);
             car->SetLocalPose({});
         }

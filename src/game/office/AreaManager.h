@@ -4,6 +4,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Random.h"
 
 namespace forecourt {
 
@@ -28,6 +29,10 @@ private:
     void OnEnable() override;
     void OnFirstFrame() override;
     void UpdateClock(int hour);
+
+    /// Decoration is dressing: its luck is its own, and leaves that of the rules as it was.
+    RandomStream luck{decorationSeed};
+    static constexpr std::uint64_t decorationSeed = 1'729;
 };
 
 }  // namespace forecourt
