@@ -139,7 +139,7 @@ TEST_F(RepairBay, ARepairForAVideoChargesNothing) {
 TEST_F(RepairBay, AnUndamagedCarIsNotTaken) {
     Robot player(DentedCar(0));
     OnTheLift(player);
-    EXPECT_TRUE(player.Reads("This car needs nothing from us."));
+    EXPECT_TRUE(player.Reads("This car needs nothing here."));
     EXPECT_FALSE(lift->currentCar);
 }
 
