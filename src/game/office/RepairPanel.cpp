@@ -109,7 +109,7 @@ void RepairPanel::OnUpdate() {
     if (IsRepairing()) {
         const RepairArea& area = *repairArea;
         if (totalRepairText)
-            totalRepairText->SetText(KellHelper::Bold(fmt::format("%{}", static_cast<int>(area.repairRatio * 100))));
+            totalRepairText->SetText(KellHelper::Bold(fmt::format("{} %", static_cast<int>(area.repairRatio * 100))));
         if (totalRepairBar) totalRepairBar->SetFill(area.repairRatio);
         for (int index = 0; const PartSlot& slot : partSlots) {
             if (slot.fill) slot.fill->SetFill(SlotFill(index, area.currentPartID, area.currentPartRatio));
