@@ -145,6 +145,8 @@ void RepairHall(const Site& site) {
     props::EngineOnStand(site.At({0, 0, -7.6f}, 25));
     props::ToolChest(site.At({0, 0, -3}, 90));
     props::Shelves(plusX.At({-3, 0, .2f}), 2.4f, 2.2f, palette::steel);
+    props::Door(plusX.At({.8f, 0, 0}), palette::navy);
+    props::Usable(plusX.At({.8f, 0, 0}), "repair store door", {-.6f, 0, -.1f}, {.6f, 2.3f, .25f});
     props::Poster(plusX.At({3.4f, 1.9f, 0}), {1.2f, 1.4f}, palette::yellow.Shaded(.85f), "OIL");
     props::TyreRack(minusX.At({3, 0, .32f}));
     props::Barrel(minusX.At({-3, 0, .5f}), palette::red);
@@ -330,6 +332,10 @@ void Forecourt(const Site& site) {
         props::Floodlight(site.At({x * .97f, 0, -7}, x < 0 ? 90 : -90));
     }
     props::VendingMachine(site.At({9.9f, 0, hallFront - .5f}), palette::red, "COLA");
+    // Where cars that wait their turn stand: along the eastern hedge, and in the gap beside the repair hall.
+    int spot = 0;
+    for (const Vec3& place : {Vec3(28.6f, 0, -10), Vec3(28.6f, 0, -14.6f), Vec3(9.75f, 0, -21)})
+        site.Point(fmt::format("decorative car spot {}", spot++), place, place.z < -20 ? 180.f : 0.f);
     props::Bench(site.At({-2.3f, 0, hallFront - .6f}));
     props::Dumpster(site.At({-15, 0, hallFront - 1.5f}));
     props::BoardFence(site, {-30, -28.2f}, {30, -28.2f});

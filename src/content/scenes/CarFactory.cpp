@@ -1,5 +1,6 @@
 #include "content/scenes/CarFactory.h"
 
+#include "content/models/Palette.h"
 #include "content/models/cars/Cabin.h"
 #include "content/models/cars/CarLook.h"
 #include "content/models/cars/CarModel.h"
@@ -255,10 +256,23 @@ Car& BuildCar(Node& parent, const CarData& entry, Vec3 position, Vec3 eulerAngle
     return *node.Get<Car>();
 }
 
+Node& BuildDecorativeCar(Node& parent, const std::string& model, RandomStream& looks) {
+    return parent.AddChild(model, [&](Node& car) {
+        AddCarModel(car.AddChild("model"), CatalogueShape(model), looks.Pick(palette::paints), "",
+                    looks.Range(0, wheelDesignCount));
+    });
+}
+
 void InstallCarTemplates() {
     CarsData::SetSoundSource({.engineSounds = sounds::EngineSounds, .hornClip = sounds::Horn});
-    PerRun<CarTemplates>().create = [](const CarData& entry, Vec3 position, Vec3 eulerAngles) {
+    CarTemplates& templates = PerRun<CarTemplates>();
+    templates.create = [](const CarData& entry, Vec3 position, Vec3 eulerAngles) {
         return &BuildCar(Scenes::Root(), entry, position, eulerAngles);
+    };
+    // Their paint and wheels are only seen, so they keep a luck of their own and leave the rules' alone.
+    constexpr std::uint64_t decorativeLooks = 41;
+    templates.createDecorative = [looks = RandomStream(decorativeLooks)](const std::string& model) mutable {
+        return &BuildDecorativeCar(Scenes::Root(), model, looks);
     };
 }
 

@@ -9,6 +9,7 @@
 #include "content/scenes/OfficeWorker.h"
 #include "content/scenes/PaintShop.h"
 #include "content/scenes/Player.h"
+#include "content/scenes/RepairShop.h"
 #include "content/scenes/Services.h"
 #include "content/scenes/Towing.h"
 #include "content/scenes/TownLife.h"
@@ -115,6 +116,7 @@ void BuildCityScene(Node& root) {
     HandTheTablet(root, ui);
     AddWashShop(root);
     AddPaintShop(root, ui);
+    AddRepairShop(town, ui);
     AddOfficeWorker(town);
     AddTuningShop(root);
     AddTowingAndFuel(root, town);

@@ -135,6 +135,8 @@ public:
     Ref<Node> carCollider, wheelCollider;
     /// Its radial menu: a slot for each of the catalogue's entries, with this car's own locks.
     CircleMenuSlots circleMenu;
+    /// While a bay holds the car off its wheels: where it stands on them, which is where a saved game keeps it.
+    Ref<Node> restingPlace;
 
     CarInputController& CarInput() { return *carInputController; }
     CarLoadController& GetCarLoadController() { return *carLoadController; }

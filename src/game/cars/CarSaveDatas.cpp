@@ -7,7 +7,7 @@ namespace forecourt {
 
 CarSaveDatas CarSaveDatas::GetSave(const Car& car) {
     const CarData& data = car.carData;
-    const Node& node = car.GetNode();
+    const Node& node = car.restingPlace ? *car.restingPlace : car.GetNode();
     return {
         .name = data.GetName(),
         .pos = node.Position(),
