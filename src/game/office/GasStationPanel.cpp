@@ -37,6 +37,7 @@ void GasStationPanel::Init(GasStationArea& pump) {
     addValue = pump.GetAddValue();
     addingGas = false;
     spent = 0;
+    expensesBefore = car ? car->carData.expenseIncurred : 0;
     if (infoPrice) infoPrice->SetActive(pump.priceSkill && pump.priceSkill->isLock);
     if (unitPriceText) unitPriceText->SetText(KellHelper::GetFormatWithDollar(double{ltPrice}));
     if (fuelPanel) fuelPanel->scale = Vec2(1);
@@ -75,9 +76,10 @@ void GasStationPanel::Fill(float seconds) {
     // What does not fit is neither poured nor paid for, and what is paid for is what the tank took.
     const float before = tank;
     tank = std::min(tank + addValue * seconds, capacity);
-    const float cost = ltPrice * (tank - before);
-    car->carData.expenseIncurred += cost;
+    const double cost = double{ltPrice} * (tank - before);
     spent += cost;
+    // Summed apart: a drop a frame added to a large sum in single precision would drift from what was paid.
+    car->carData.expenseIncurred = static_cast<float>(expensesBefore + spent);
     CashManager::AddCash(-cost);
     car->carData.fuelValue = tank;
     ShowTank();
@@ -89,7 +91,7 @@ void GasStationPanel::ShowTank() {
     if (!controller) return;
     if (fuelNeedle) fuelNeedle->rotation = NeedleAngle(controller->fuelTank, controller->fuelTankCapacity);
     if (tankText) tankText->SetText(fmt::format("{:.0f} / {:.0f}", controller->fuelTank, controller->fuelTankCapacity));
-    if (spentText) spentText->SetText(KellHelper::GetFormatWithDollar(double{spent}));
+    if (spentText) spentText->SetText(KellHelper::GetFormatWithDollar(spent));
 }
 
 void GasStationPanel::Close() {

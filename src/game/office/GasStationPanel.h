@@ -28,8 +28,8 @@ public:
     /// Says that a skill makes fuel cheaper, while it is locked.
     Ref<Element> infoPrice;
     Ref<Label> unitPriceText, tankText, spentText;
-    /// What this visit to the pump has cost so far.
-    float spent = 0;
+    /// What this visit to the pump has cost, and the car's expenses before it.
+    double spent = 0, expensesBefore = 0;
 
     void Init(GasStationArea& pump);
     /// The button is pressed.
