@@ -3,6 +3,7 @@
 #include "Moment.h"
 #include "content/places/TownPlan.h"
 #include "engine/scene/Node.h"
+#include "game/cars/Car.h"
 #include "game/core/EventManager.h"
 #include "game/office/Office.h"
 #include "support/Robot.h"
@@ -32,6 +33,49 @@ const Moment carrying("employee", [] {
     const Vec3 chest = man.Position() + Vec3(0, 1.1f, 0);
     return ViewFrom(player, chest + man.Forward() * 2.6f + man.Right() * 1.2f + Vec3(0, .3f, 0), chest);
 });
+
+Employee* TheEmployee() {
+    const Office* office = EventManager::OfficeEvents().Office();
+    Node* node = office ? office->employee.Get() : nullptr;
+    return node ? node->Get<Employee>() : nullptr;
+}
+
+/// A muddy car of the lot under the carport, which he reaches once the office's trash is out.
+CarSaveDatas MuddyCar() {
+    return {.name = "Yotaya Carova",
+            .pos = plan::origin + plan::dealership.ToTown({-25.8f, 0, -22}),
+            .rot = {0, 90, 0},
+            .year = 2012,
+            .dirtyValue = 90,
+            .fuelValue = 100,
+            .buyPrice = 3'500,
+            .currentColorHex = "E8E4DA",
+            .factoryColorHex = "E8E4DA",
+            .headLightColorHex = "FFFFFF",
+            .frontSuspension = .5f,
+            .rearSuspension = .5f,
+            .currentKits = {CarData::CarKit::DefaultKit},
+            .plateNumber = "FC40112"};
+}
+
+/// The hired man at the car a while after he set to it, seen from beside him so that the tool in his hand and the car
+/// both show.
+Image Washing(std::vector<std::string> skills) {
+    Robot player(Hired(std::move(skills)).OwnedCar(MuddyCar()));
+    player.WaitUntil(
+        "he washes the car", [] { return TheEmployee() && TheEmployee()->WashCarState().washingCar; }, 300);
+    player.Wait(5);
+    const Node& man = TheEmployee()->GetNode();
+    const Vec3 hands = man.Position() + Vec3(0, 1.1f, 0);
+    const Vec3 car = TheEmployee()->WashCarState().washingCar->GetNode().Position() + Vec3(0, .7f, 0);
+    const Vec3 between = glm::mix(hands, car, .35f);
+    return ViewFrom(player, hands - man.Forward() * 1.6f + man.Right() * 2.4f + Vec3(0, .4f, 0), between);
+}
+
+/// Dressed for washing, with the sponge.
+const Moment sponge("employee-sponge", [] { return Washing({"employeeWash"}); });
+/// Dressed for the washer, with its lance.
+const Moment washer("employee-washer", [] { return Washing({"employeeWash", "employeeFastWash"}); });
 
 }  // namespace
 }  // namespace forecourt

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 #include "game/core/Layers.h"
 #include "game/office/Employee.h"
 #include "game/office/EmployeeTrigger.h"
@@ -74,9 +75,29 @@ SharedMesh Washer() {
     return pen.Build();
 }
 
-Node& AddTool(const Person& person, const char* name, SharedMesh mesh, const Pose& grip) {
+/// Suds squeezed out of the sponge as he rubs.
+ParticleStyle Suds() {
+    ParticleStyle suds = ParticleStyle::Foam();
+    suds.rate = 30;
+    suds.area = Vec3(.1f);
+    return suds;
+}
+
+/// A jet that reaches the panel he aims at, a pace ahead of the lance.
+ParticleStyle Jet() {
+    ParticleStyle jet = ParticleStyle::Spray();
+    jet.rate = 160;
+    jet.speed = 5;
+    jet.lifetime = .3f;
+    return jet;
+}
+
+/// The tool shows only while he washes, and its effect with it.
+Node& AddTool(const Person& person, const char* name, SharedMesh mesh, const Pose& grip, const Vec3& tip,
+              const ParticleStyle& effect) {
     Node& tool = person.rightHand->AddChild(name).SetLocalPose(grip);
     tool.Add<MeshRenderer>(std::move(mesh));
+    tool.AddChild("effect", tip).Add<ParticleEmitter>(effect).playOnEnable = true;
     tool.SetActive(false);
     return tool;
 }
@@ -108,8 +129,9 @@ Employee& AddHiredMan(Node& parent, const Pose& pose) {
             employee->bodys[skills] = body;
         }
         employee->handPos = node.AddChild("carried", {0, 1.02f, .36f});
-        employee->spongeObj = AddTool(person, "sponge", Sponge(), {});
-        employee->washMachineObj = AddTool(person, "washer", Washer(), {{0, -.03f, .02f}, Euler({-80, 0, 0})});
+        employee->spongeObj = AddTool(person, "sponge", Sponge(), {}, {0, -.07f, .015f}, Suds());
+        employee->washMachineObj =
+            AddTool(person, "washer", Washer(), {{0, -.03f, .02f}, Euler({-100, 30, 0})}, {0, 0, .67f}, Jet());
         employee->washSound =
             node.Add<AudioSource>(Sound{.clip = sounds::Scrubbing(), .volume = .6f, .loop = true, .spatialBlend = 1});
         node.SetActive(false);
