@@ -63,6 +63,8 @@ TEST(Play, Towing) {
     EXPECT_DOUBLE_EQ(player.Cash(), 8'000);
     EXPECT_TRUE(player.Reads("Yours"));
     EXPECT_FALSE(player.CanPress("buy tow slot 3"));
+    EXPECT_TRUE(player.Shows("tow video 3"));
+    EXPECT_FALSE(player.Shows("buy tow slot 3")) << "a slot that waits its turn shows its video alone";
     EXPECT_EQ(Preferences::GetInt(OfficePanel::VideoKey(0)), 1);
     player.Press("leave");
     player.Wait(1);

@@ -55,11 +55,12 @@ void OfficePanel::UpdateTowPanel() {
             card->scale = Vec2(isNext ? nextScale : 1);
             card->alpha = isBought || isNext ? 1 : laterAlpha;
         }
-        // The video stands over the buy button of the next slot until it is watched; later slots wait their turn.
-        button->SetActive(!isBought);
-        button->SetInteractable(isNext && (isWatched || !video));
+        // The video stands in place of the buy button until it is watched, and later slots wait their turn.
+        const bool showsVideo = video && !isBought && !(isNext && isWatched);
+        button->SetActive(!isBought && !showsVideo);
+        button->SetInteractable(isNext);
         if (video) {
-            video->SetActive(!isBought && !(isNext && isWatched));
+            video->SetActive(showsVideo);
             video->SetInteractable(isNext && !isWatched);
         }
     }

@@ -15,6 +15,8 @@ Vec3 OnTheLot(Vec3 point) { return plan::origin + plan::dealership.ToTown(point)
 Vec3 AtThePump() { return plan::origin + plan::fuelStation.ToTown({0, 0, -9.2f}); }
 Vec3 BehindTheAttendant() { return plan::origin + plan::fuelStation.ToTown({-3.1f, 0, -13.8f}); }
 
+Vec3 InTheOffice(Vec3 point) { return OnTheLot(plan::dealership.FromTown({}) + point); }
+
 Car& OnlyCar() { return *EventManager::OfficeEvents().Office()->allCars.front(); }
 
 const Moment wheel("car-wheel-menu", [] {
@@ -23,6 +25,19 @@ const Moment wheel("car-wheel-menu", [] {
     player.Wait(1);
     player.WalkToAndUse(*OnlyCar().carSettings->carRightClickTrigger);
     player.Wait(.4f);
+    return Screenshot(player);
+});
+
+/// The computer's tow-slot page once the first slot is bought: its tick, the next slot raised with its video over its
+/// price, and the last waiting its turn.
+const Moment slots("tow-slots", [] {
+    Robot player(SavedGame().Cash(9'400).Clock(10).At(InTheOffice({-3, 0, 3.5f})));
+    player.WalkToAndUse("office computer");
+    player.Press("tow slots");
+    player.Press("tow video 1");
+    player.WatchVideo();
+    player.Press("buy tow slot 1");
+    player.Wait(.6f);
     return Screenshot(player);
 });
 
