@@ -104,6 +104,9 @@ void TuningPanel::RestoreAll() {
     plateTypeID = record.plateType;
     if (plateField) plateField->SetText(record.plateNumber);
     ShowPlateOnStand();
+    // The picker says nothing when it is set, so the colour chosen on the last visit is put back here; else it could
+    // be bought for a car that never showed it.
+    selectedFrontLight = KellHelper::GetColorByHex(record.headLightColorHex);
     if (headLightPicker) headLightPicker->SetHex(record.headLightColorHex);
     selectedWheel = record.wheelModelType;
     UpdateKitsPanel();

@@ -160,7 +160,9 @@ TEST_F(Tuning, ClosingPutsEveryPreviewBackToTheRecord) {
     EXPECT_EQ(Cash(), startCash);
 
     Start();
-    EXPECT_FALSE(panel->IsSuspensionChanged() || panel->IsWheelChanged() || panel->IsPlateChanged());
+    EXPECT_FALSE(panel->IsSuspensionChanged() || panel->IsWheelChanged() || panel->IsPlateChanged() ||
+                 panel->IsLightChanged());
+    EXPECT_FALSE(panel->lightBuyBttn->IsInteractable()) << "the colour tried last time is not for sale now";
 }
 
 TEST_F(Tuning, BuyingAnOptionStoresItAndChargesItsPrice) {
