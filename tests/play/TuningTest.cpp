@@ -12,16 +12,46 @@ namespace {
 
 const Car& OnlyCar() { return *EventManager::OfficeEvents().Office()->allCars.front(); }
 
+/// A drift car as the game saves it, with the kits that it can be fitted with.
+CarSaveDatas Drifter(Vec3 position) {
+    using Kit = CarData::CarKit;
+    return {.name = "Volksgan Drifter",
+            .pos = position,
+            .year = 2015,
+            .dirtyValue = 20,
+            .fuelValue = 100,
+            .buyPrice = 9'000,
+            .currentColorHex = "2A64B0",
+            .factoryColorHex = "2A64B0",
+            .headLightColorHex = "FFFFFF",
+            .frontSuspension = .5f,
+            .rearSuspension = .5f,
+            .addableKits = {Kit::DriftKit, Kit::RacingKit, Kit::ABS, Kit::TCS, Kit::ESP, Kit::Nos, Kit::Turbo},
+            .currentKits = {Kit::DefaultKit},
+            .plateNumber = "FC24170"};
+}
+
+}  // namespace
+
 TEST(Play, TuneACarInTheBay) {
     const Vec3 inTheBay = plan::origin + plan::workshops.ToTown({-22, 0, -21});
     Robot player(SavedGame()
                      .Cash(1'000)
                      .Clock(11)
-                     .OwnedCar("Volksgan Drifter", inTheBay, 0)
+                     .OwnedCar(Drifter(inTheBay))
                      .At(plan::origin + plan::workshops.ToTown({-19, 0, -9})));
     const int wheelsBefore = OnlyCar().carData.wheelModelType;
     player.WalkToAndUse(player.Root().At("tuning bay").At("master"));
     player.WaitUntil("the tuning panel", [&] { return player.Shows("tuning"); }, 5);
+
+    // A turbo that the cash does not cover waits in the basket, which a video pays for.
+    player.Press("buy turbo");
+    EXPECT_FALSE(OnlyCar().carData.CheckHaveKit(CarData::CarKit::Turbo));
+    player.Press("basket video");
+    player.WatchVideo();
+    EXPECT_TRUE(OnlyCar().carData.CheckHaveKit(CarData::CarKit::Turbo));
+    EXPECT_TRUE(player.Shows("kit turbo") && !player.Shows("buy turbo"));
+    player.Wait(2);  // The next video is on its way.
 
     player.Press("tab 4");
     player.Press(wheelsBefore == 5 ? "wheel 6" : "wheel 5");
@@ -40,9 +70,8 @@ TEST(Play, TuneACarInTheBay) {
     EXPECT_LT(record.frontSuspension, .2f) << "lowered for a video";
     EXPECT_NE(record.plateType, 4) << "the plate was only tried";
     EXPECT_EQ(player.Cash(), 1'000 - (wheelsBefore == 5 ? 480 : 420));
-    EXPECT_FLOAT_EQ(record.expenseIncurred, (wheelsBefore == 5 ? 480 : 420) + 120);
+    EXPECT_FLOAT_EQ(record.expenseIncurred, 1'800 + (wheelsBefore == 5 ? 480 : 420) + 120);
     EXPECT_EQ(OnlyCar().CurrentStateID(), Car::ID::Idle);
 }
 
-}  // namespace
 }  // namespace forecourt

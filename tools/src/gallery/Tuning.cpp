@@ -16,12 +16,28 @@ Robot& AtTheTuningBay(Robot& player) {
     return player;
 }
 
+/// A drift car as the game saves it, with the kits that it can take and its brakes' ABS already fitted.
+CarSaveDatas Drifter() {
+    using Kit = CarData::CarKit;
+    return {.name = "Volksgan Drifter",
+            .pos = inTheTuningBay,
+            .year = 2015,
+            .dirtyValue = 20,
+            .fuelValue = 100,
+            .buyPrice = 9'000,
+            .currentColorHex = "2A64B0",
+            .factoryColorHex = "2A64B0",
+            .headLightColorHex = "FFFFFF",
+            .frontSuspension = .5f,
+            .rearSuspension = .5f,
+            .addableKits = {Kit::DriftKit, Kit::RacingKit, Kit::ABS, Kit::TCS, Kit::ESP, Kit::Nos, Kit::Turbo},
+            .currentKits = {Kit::DefaultKit, Kit::ABS},
+            .plateNumber = "FC24170"};
+}
+
 SavedGame CarInTheBay() {
-    return SavedGame()
-        .Cash(6'200)
-        .Clock(11)
-        .OwnedCar("Volksgan Drifter", inTheTuningBay, 0)
-        .At(plan::origin + plan::workshops.ToTown({-19, 0, -9}));
+    return SavedGame().Cash(6'200).Clock(11).OwnedCar(Drifter()).At(plan::origin +
+                                                                    plan::workshops.ToTown({-19, 0, -9}));
 }
 
 const Moment wheels("tuning", [] {
