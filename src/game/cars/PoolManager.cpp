@@ -57,8 +57,10 @@ void PoolManager::Destory(Car& car) {
 }
 
 Node* PoolManager::GetFakeCar(const std::string& model) {
+    // Not named as the model alone, which is how the real cars of that model are found.
+    const std::string name = "decorative " + model;
     std::erase(fakeCars, nullptr);
-    const auto pooled = std::ranges::find_if(fakeCars, [&](const Ref<Node>& car) { return car->name == model; });
+    const auto pooled = std::ranges::find_if(fakeCars, [&](const Ref<Node>& car) { return car->name == name; });
     if (pooled != fakeCars.end()) {
         Node* car = *pooled;
         fakeCars.erase(pooled);
@@ -67,7 +69,7 @@ Node* PoolManager::GetFakeCar(const std::string& model) {
     }
     const auto& create = PerRun<CarTemplates>().createDecorative;
     Node* car = create ? create(model) : nullptr;
-    if (car) car->name = model;
+    if (car) car->name = name;
     return car;
 }
 
