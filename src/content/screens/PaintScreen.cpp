@@ -48,14 +48,13 @@ Widget Library(PaintPanel& panel) {
     return Row(std::move(row)).Gap(18);
 }
 
-/// The job's pay button, with its price on it, and the video that does it for nothing.
+/// The video that does the job for nothing, and the pay button with its price on it, in the order of every bay.
 Widget JobButtonsOf(PaintPanel::JobButtons& job, const char* pay, const char* name, Callback onPay, Callback onVideo) {
-    return ButtonRow(
-        {PrimaryButton(pay, std::move(onPay))
-             .Named(name)
-             .Holding({Heading().Tinted(theme::ink).OneLine(theme::smallSize).Bind(job.price)})
-             .Bind(job.pay),
-         VideoButton("paint_free", std::move(onVideo)).Named(std::string(name) + " video").Bind(job.video)});
+    return ButtonRow({VideoButton("paint_free", std::move(onVideo)).Named(std::string(name) + " video").Bind(job.video),
+                      PrimaryButton(pay, std::move(onPay))
+                          .Named(name)
+                          .Holding({Heading().Tinted(theme::ink).OneLine(theme::smallSize).Bind(job.price)})
+                          .Bind(job.pay)});
 }
 
 Widget WholeCar(PaintPanel& panel) {

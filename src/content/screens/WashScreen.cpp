@@ -95,10 +95,11 @@ Widget WashScreen(WashPanel& panel) {
 }
 
 Widget HandWashControls(UI_Manager& ui, HandCleaner& sponge, HandCleaner& washer) {
+    // Under the prompt that aiming at a car brings up, so that neither hides the other.
     const auto dirtBar = [&] {
         return Pill({Glyph("water_drop", theme::quiet), Bar(theme::bad).Size(220, 14)})
             .Named("panel dirt")
-            .At(anchor::centre, {0, 150})
+            .At(anchor::centre, {0, 200})
             .PassThrough()
             .Hidden();
     };

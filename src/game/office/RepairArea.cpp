@@ -56,6 +56,8 @@ float RepairArea::GetPrice() {
 
 bool RepairArea::CheckCarForStartArea() {
     if (isRepair) {
+        // Back to watch it, from where it was first shown.
+        CarAreaBase::StartArea();
         EventManager::UIEvents().OpenRepairPanel(this);
         return false;
     }

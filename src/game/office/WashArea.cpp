@@ -32,6 +32,8 @@ float WashArea::GetPrice() {
 
 bool WashArea::CheckCarForStartArea() {
     if (isWash) {
+        // Back to watch it, from where it was first shown.
+        CarAreaBase::StartArea();
         EventManager::UIEvents().OpenWashPanel(this);
         return false;
     }

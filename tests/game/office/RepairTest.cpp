@@ -124,6 +124,7 @@ TEST_F(RepairBay, ARunningRepairCannotBePaidOrStartedAgain) {
     player.TapKey("escape");
     player.WalkToAndUse(bay->At("master"));
     EXPECT_TRUE(player.Shows("repair progress")) << "talking to the mechanic shows the repair under way";
+    EXPECT_TRUE(lift->showCarCam->IsActiveSelf()) << "and the car up on the lift";
 }
 
 TEST_F(RepairBay, ARepairForAVideoChargesNothing) {

@@ -179,7 +179,9 @@ TEST(WashBay, ACarSoldOrGoneDuringTheWashFreesTheBay) {
         Wash(player).InteractArea();
         player.Wait(.1f);
         EXPECT_TRUE(player.Shows("wash progress"));
+        EXPECT_TRUE(Wash(player).showCarCam->IsActiveSelf()) << "the brushes are shown at work";
         player.TapKey("escape");
+        EXPECT_FALSE(Wash(player).showCarCam->IsActiveSelf());
 
         takeAway(OnlyCar());
         player.Wait(.2f);
