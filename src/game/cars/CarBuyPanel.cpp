@@ -87,8 +87,6 @@ std::string CarBuyPanel::Money(float amount) {
         KellHelper::Color(KellHelper::GetFormatWithDollar(static_cast<double>(amount)), moneyColour));
 }
 
-bool CarBuyPanel::Unlocked(const Skill* skill) const { return skill && !skill->isLock; }
-
 void CarBuyPanel::OnEnable() {
     AdsManager::HideBannerAd(BannerAdTypes::BANNER);
     Show(buyHighlite, IsTutorial());
@@ -121,8 +119,8 @@ void CarBuyPanel::Init(Car& offered) {
     carCam = offered.carSettings->cameras.buyCam;
     customerCam = customer->cam;
     if (informationSlots.size() > 1) {
-        Show(informationSlots[0], !Unlocked(tradeSkill));
-        Show(informationSlots[1], !Unlocked(showDamageSkill));
+        Show(informationSlots[0], !IsUnlocked(tradeSkill));
+        Show(informationSlots[1], !IsUnlocked(showDamageSkill));
     }
     if (dialoguePanel) dialoguePanel->RemoveAllDialogue();
     Show(bargainPanel, false);
@@ -138,7 +136,7 @@ void CarBuyPanel::Init(Car& offered) {
     Show(body, true);
     Show(carCam, false);
     Show(customerCam, true);
-    const int level = Unlocked(trade2Skill) ? 2 : Unlocked(trade1Skill) ? 1 : 0;
+    const int level = IsUnlocked(trade2Skill) ? 2 : IsUnlocked(trade1Skill) ? 1 : 0;
     for (int i = 0; i < static_cast<int>(bargainStates.size()); ++i) Show(bargainStates[i], i == level);
     Start(AddFirstDialogue());
 }
@@ -185,7 +183,7 @@ Routine CarBuyPanel::AddFirstDialogue() {
     co_await Seconds{.7f};
     Say(Line(ID::carPrice, Money(price)), false);
     // A seller who is done haggling, or who will not haggle with a beginner, says so; a video can still change that.
-    if (!customer->IsTradable() || !Unlocked(tradeSkill)) {
+    if (!customer->IsTradable() || !IsUnlocked(tradeSkill)) {
         co_await Seconds{.7f};
         Say(Line(ID::dontWantBargain), false);
     }
@@ -204,12 +202,12 @@ void CarBuyPanel::OpenButtons() {
     if (!hasReport) {
         // Once paid for, the fee is not asked again, so only the damage skill decides.
         const bool affordable = customer->isSpecialIDBuy || CashManager::CheckCash(expertisePrice);
-        Offer(requestExpertiseButton, affordable && Unlocked(showDamageSkill));
-        Offer(expertiseTextCanvas, affordable && Unlocked(showDamageSkill));
+        Offer(requestExpertiseButton, affordable && IsUnlocked(showDamageSkill));
+        Offer(expertiseTextCanvas, affordable && IsUnlocked(showDamageSkill));
         if (expertiseText) expertiseText->SetText(KellHelper::GetFormatWithDollar(static_cast<double>(expertisePrice)));
         Show(expertiseTextCanvas, !customer->isSpecialIDBuy);
     }
-    const bool canHaggle = Unlocked(tradeSkill);
+    const bool canHaggle = IsUnlocked(tradeSkill);
     Show(openBargainButton, canHaggle);
     Show(openBargainVideoButton, !canHaggle);
     if (canHaggle) Offer(openBargainButton, customer->IsTradable());
@@ -246,7 +244,7 @@ Routine CarBuyPanel::Think() {
     co_await Seconds{lineSeconds};
     Say(Line(ID::think), false);
     co_await Seconds{static_cast<float>(Random().Range(1, 3))};
-    if (Accepts(price, currentTradePrice, Margin(Unlocked(trade1Skill), Unlocked(trade2Skill)))) {
+    if (Accepts(price, currentTradePrice, Margin(IsUnlocked(trade1Skill), IsUnlocked(trade2Skill)))) {
         Stat(SteamStatsID::success_bargain_count);
         Start(BuyingCar(currentTradePrice));
         co_return;
@@ -257,7 +255,7 @@ Routine CarBuyPanel::Think() {
         Say(Line(ID::dontWantBargain), false);
         Offer(openBargainButton, false);
         Click_OpenBargainPanel(false);
-    } else if (customer->IsAngry() && Unlocked(trade2Skill)) {
+    } else if (customer->IsAngry() && IsUnlocked(trade2Skill)) {
         Say(Line(ID::startAngry), false);
     }
     co_await Seconds{lineSeconds};
@@ -351,7 +349,7 @@ void CarBuyPanel::BuySpecialID() {
 }
 
 void CarBuyPanel::Click_RequestNo() {
-    if (isBuying || !customer || !Unlocked(showDamageSkill)) return;
+    if (isBuying || !customer || !IsUnlocked(showDamageSkill)) return;
     if (!customer->isSpecialIDBuy) {
         if (!TryPay(expertisePrice)) return;
         BuySpecialID();

@@ -130,7 +130,6 @@ private:
     std::string Line(Dialogues::DialogueID id, const std::string& value = {}) const;
     void SetOfferable(bool on);
     void ShowCams(bool on);
-    bool Unlocked(const Skill* skill) const;
     static std::string Money(float amount);
 };
 

@@ -18,8 +18,6 @@ constexpr const char* looksLiar = "Yalancı gibi gözüküyor";
 /// patience skill.
 constexpr Vec2 patienceRange{2, 4}, patientRange{3, 5};
 
-bool IsUnlocked(const Skill* skill) { return skill && !skill->isLock; }
-
 }  // namespace
 
 void CarBuyingArea::Init(Car& offered) {

@@ -33,8 +33,6 @@ namespace {
 constexpr float baseMargin = 7, firstMargin = 12, secondMargin = 17;
 constexpr float goodPartChance = .7f;
 
-bool IsUnlocked(const Skill* skill) { return skill && !skill->isLock; }
-
 std::string KitName(CarData::CarKit kit) {
     std::string key = "kit_" + std::string(NameOf(kit));
     for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -39,6 +39,14 @@ struct Skill {
     }
 };
 
+/// Whether a skill, which a scene may not have given, has been bought.
+inline bool IsUnlocked(const Skill* skill) { return skill && !skill->isLock; }
+/// One of two values by a skill: the first while it is locked, the second once it is unlocked.
+template <class T>
+T BySkill(const Skill* skill, T locked, T unlocked) {
+    return IsUnlocked(skill) ? unlocked : locked;
+}
+
 enum class ExpType {
     None,
     clearOneDirty,

@@ -67,20 +67,20 @@ void Employee::SetState(ID id) {
 }
 
 float Employee::GetEmployeeWalkSpeed() const {
-    return walkSpeedSkill->isLock ? employeeData.defWalkSpeed : employeeData.skillWalkSpeed;
+    return BySkill(walkSpeedSkill, employeeData.defWalkSpeed, employeeData.skillWalkSpeed);
 }
 
 float Employee::GetWashSpeed() const {
-    return speedWashSkill->isLock ? employeeData.spongeSpeed : employeeData.washMachineSpeed;
+    return BySkill(speedWashSkill, employeeData.spongeSpeed, employeeData.washMachineSpeed);
 }
 
 Node* Employee::GetWashItem() {
     if (spongeObj) spongeObj->SetActive(false);
     if (washMachineObj) washMachineObj->SetActive(false);
-    return speedWashSkill->isLock ? spongeObj.Get() : washMachineObj.Get();
+    return BySkill(speedWashSkill, spongeObj.Get(), washMachineObj.Get());
 }
 
-int Employee::GetWashID() const { return speedWashSkill->isLock ? 0 : 1; }
+int Employee::GetWashID() const { return BySkill(speedWashSkill, 0, 1); }
 
 void Employee::SetGoodBody() { ShowBody(2); }
 

@@ -6,7 +6,7 @@
 
 namespace forecourt {
 
-float GasStationArea::GetPrice() const { return priceSkill && !priceSkill->isLock ? fuelLowPrice : fuelHighPrice; }
+float GasStationArea::GetPrice() const { return BySkill(priceSkill, fuelHighPrice, fuelLowPrice); }
 
 void GasStationArea::StartArea() {
     Car* car = TakeTriggerCar();

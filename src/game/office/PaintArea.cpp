@@ -5,7 +5,7 @@
 #include "game/cars/Car.h"
 #include "game/core/EventManager.h"
 #include "game/core/KellHelper.h"
-#include "game/office/SkillPrice.h"
+#include "game/core/SkillData.h"
 #include "game/ui/UIEvents.h"
 
 namespace forecourt {
@@ -17,12 +17,12 @@ constexpr Color polishMist = Rgb(0xF4F8FF, .8f);
 }  // namespace
 
 float PaintArea::GetPriceOnePart() {
-    return priceByOnePart = PriceBySkill(priceSkill, priceHighByOnePart, priceLowByOnePart);
+    return priceByOnePart = BySkill(priceSkill, priceHighByOnePart, priceLowByOnePart);
 }
 
-float PaintArea::GetPriceAllCar() { return priceAllCar = PriceBySkill(priceSkill, priceHighAllCar, priceLowAllCar); }
+float PaintArea::GetPriceAllCar() { return priceAllCar = BySkill(priceSkill, priceHighAllCar, priceLowAllCar); }
 
-float PaintArea::GetPricePolish() const { return PriceBySkill(priceSkill, priceHighPolish, priceLowPolish); }
+float PaintArea::GetPricePolish() const { return BySkill(priceSkill, priceHighPolish, priceLowPolish); }
 
 bool PaintArea::CheckCarForStartArea() {
     const Car* car = TriggerCar();

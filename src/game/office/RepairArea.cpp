@@ -26,8 +26,6 @@ namespace {
 constexpr float onTheRunways = .04f;
 constexpr float rareCarPriceTimes = 5;
 
-bool Unlocked(const Skill* skill) { return skill && !skill->isLock; }
-
 void HoldStill(Car& car, bool held) {
     if (auto* body = car.GetNode().Get<RigidBody>()) body->SetInterpolated(!held).SetKinematic(held);
 }
@@ -38,18 +36,18 @@ void ShowControls(Car& car, bool shown) {
 
 }  // namespace
 
-float RepairArea::PricePerDamage(bool priceSkillUnlocked, bool isRareCar) {
-    const RepairArea defaults;
-    const float perPoint = priceSkillUnlocked ? defaults.priceLowByOneDamage : defaults.priceHighByOneDamage;
+float RepairArea::PricePerDamage(bool isRareCar) const {
+    const float perPoint = BySkill(priceSkill, priceHighByOneDamage, priceLowByOneDamage);
     return isRareCar ? perPoint * rareCarPriceTimes : perPoint;
 }
+
+float RepairArea::RepairSpeed() const { return BySkill(speedSkill, repairLowSpeed, repairHighSpeed); }
 
 float RepairArea::GetPrice() {
     if (!currentCar) return 0;
     const bool isRare = currentCar->backUpCarData && currentCar->backUpCarData->rareCar;
-    const float perPoint = Unlocked(priceSkill) ? priceLowByOneDamage : priceHighByOneDamage;
-    Log::Info("damage value before: {}", perPoint);
-    priceByOneDamage = isRare ? perPoint * rareCarPriceTimes : perPoint;
+    Log::Info("damage value before: {}", PricePerDamage(false));
+    priceByOneDamage = PricePerDamage(isRare);
     Log::Info("damage value after: {}", priceByOneDamage);
     return currentCar->carData.damageValue * priceByOneDamage;
 }
@@ -83,7 +81,7 @@ void RepairArea::StartRepair() {
     Car& car = *currentCar;
     startDamage = car.carData.damageValue;
     car.SetCarState(Car::ID::Repair);
-    repairSpeed = Unlocked(speedSkill) ? repairHighSpeed : repairLowSpeed;
+    repairSpeed = RepairSpeed();
     currentPartID = 1;
     currentPartRatio = 0;
     repairRatio = 0;

@@ -19,7 +19,7 @@ public:
     static constexpr float settleSeconds = .05f, alignSeconds = .5f, liftSeconds = 5, walkSeconds = .5f;
 
     /// The price of one damage point: by the price skill, and five times that for a rare car.
-    static float PricePerDamage(bool priceSkillUnlocked, bool isRareCar);
+    float PricePerDamage(bool isRareCar) const;
 
     /// The part being mended, from 1, and how far it is, 0 to 1.
     struct PartProgress {
@@ -60,6 +60,8 @@ public:
 
     /// What mending the served car costs, at today's price by the point.
     float GetPrice();
+    /// Damage points mended a second, by the speed skill.
+    float RepairSpeed() const;
     /// Paid or given: the car goes up and the mechanic sets to work. Nothing happens while a repair is under way.
     void StartRepair();
     /// The damage is gone: the car comes down.

@@ -17,16 +17,16 @@
 namespace forecourt {
 namespace {
 
-bool IsLocked(const Skill* skill) { return !skill || skill->isLock; }
-
 void SetEnterable(Car& car, bool enterable) {
     if (car.carSettings) car.carSettings->SetEnterable(enterable);
 }
 
 }  // namespace
 
+float WashArea::WashLength() const { return BySkill(speedSkill, washHighTime, washLowTime); }
+
 float WashArea::GetPrice() {
-    washPrice = IsLocked(priceSkill) ? washHighPrice : washLowPrice;
+    washPrice = BySkill(priceSkill, washHighPrice, washLowPrice);
     return washPrice;
 }
 
@@ -57,7 +57,7 @@ void WashArea::StartWash() {
     RunBrushes(true);
     washTime = 0;
     washRatio = 0;
-    washMaxTime = IsLocked(speedSkill) ? washHighTime : washLowTime;
+    washMaxTime = WashLength();
     isWash = true;
 
     Node& node = car.GetNode();

@@ -37,6 +37,8 @@ public:
 
     /// What washing the car costs now.
     float GetPrice();
+    /// How long a wash lasts, by the speed skill.
+    float WashLength() const;
     /// Runs the brushes over the served car. A wash already running goes on as it is.
     void StartWash();
     /// The car is clean and free to go.

@@ -23,8 +23,6 @@ void Show(const Ref<Element>& element, bool shown) {
     if (element) element->GetNode().SetActive(shown);
 }
 
-bool IsLocked(const Skill* skill) { return !skill || skill->isLock; }
-
 }  // namespace
 
 void WashPanel::Init(WashArea& area) {
@@ -39,8 +37,8 @@ void WashPanel::Init(WashArea& area) {
     }
     if (car && dirtBar) dirtBar->SetFill(car->carData.dirtyValue / 100);
     if (car && dirtText) dirtText->SetText(fmt::format("{} %", static_cast<int>(car->carData.dirtyValue)));
-    Show(informationSlots[0], IsLocked(area.speedSkill));
-    Show(informationSlots[1], IsLocked(area.priceSkill));
+    Show(informationSlots[0], !IsUnlocked(area.speedSkill));
+    Show(informationSlots[1], !IsUnlocked(area.priceSkill));
     Open();
 }
 

@@ -47,12 +47,14 @@ void HandCleaner::Fire(const ActionCallback& callback) {
     ButtonValue(callback.phase == ActionCallback::Phase::Canceled ? 0 : 1);
 }
 
+float HandCleaner::Rate() const { return BySkill(speedSkill, dirtLowSpeed, dirtHighSpeed); }
+
 void HandCleaner::ButtonValue(float value) { isHeld = value > 0; }
 
 void HandCleaner::OnUpdate() {
     work = isHeld;
     if (anim) anim->SetBool("Work", work);
-    if (work) dirtSpeed = !speedSkill || speedSkill->isLock ? dirtLowSpeed : dirtHighSpeed;
+    if (work) dirtSpeed = Rate();
     if (spraysWhileHeld) Effects(work);
 
     Vec3 hit;

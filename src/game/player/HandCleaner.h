@@ -39,6 +39,8 @@ public:
     void ButtonValue(float value);
     /// How far the aim ray reaches, in metres.
     float Reach() const { return reach; }
+    /// The dirt it takes off a second, by its skill.
+    float Rate() const;
     /// The panel aimed at this frame, or null.
     const CarDirty* Aimed() const { return aimed; }
 

@@ -9,6 +9,7 @@
 #include "game/cars/CarSettings.h"
 #include "game/core/AutoSaveSystem.h"
 #include "game/core/EventManager.h"
+#include "game/core/SkillData.h"
 #include "game/office/AreaManager.h"
 #include "game/office/Office.h"
 #include "game/office/RepairArea.h"
@@ -23,9 +24,14 @@ TEST(RepairPrice, IsByThePointFromThePriceSkillAndFiveTimesForARareCar) {
         bool unlocked, rare;
         float thirtyPoints;
     } cases[] = {{false, false, 600}, {true, false, 450}, {false, true, 3000}, {true, true, 2250}};
-    for (auto [unlocked, rare, thirtyPoints] : cases)
-        EXPECT_FLOAT_EQ(30 * RepairArea::PricePerDamage(unlocked, rare), thirtyPoints)
+    for (auto [unlocked, rare, thirtyPoints] : cases) {
+        Skill tradePrices;
+        tradePrices.isLock = !unlocked;
+        RepairArea lift;
+        lift.priceSkill = &tradePrices;
+        EXPECT_FLOAT_EQ(30 * lift.PricePerDamage(rare), thirtyPoints)
             << "skill unlocked " << unlocked << ", rare " << rare;
+    }
 }
 
 TEST(RepairProgress, ThreePartsAreMendedOneThirdAfterAnother) {
