@@ -29,6 +29,8 @@ private:
     void OnEnable() override;
     void OnFirstFrame() override;
     void UpdateClock(int hour);
+    /// A real car stands there.
+    static bool IsTaken(const Node& point);
 
     /// Decoration is dressing: its luck is its own, and leaves that of the rules as it was.
     RandomStream luck{decorationSeed};

@@ -205,5 +205,15 @@ TEST_F(RepairBay, OnlyAnEmptyBayGetsADecorativeCar) {
     EXPECT_LT(decorated, hours - 3);
 }
 
+TEST(DecorativeCars, KeepOffASpotWhereARealCarIsParked) {
+    Robot player(SavedGame().OwnedCar("Honrda Viciv", plan::origin + plan::workshops.ToTown({28.6f, 0, -10})));
+    auto& decoration = *Scenes::Root().GetInChildren<AreaManager>();
+    const Node& parkedOn = player.Root().At("decorative car spot 0");
+    for (int hour = 0; hour < 20; ++hour) {
+        decoration.UpdateAreas();
+        ASSERT_TRUE(parkedOn.Children().empty()) << "hour " << hour;
+    }
+}
+
 }  // namespace
 }  // namespace forecourt
