@@ -84,14 +84,14 @@ TEST_F(EmployeeAtWork, WalksFromStandingToThePaceOfHisSkillInASecond) {
 }
 
 TEST_F(EmployeeAtWork, ThrowsAwayTrashThatNobodyCanReachAndFetchesTheRest) {
-    TrashObj& shut1 = Piece({7, .1f, 8});
-    TrashObj& shut2 = Piece({9, .1f, 10});
+    // Remembered as a player would, by a reference that goes empty once the piece is gone.
+    const Ref<TrashObj> shut1 = Piece({7, .1f, 8}), shut2 = Piece({9, .1f, 10});
     TrashObj& open = Piece({-3, .1f, 4});
     Hire();
     employee->Controller().CheckTrash();
     Frame();
-    EXPECT_FALSE(shut1.IsLive());
-    EXPECT_FALSE(shut2.IsLive());
+    EXPECT_FALSE(shut1);
+    EXPECT_FALSE(shut2);
     EXPECT_EQ(employee->movingTrash.Get(), &open);
     EXPECT_EQ(employee->subWorkID, Employee::SubWorkID::MoveTrash);
 
