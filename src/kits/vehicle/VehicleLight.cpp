@@ -1,7 +1,5 @@
 #include "kits/vehicle/VehicleLight.h"
 
-#include <algorithm>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -28,16 +26,6 @@ AudioSource& IndicatorSound(VehicleController& controller) {
                                 .group = audioGroup::vehicles});
 }
 
-/// A lamp's glass lit in its colour. A white lamp may burn as bright as it likes; a coloured one is held back so that
-/// its weaker channels stay below white, or an orange headlight would show as a white one.
-Color GlowOf(Color color, float multiplier) {
-    const float high = std::max({color.r, color.g, color.b}), low = std::min({color.r, color.g, color.b});
-    if (high <= 0) return dark;
-    const float middle = color.r + color.g + color.b - high - low, saturation = (high - low) / high;
-    const float held = std::min(multiplier, .9f / std::max(middle, 1e-3f));
-    return color * (multiplier + (held - multiplier) * std::min(1.f, saturation * 3));
-}
-
 }  // namespace
 
 void VehicleLight::Init(VehicleController& controller) {
@@ -59,7 +47,7 @@ void VehicleLight::Open(bool isBig) {
         _light->intensity = (isBig ? highLight : lowLight) * intensityPerUnit;
     }
     if (indicatorSound && !indicatorSound->IsPlaying()) indicatorSound->Play();
-    if (useEmission && _light) Glow(GlowOf(_light->color, isBig ? highMultiplier : lowMultiplier));
+    if (useEmission && _light) Glow(_light->color * (isBig ? highMultiplier : lowMultiplier));
 }
 
 void VehicleLight::Close() {
@@ -72,7 +60,7 @@ void VehicleLight::Close() {
 void VehicleLight::UpdateLight(Color color) {
     if (!_light) return;
     _light->color = color;
-    if (useEmission) Glow(_light->IsEnabled() ? GlowOf(color, lowMultiplier) : dark);
+    if (useEmission) Glow(_light->IsEnabled() ? color * lowMultiplier : dark);
 }
 
 void VehicleLight::IndicatorCheck(VehicleController::IndicatorsOn mode) {
