@@ -1,0 +1,75 @@
+#include "game/player/FlyCam.h"
+
+#include "engine/input/Axes.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Time.h"
+
+namespace forecourt {
+namespace {
+
+constexpr std::string_view padMoveX = "<Gamepad>/leftStick/x", padMoveZ = "<Gamepad>/leftStick/y",
+                           padUp = "<Gamepad>/rightShoulder", padDown = "<Gamepad>/leftShoulder",
+                           padBoost = "<Gamepad>/leftStickPress";
+/// A stick held less far than this is at rest.
+constexpr float padDeadZone = .2f;
+
+float Held(bool plus, bool minus) { return static_cast<float>(plus) - static_cast<float>(minus); }
+
+float Stick(std::string_view path) {
+    const float value = Input::Value(path);
+    return std::abs(value) < padDeadZone ? 0 : value;
+}
+
+}  // namespace
+
+void FlyCam::OnFirstFrame() {
+    maximumMovementSpeedShift = 2 * MaximumMovementSpeed;
+    _moveSpeed = {};
+}
+
+void FlyCam::OnFixedStep() {
+    // A pad has no button to hold for turning: its stick turns whenever it is pushed.
+    if (Input::IsPrimaryHeld() || Input::LastDevice() == DeviceKind::Gamepad) Turn();
+
+    const Vec3 direction = InputDirection();
+    const Vec3 acceleration = direction * AccelerationMod;
+    _moveSpeed += acceleration;
+    for (int axis = 0; axis < 3; ++axis)
+        if (acceleration[axis] == 0) _moveSpeed[axis] = MoveTowards(_moveSpeed[axis], 0, DecelerationMod);
+
+    if (glm::length(_moveSpeed) > MaximumMovementSpeed) {
+        const bool boosting = IsBoosting() && direction != Vec3();
+        _moveSpeed = glm::normalize(_moveSpeed) * (boosting ? maximumMovementSpeedShift : MaximumMovementSpeed);
+    }
+
+    Node& self = GetNode();
+    const Vec3 moved = self.LocalPosition() + self.LocalRotation() * _moveSpeed;
+    self.SetLocalPosition({std::clamp(moved.x, clampValueX.x, clampValueX.y),
+                           std::clamp(moved.y, clampValueY.x, clampValueY.y),
+                           std::clamp(moved.z, clampValueZ.x, clampValueZ.y)});
+}
+
+void FlyCam::Turn() {
+    // The look axes are rates, so one step turns by their value times the step.
+    const float seconds = Time::Delta();
+    Node& self = GetNode();
+    self.SetRotation(AngleAxis(XAxisSensitivity * Axes::Get("Mouse X") * seconds, axis::up) * self.Rotation());
+    _rotationX = std::clamp(_rotationX + YAxisSensitivity * Axes::Get("Mouse Y") * seconds, -MaxXAngle, MaxXAngle);
+    self.SetLocalEuler({-_rotationX, self.LocalEuler().y, 0});
+}
+
+Vec3 FlyCam::InputDirection() const {
+    const auto key = [](const std::string& path) { return !Input::IsGameplaySilenced() && Input::IsHeld(path); };
+    Vec3 sum(Held(key(Right) || right, key(Left) || left), Held(key(Up) || up, key(Down) || down),
+             Held(key(Forwards) || forward, key(Backwards) || backward));
+    if (!Input::IsGameplaySilenced())
+        sum += Vec3(Stick(padMoveX), Held(Input::IsHeld(padUp), Input::IsHeld(padDown)), Stick(padMoveZ));
+    return Direction(sum);
+}
+
+bool FlyCam::IsBoosting() const {
+    return shift || (!Input::IsGameplaySilenced() && (Input::IsHeld(Shift) || Input::IsHeld(padBoost)));
+}
+
+}  // namespace forecourt
