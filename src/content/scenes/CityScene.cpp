@@ -10,6 +10,7 @@
 #include "content/scenes/PaintShop.h"
 #include "content/scenes/Player.h"
 #include "content/scenes/RepairShop.h"
+#include "content/scenes/SceneCameras.h"
 #include "content/scenes/Services.h"
 #include "content/scenes/Towing.h"
 #include "content/scenes/TownLife.h"
@@ -118,6 +119,7 @@ void BuildCityScene(Node& root) {
     AddPaintShop(root, ui);
     AddRepairShop(town, ui);
     AddOfficeWorker(town);
+    AddSceneCameras(root, town);
     AddTuningShop(root);
     AddTowingAndFuel(root, town);
 
