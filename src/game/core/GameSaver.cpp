@@ -17,6 +17,7 @@
 #include "game/core/SkillManager.h"
 #include "game/core/TaxManager.h"
 #include "game/core/TimeManager.h"
+#include "game/office/DecorationManager.h"
 #include "game/office/Office.h"
 #include "game/player/InputManager.h"
 #include "game/player/PlayerInventory.h"
@@ -35,9 +36,15 @@ constexpr float marketDaysSeconds = 6, otherDaysSeconds = 1;
 std::vector<ISaveable*> FindSaveables() {
     const EventManager& hub = EventManager::Get();
     std::vector<ISaveable*> all{
-        hub.GameManager(),     EventManager::OfficeEvents().Office(),      EventManager::TaxEvents().TaxManager(),
-        hub.BankManager(),     EventManager::SkillEvents().SkillManager(), EventManager::TimeEvents().TimeManager(),
-        hub.TutorialManager(), EventManager::PlayerEvents().Inventory(),
+        hub.GameManager(),
+        EventManager::OfficeEvents().Office(),
+        EventManager::TaxEvents().TaxManager(),
+        hub.BankManager(),
+        EventManager::SkillEvents().SkillManager(),
+        EventManager::TimeEvents().TimeManager(),
+        hub.DecorationManager(),
+        hub.TutorialManager(),
+        EventManager::PlayerEvents().Inventory(),
     };
     std::erase(all, nullptr);
     return all;

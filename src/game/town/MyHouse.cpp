@@ -6,6 +6,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Report.h"
 #include "game/core/Statistics.h"
+#include "game/office/DecorationArea.h"
 
 namespace forecourt {
 
@@ -28,6 +29,7 @@ void MyHouse::SetBuy(bool owned) {
     fakeDoor->SetActive(!owned);
     realDoor->SetActive(owned);
     bed->SetActive(owned);
+    if (decorationArea) decorationArea->isLock = !owned;
 }
 
 void MyHouse::ExitArea() { buyCam->SetActive(false); }

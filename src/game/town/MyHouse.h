@@ -5,6 +5,8 @@
 
 namespace forecourt {
 
+class DecorationArea;
+
 /// The house that the player can buy.
 class MyHouse final : public Behaviour, public IInteractable {
 public:
@@ -17,6 +19,8 @@ public:
     Ref<Node> realDoor, bed;
     /// Frames the house while it is on offer.
     Ref<Node> buyCam;
+    /// Its rooms to furnish, locked until it is owned.
+    Ref<DecorationArea> decorationArea;
 
     void OnInteract() override;
     /// Says whether it was bought.

@@ -1,0 +1,192 @@
+#include "game/office/DecorationPanel.h"
+
+#include "engine/canvas/Label.h"
+#include "engine/canvas/Symbol.h"
+#include "engine/scene/Node.h"
+#include "game/core/CashManager.h"
+#include "game/core/EventManager.h"
+#include "game/core/KellHelper.h"
+#include "game/core/Statistics.h"
+#include "game/monetization/AdsManager.h"
+#include "game/office/DecorationArea.h"
+#include "game/office/DecorationManager.h"
+#include "game/ui/UI_Manager.h"
+
+namespace forecourt {
+namespace {
+
+constexpr float lockedAlpha = .4f;
+
+void Show(const Ref<Node>& node, bool shown) {
+    if (node) node->SetActive(shown);
+}
+
+/// Shows as many buttons as there are things, each with its thing's icon.
+template <class Things, class IconOf>
+void ShowEach(std::vector<DecorationPanel::IconButton>& buttons, const Things& things, IconOf iconOf) {
+    for (int i = 0; i < std::ssize(buttons); ++i) {
+        const bool exists = i < std::ssize(things);
+        Show(buttons[i].button, exists);
+        if (exists && buttons[i].icon) buttons[i].icon->SetIcon(iconOf(things[i]));
+    }
+}
+
+}  // namespace
+
+void DecorationPanel::Init(DecorationManager& manager) {
+    decorationManager = manager;
+    for (int a = 0; a < std::ssize(managerBttns); ++a) {
+        if (!managerBttns[a]) continue;
+        const bool exists = a < std::ssize(manager.areas) && manager.areas[a];
+        const bool open = exists && !manager.areas[a]->isLock;
+        managerBttns[a]->SetActive(exists);
+        managerBttns[a]->SetInteractable(open);
+        managerBttns[a]->alpha = open ? 1 : lockedAlpha;
+    }
+    SelectManager(0);
+    Open();
+}
+
+void DecorationPanel::HideDetails() {
+    Show(furnitureMainPanel, false);
+    Show(furniturePanel, false);
+    Show(marketPanel, false);
+    Show(signPanel, false);
+    Show(buyButton, false);
+}
+
+void DecorationPanel::SelectManager(int id) {
+    if (!decorationManager || id < 0 || id >= std::ssize(decorationManager->areas)) return;
+    if (currentManager) currentManager->Close();
+    currentManager = decorationManager->areas[id];
+    if (!currentManager) return;
+    currentManager->GoMain();
+    HideDetails();
+    selectedRoomIndex = selectedFurnitureIndex = selectedFurnitureTypeIndex = -1;
+    for (int i = 0; i < std::ssize(rooms); ++i) {
+        const bool exists = i < std::ssize(currentManager->rooms);
+        Show(rooms[i].button, exists);
+        if (exists && rooms[i].label) rooms[i].label->SetKey(currentManager->rooms[i].NameKey());
+    }
+    Show(marketBttn, !currentManager->marketsItems.empty());
+    SelectMarketItem(-1);
+}
+
+void DecorationPanel::SelectedRoom(int id) {
+    if (!currentManager) return;
+    const bool opened = currentManager->SelectRoom(id);
+    Show(furnitureMainPanel, opened);
+    selectedRoomIndex = selectedFurnitureIndex = -1;
+    Show(furniturePanel, false);
+    Show(marketPanel, false);
+    Show(signPanel, false);
+    Show(buyButton, false);
+    SelectMarketItem(-1);
+    if (!opened) return;
+    selectedRoomIndex = id;
+    // Under the room's own button, as in an accordion.
+    if (furnitureMainPanel) furnitureMainPanel->SetSiblingIndex(static_cast<std::size_t>(id) + 1);
+    ShowEach(furnitures, currentManager->rooms[id].parts, [](const Furniture& part) { return part.furnitureIcon; });
+}
+
+void DecorationPanel::SelectMarket() {
+    if (!currentManager) return;
+    if (selectedRoomIndex != -1) currentManager->SelectRoom(selectedRoomIndex);
+    currentManager->GoMain();
+    Show(furnitureMainPanel, false);
+    Show(furniturePanel, false);
+    Show(signPanel, false);
+    Show(buyButton, false);
+    selectedRoomIndex = selectedFurnitureIndex = -1;
+    Show(marketPanel, true);
+    ShowEach(marketItemSlots, currentManager->marketsItems,
+             [](const DecorationArea::MarketItem& item) { return item.icon; });
+    SelectMarketItem(-1);
+}
+
+void DecorationPanel::SelectMarketItem(int id) {
+    if (!currentManager) return;
+    currentManager->SelectMarketItem(id);
+    ShowMarketButtons();
+}
+
+void DecorationPanel::ShowMarketButtons() {
+    const DecorationArea::MarketItem* item = currentManager ? currentManager->SelectedItem() : nullptr;
+    Show(marketBuyBttn, item && !item->isBuy);
+    Show(marketNotUseBttn, item && item->isBuy && item->isUse);
+    Show(marketUseBttn, item && item->isBuy && !item->isUse);
+    if (marketItemName) {
+        marketItemName->SetActive(item != nullptr);
+        if (item) marketItemName->SetKey(item->itemname);
+    }
+    if (item && !item->isBuy && marketPrice) marketPrice->SetText(KellHelper::GetFormatWithDollar(item->price));
+}
+
+void DecorationPanel::SelectedMainFurniture(int id) {
+    if (!currentManager) return;
+    selectedFurnitureIndex = id;
+    currentManager->SelectFurniture(id);
+    Show(buyButton, false);
+    const Furniture* part = currentManager->SelectedFurniture();
+    if (!part) return;
+    if (partName) partName->SetKey("decorationPart_" + part->partID);
+    Show(signPanel, part->IsSign());
+    Show(furniturePanel, !part->IsSign());
+    if (part->IsSign()) return;
+    ShowEach(furnituresTypes, part->marketList, [](const Furniture::MarketList& variant) { return variant.itemIcon; });
+    for (int i = 0; i < std::ssize(furnituresTypes) && i < std::ssize(part->marketList); ++i)
+        if (furnituresTypes[i].face) furnituresTypes[i].face->SetColor(part->marketList[i].swatch);
+}
+
+void DecorationPanel::SelectFurniture(int id) {
+    Furniture* part = currentManager ? currentManager->SelectedFurniture() : nullptr;
+    if (!part || !part->HasVariant(id)) return;
+    selectedFurnitureTypeIndex = id;
+    const bool owned = part->IsOwned(id);
+    if (!owned && buyPrice) buyPrice->SetText(KellHelper::GetFormatWithDollar(part->marketList[id].price));
+    Show(buyButton, !owned);
+    currentManager->SelectFurnitureType(id);
+}
+
+void DecorationPanel::Click_Buy() {
+    Furniture* part = currentManager ? currentManager->SelectedFurniture() : nullptr;
+    if (!part || !part->HasVariant(selectedFurnitureTypeIndex)) return;
+    const double price = part->marketList[selectedFurnitureTypeIndex].price;
+    if (!CashManager::CheckCash(price)) return UI_Manager::NotEnoughCash();
+    EventManager::Get().AddStats(SteamStatsID::decoration);
+    CashManager::AddCash(-price);
+    part->Buy(selectedFurnitureTypeIndex);
+    Show(buyButton, false);
+}
+
+void DecorationPanel::Click_BuyMarketItem() {
+    if (!currentManager || !currentManager->TryBuyMarketItem()) return;
+    // A bought item starts in use.
+    ShowMarketButtons();
+}
+
+void DecorationPanel::Click_UseMarketItem() {
+    if (!currentManager) return;
+    currentManager->ChangeUseTypeMarketItem();
+    ShowMarketButtons();
+}
+
+void DecorationPanel::Back() {
+    if (!currentManager) return Close();
+    if (selectedRoomIndex != -1) return SelectedRoom(selectedRoomIndex);
+    if (currentManager->SelectedMarketItem() == -1) return Close();
+    currentManager->GoMain();
+    SelectMarketItem(-1);
+}
+
+void DecorationPanel::Close() {
+    if (currentManager) currentManager->Close();
+    if (decorationManager)
+        decorationManager->EndDecaration();
+    else
+        UI_PanelBase::Close();
+}
+
+void DecorationPanel::OnDisable() { AdsManager::ShowBannerAd(AdsManager::BannerAdTypes::BANNER); }
+
+}  // namespace forecourt
