@@ -14,6 +14,7 @@
 #include "content/models/props/Plants.h"
 #include "content/models/props/Signs.h"
 #include "content/models/props/StreetFurniture.h"
+#include "content/places/Furnishings.h"
 #include "content/places/OfficeTrash.h"
 #include "content/places/TownPlan.h"
 #include "engine/navigation/NavAgent.h"
@@ -52,8 +53,6 @@ void Desktop(Node& model) {
 
 void Workplace(const Site& room) {
     const Site desk = room.At({-4.4f, 0, 1.5f}, 180);
-    props::Rug(room.At({-4.4f, 0, 1.7f}), {3.8f, 3.6f}, palette::terracotta);
-    office::Desk(desk);
     Desktop(office::Computer(desk.At({0, office::deskHeight, 0})));
     office::SwivelChair(desk.At({.75f, 0, 1.15f}, 205));
     for (const float x : {-.6f, .6f}) props::Chair(desk.At({x, 0, -1.15f}, x * -20), palette::yellow);
@@ -66,7 +65,6 @@ void Workplace(const Site& room) {
     office::KeyBoard(back.At({-5.3f, 1.8f, 0}));
     props::Painting(side.At({-.1f, 1.9f, 0}), {1.2f, .8f});
     props::Shelves(side.At({-6, 0, .2f}), 2.2f);
-    props::HousePlant(room.At({-6.8f, 0, 3}), 1.2f);
 }
 
 void Lounge(const Site& room) {
@@ -84,15 +82,9 @@ void Lounge(const Site& room) {
     props::Poster(room.At({officeSide - wallFace, 1.9f, .3f}, -90), {1.2f, 1.4f}, palette::teal, "$");
 
     const Site corner = room.At({4.9f, 0, 4.5f}, -90);
-    props::Rug(corner, {3.8f, 3.2f}, palette::teal);
-    props::Sofa(corner.At({0, 0, -1.5f}), 2.5f, palette::red);
-    props::Sofa(corner.At({1.9f, 0, .2f}, -90), 1.1f, palette::yellow);
     props::Table(corner, {1.3f, .7f}, palette::plank, .42f);
     props::IndoorBox(corner, {-.4f, .42f, -.15f}, {-.15f, .44f, .17f}, palette::navy);
     props::Mug(corner.At({.3f, .42f, 0}));
-    props::FloorLamp(corner.At({-1.7f, 0, -1.7f}));
-    for (const float x : {6.8f, 2.1f, -2.1f}) props::HousePlant(room.At({x, 0, 6.8f}), 1.2f);
-    props::Rug(room.At({0, 0, 6.6f}), {1.8f, 1.1f}, palette::red);
 }
 
 /// The board the player turns to open the office for buyers.
@@ -120,6 +112,8 @@ void OfficeBuilding(const Site& site) {
                         {officeSide - wallFace, office::storeyHeight - .1f, officeFront - wallFace});
     Workplace(site);
     Lounge(site);
+    // The desk, the sofas, the rugs, the lamps and the plants are the player's to choose.
+    FurnishOffice(Site(site.Point("office furnishing")));
     OfficeTrash(site);
     site.Point("employee spot", {1.5f, .03f, .5f});
     site.Point("customer call", {.4f, .03f, officeFront - 1.6f});

@@ -9,6 +9,7 @@
 #include "content/models/props/Furniture.h"
 #include "content/models/props/Plants.h"
 #include "content/models/props/StreetFurniture.h"
+#include "content/places/Furnishings.h"
 #include "content/sounds/Things.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
@@ -34,8 +35,6 @@ constexpr Color wall = palette::walls[5], wallpaper = Rgb(0xf8efdc), panelling =
 const DoorStyle frontDoor{.color = palette::red};
 
 void LivingRoom(const Site& room) {
-    Rug(room.At({3, 0, -2.4f}), {2.8f, 2.4f}, palette::teal);
-    Sofa(room.At({4.8f, 0, -2.4f}, -90), 2.3f, palette::red);
     Painting(room.At({5.3f, 1.9f, -2.4f}, -90), {1.3f, .8f});
     Table(room.At({3.3f, 0, -2.4f}), {.6f, 1.1f}, palette::wood, .42f);
     Mug(room.At({3.3f, .42f, -2.2f}), palette::yellow);
@@ -45,7 +44,6 @@ void LivingRoom(const Site& room) {
     HousePlant(room.At({-1.1f, 0, -.7f}), 1.1f);
 
     Books(room.At({3.3f, .42f, -2.65f}));
-    Sofa(room.At({3.1f, 0, -.85f}, 170), 1.1f, palette::yellow);
     WallShelf(room.At({partitionX + .14f, 1.85f, -2.6f}, 90), 1.7f);
     CoatPegs(room.At({1.4f, 1.85f, -.22f}, 180));
     Rug(room.At({0, 0, -.9f}), {1.3f, .8f}, palette::terracotta);
@@ -66,13 +64,10 @@ void Kitchen(const Site& room) {
     Mug(room.At({1.25f, worktop, -7.4f}));
     FruitBowl(room.At({4.15f, worktop, units}));
 
+    // The table and its chairs are the player's to choose; what stands on it stays.
     const Site table = room.At({3.6f, 0, -5.3f});
-    Table(table, {1.4f, .9f});
     Vase(table.At({0, .75f, 0}));
-    for (const float side : {-1, 1}) {
-        Chair(table.At({side, 0, 0}, side * -90), palette::yellow);
-        Plate(table.At({side * .45f, .75f, 0}));
-    }
+    for (const float side : {-1, 1}) Plate(table.At({side * .45f, .75f, 0}));
     PendantLamp(table.At({0, height, 0}), palette::yellow);
 }
 
@@ -85,7 +80,6 @@ Node& Bedroom(const Site& room) {
     OpenWall(between.At({}, -90), size.y - .4f, {wallpaper, wallpaper, height, .12f, panelling},
              {{.x = -1.2f, .width = 1.6f, .isInner = true}});
 
-    Rug(room.At({-3.5f, 0, -4.6f}), {2.2f, 2.6f}, palette::plum);
     for (const float z : {-.95f, -3.45f}) {
         Table(room.At({-5, 0, z}), {.5f, .5f}, palette::wood, .55f);
         TableLamp(room.At({-5, .55f, z}));
@@ -96,7 +90,6 @@ Node& Bedroom(const Site& room) {
     Sofa(room.At({-2.75f, 0, -7.15f}, -15), 1.05f, palette::teal);
     Painting(room.At({-2.7f, 1.9f, -7.78f}), {.8f, .6f});
     FloorLamp(room.At({-1.98f, 0, -7.5f}));
-    PendantLamp(room.At({-3.5f, height, -4}), palette::teal);
     return BedToSleepIn(room.At({-4.15f, roomFloorHeight, -2.2f}, 90), "house bed", palette::navy, 1.7f).GetNode();
 }
 
@@ -193,6 +186,7 @@ void BuildHouseForSale(const Site& site) {
     Shell(house);
     LivingRoom(house);
     Kitchen(house);
+    FurnishHouse(Site(house.Point("house furnishing")));
 
     Node& sign = SaleSign(site);
     auto& offer = sign.Add<MyHouse>();

@@ -5,6 +5,7 @@
 #include "content/scenes/DaySky.h"
 #include "content/scenes/Driving.h"
 #include "content/scenes/FirstDay.h"
+#include "content/scenes/Furnishing.h"
 #include "content/scenes/Interface.h"
 #include "content/scenes/OfficeWorker.h"
 #include "content/scenes/PaintShop.h"
@@ -122,6 +123,7 @@ void BuildCityScene(Node& root) {
     AddSceneCameras(root, town);
     AddTuningShop(root);
     AddTowingAndFuel(root, town);
+    AddFurnishing(town, ui);
 
     AddAdBreaks(root);
     AddFirstDay(root, saver);

@@ -83,7 +83,9 @@ Widget HomePage(PanelOpener& opener) {
                             Link(opener, 2, "bank", "account_balance", "ui_bank", "computer_bank_text", video),
                             Link(opener, 3, "taxes", "receipt_long", "ui_tax", "computer_tax_text", navy),
                             Link(opener, 4, "tow slots", "local_shipping", "tow_title", "computer_tow_text",
-                                 Rgb(0xF4BB3C).Shaded(.8f))})
+                                 Rgb(0xF4BB3C).Shaded(.8f)),
+                            Link(opener, PanelOpener::decorationID, "decoration", "weekend", "decoration_title",
+                                 "computer_decoration_text", web::green)})
                            .Gap(padding)
                            .AlignChildren(Align::Stretch),
                    },

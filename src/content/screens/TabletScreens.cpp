@@ -89,6 +89,8 @@ Widget HomePage(Tablet_MainMenu& menu, PanelOpener& opener) {
                                heldBack(App(opener, Browser, "browser app", "public", "tablet_browser", video)),
                                heldBack(App(opener, FeedbackForm, "feedback app", "rate_review", "tablet_feedback",
                                             Rgb(0xE0702A))),
+                               heldBack(App(opener, PanelOpener::decorationID, "decoration app", "weekend",
+                                            "decoration_title", Rgb(0x7A4A72))),
                            })
                           .Gap(32)
                           .Justify(Align::Centre),

@@ -1,0 +1,48 @@
+#include "Moment.h"
+#include "content/places/TownPlan.h"
+#include "support/Robot.h"
+
+namespace forecourt {
+namespace {
+
+Vec3 InTheOffice(Vec3 point) { return plan::origin + plan::dealership.ToTown(plan::dealership.FromTown({}) + point); }
+
+/// At the desk, with the decoration panel open over the office.
+Robot& Decorating(Robot& player) {
+    player.WalkToAndUse("office computer");
+    player.Wait(1);
+    player.Press("decoration");
+    player.Wait(1);
+    return player;
+}
+
+const Moment lounge("decoration", [] {
+    Robot player(SavedGame().Cash(9'000).Clock(11).At(InTheOffice({-3, 0, 3.5f})));
+    Decorating(player);
+    player.Press("room 2");
+    player.Press("part 0");
+    player.Press("variant 1");
+    player.Wait(1);
+    return Screenshot(player);
+});
+
+const Moment signAtNight("sign-night", [] {
+    Robot player(SavedGame().Cash(9'000).Clock(19).At(InTheOffice({-3, 0, 3.5f})));
+    Decorating(player);
+    player.Press("room 0");
+    player.Press("part 3");
+    player.Press("sign name");
+    player.Type("Starlight Motors");
+    player.PressAt("hue", .55f);
+    player.Press("update sign");
+    player.Wait(1);
+    player.Press("close");
+    player.Wait(2);
+    player.WalkTo(InTheOffice({0, 0, 14}));
+    player.LookAt(InTheOffice({0, 4, 7.5f}));
+    player.WaitUntil("night", [] { return false; }, 0);
+    return Screenshot(player);
+});
+
+}  // namespace
+}  // namespace forecourt
