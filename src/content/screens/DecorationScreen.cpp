@@ -156,7 +156,7 @@ Widget DecorationScreen(DecorationPanel& panel) {
     const Widget side =
         SidePanel(anchor::leftSide,
                   {
-                      TitleBar("decoration_title", [&panel] { panel.Back(); }),
+                      TitleBar("decoration_title", [&panel] { panel.Close(); }),
                       Row({AreaButton(panel, 0, "office area", "storefront", "decoration_office"),
                            AreaButton(panel, 1, "house area", "cottage", "decoration_house")})
                           .Gap(12),

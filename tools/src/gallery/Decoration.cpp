@@ -27,20 +27,21 @@ const Moment lounge("decoration", [] {
 });
 
 const Moment signAtNight("sign-night", [] {
-    Robot player(SavedGame().Cash(9'000).Clock(19).At(InTheOffice({-3, 0, 3.5f})));
+    Robot player(SavedGame().Cash(9'000).Clock(21).At(InTheOffice({-3, 0, 3.5f})));
     Decorating(player);
     player.Press("room 0");
     player.Press("part 3");
     player.Press("sign name");
+    for (int letter = 0; letter < 16; ++letter) player.TapKey("backspace");
     player.Type("Starlight Motors");
-    player.PressAt("hue", .55f);
+    player.PressAt("hue", .85f);
+    player.PressAt("colour field", .95f);
     player.Press("update sign");
     player.Wait(1);
     player.Press("close");
     player.Wait(2);
-    player.WalkTo(InTheOffice({0, 0, 14}));
+    player.WalkTo(InTheOffice({2, 0, 19}));
     player.LookAt(InTheOffice({0, 4, 7.5f}));
-    player.WaitUntil("night", [] { return false; }, 0);
     return Screenshot(player);
 });
 
