@@ -18,7 +18,7 @@ using namespace props;
 constexpr Color white{1, 1, 1, 1};
 /// The office's wall above its panelling, from the floor up.
 constexpr float panellingTop = 1.02f;
-constexpr float officeSide = 7.5f, officeBack = -1.5f;
+constexpr float officeSide = 7.5f, officeBack = -1.5f, officeFront = 7.5f;
 
 /// A look of its own, on a node under the area's, switched on or off as a whole.
 Site Look(const Site& area, std::string name) { return Site(area.GetNode().AddChild(std::move(name))); }
@@ -156,8 +156,10 @@ void Aquarium(const Site& site) {
 
 void TrophyCabinet(const Site& office) {
     const Site site = Look(office, "item trophies").At({-1.2f, 0, officeBack + .32f});
-    IndoorBox(site, {-.45f, 0, -.2f}, {.45f, 1.95f, .2f}, palette::wood);
-    site.FlatFine().Ink(palette::glass, Surface::Indoor).Box({-.4f, .1f, .2f}, {.4f, 1.88f, .21f});
+    IndoorBox(site, {-.45f, 0, -.2f}, {.45f, 1.95f, -.16f}, palette::wood.Shaded(.8f));
+    for (const float x : {-.45f, .41f}) IndoorBox(site, {x, 0, -.2f}, {x + .04f, 1.95f, .2f}, palette::wood);
+    IndoorBox(site, {-.45f, 1.9f, -.2f}, {.45f, 1.95f, .2f}, palette::wood);
+    site.FlatFine().Ink(palette::bulb, Surface::Glow).Box({-.3f, 1.86f, -.05f}, {.3f, 1.88f, .05f});
     for (const float shelf : {.15f, .72f, 1.3f}) {
         IndoorBox(site, {-.4f, shelf, -.15f}, {.4f, shelf + .03f, .19f}, palette::plank);
         for (const float x : {-.22f, .2f}) office::Trophy(site.At({x, shelf + .03f, 0}));
@@ -168,9 +170,9 @@ void TrophyCabinet(const Site& office) {
 void NeonSign(const Site& office) {
     const Site site = Look(office, "item neon").At({officeSide - office::wallThickness / 2 - .02f, 2.35f, 4.5f}, -90);
     MeshBuilder& pen = site.FlatDetail();
-    pen.Ink(palette::iron, Surface::Indoor).Wall({-1.3f, -.42f}, {1.3f, .42f}, 0);
-    pen.Ink(palette::blossom.Shaded(1.4f), Surface::Glow).Text("OPEN", {-.55f, 0, .02f}, .42f);
-    pen.Ink(palette::water.Shaded(1.4f), Surface::Glow).Text("7 DAYS", {.6f, 0, .02f}, .26f);
+    pen.Ink(palette::iron, Surface::Indoor).Wall({-.9f, -.5f}, {.9f, .5f}, 0);
+    pen.Ink(palette::blossom.Shaded(1.4f), Surface::Glow).Text("OPEN", {0, .14f, .02f}, .42f);
+    pen.Ink(palette::water.Shaded(1.4f), Surface::Glow).Text("7 DAYS A WEEK", {0, -.3f, .02f}, .14f);
 }
 
 void OfficeViews(const Site& office) {
@@ -179,17 +181,19 @@ void OfficeViews(const Site& office) {
     View(office, "room deskcorner view", {-1.6f, 2.3f, 5.2f}, {-4.8f, .5f, 1.2f});
     View(office, "room lounge view", {1.2f, 2.2f, 1.2f}, {5.4f, .4f, 4.6f});
     View(office, "part walls view", {1, 1.7f, 6.6f}, {-1, 2, officeBack});
-    View(office, "part plants view", {0, 2.9f, 3}, {0, .3f, 7});
+    View(office, "part plants view", {-4.2f, 2.5f, .6f}, {2.6f, .5f, 6.8f});
     View(office, "part doormat view", {0, 2.6f, 3.6f}, {0, 0, 6.6f});
     View(office, "part desk view", {-2.6f, 1.9f, 3.8f}, {-4.4f, .5f, 1.5f});
     View(office, "part desklamp view", {-1.9f, 2.2f, 4.4f}, {-4.8f, 1, 1.3f});
     View(office, "part deskrug view", {-2.2f, 3, 4.6f}, {-4.4f, 0, 1.7f});
-    View(office, "part sofa view", {2.1f, 1.7f, 3.3f}, {6.2f, .5f, 4.6f});
+    View(office, "part sofa view", {1.2f, 2.1f, 2.4f}, {6, .4f, 4.8f});
     View(office, "part loungerug view", {2.4f, 2.9f, 2.8f}, {4.9f, 0, 4.5f});
     View(office, "part loungelamp view", {1.6f, 1.9f, 2.4f}, {6.4f, 1.6f, 4.6f});
     View(office, "item coffee view", {1.3f, 1.6f, 1.6f}, {1.25f, 1.1f, officeBack});
-    View(office, "item aquarium view", {-4.4f, 1.6f, 5.7f}, {-6.9f, 1, 5.6f});
+    View(office, "item aquarium view", {-4.6f, 1.6f, 2.6f}, {-6.95f, 1, 1.4f});
     View(office, "item trophies view", {-1.1f, 1.5f, 1.6f}, {-1.2f, 1.1f, officeBack});
+    const Vec3 sign(0, office::storeyHeight + office::fasciaHeight / 2, officeFront + office::fasciaReach);
+    View(office, "part Sign view", sign + Vec3(0, -1.6f, 13), sign);
     View(office, "item neon view", {2.6f, 2, 4.5f}, {7.5f, 2.3f, 4.5f});
 }
 
@@ -226,7 +230,7 @@ void BedroomLamps(const Site& house) {
 }
 
 void HouseViews(const Site& house) {
-    View(house, "view", {1.5f, 2.7f, -.6f}, {0, .6f, -5.5f});
+    View(house, "view", {-1, 2.6f, -.5f}, {4, .3f, -5.5f});
     View(house, "room livingroom view", {.4f, 2.2f, -.7f}, {4.6f, .4f, -2.6f});
     View(house, "room kitchen view", {1.2f, 2.2f, -3.2f}, {3.8f, .5f, -6.6f});
     View(house, "room bedroom view", {-2, 2.3f, -.7f}, {-4.2f, .4f, -4.6f});
@@ -251,7 +255,7 @@ void FurnishOffice(const Site& office) {
     PaintableRug(office, "loungerug paint", {4.9f, 0, 4.5f}, -90, {3.8f, 3.2f});
     PaintableRug(office, "doormat paint", {0, 0, 6.6f}, 0, {1.8f, 1.1f});
     CoffeeMachine(office);
-    Aquarium(Look(office, "item aquarium").At({-6.9f, 0, 5.6f}, 90));
+    Aquarium(Look(office, "item aquarium").At({-6.95f, 0, 1.4f}, 90));
     TrophyCabinet(office);
     NeonSign(office);
     OfficeViews(office);

@@ -11,7 +11,6 @@
 #include "game/office/DecorationArea.h"
 #include "game/office/DecorationManager.h"
 #include "game/office/DecorationPanel.h"
-#include "game/office/OfficeSign.h"
 #include "game/town/MyHouse.h"
 #include "game/ui/UIEvents.h"
 #include "game/ui/UI_Manager.h"
@@ -58,7 +57,7 @@ const AreaPlan& OfficePlan() {
                  {{"walls",
                    "format_paint",
                    Type::Texture,
-                   {{Rgb(0xf3e6cc)}, {Rgb(0xcfe0c3), 450}, {Rgb(0xc6d8ee), 450}, {Rgb(0xf6c39c), 600}}},
+                   {{Rgb(0xf3e6cc)}, {Rgb(0xb9d4a6), 450}, {Rgb(0xa9c6e8), 450}, {Rgb(0xf2ae7e), 600}}},
                   {"plants",
                    "local_florist",
                    Type::Model,
@@ -175,21 +174,6 @@ DecorationArea& AddArea(Node& area, const AreaPlan& plan) {
     return decoration;
 }
 
-/// The sign's part frames the sign through the camera that the sign keeps for the screens that change it.
-void FrameTheSign(DecorationArea& office, Node& town) {
-    const OfficeSign* sign = town.At("office sign").Get<OfficeSign>();
-    if (!sign || !sign->signCam) return;
-    for (DecorationArea::Room& room : office.rooms)
-        for (Furniture& part : room.parts)
-            if (part.IsSign()) {
-                auto& camera = sign->signCam->Add<VirtualCamera>();
-                camera.priority = cameraPriority;
-                camera.fieldOfView = cameraFieldOfView;
-                sign->signCam->SetActive(false);
-                part.cam = sign->signCam;
-            }
-}
-
 }  // namespace
 
 void AddFurnishing(Node& town, UI_Manager& ui) {
@@ -197,9 +181,7 @@ void AddFurnishing(Node& town, UI_Manager& ui) {
     Node* houseNode = town.Find("house furnishing");
     if (!officeNode || !houseNode) return;
     auto& manager = town.AddChild("decoration").Add<DecorationManager>();
-    DecorationArea& office = AddArea(*officeNode, OfficePlan());
-    FrameTheSign(office, town);
-    manager.areas.emplace_back(office);
+    manager.areas.emplace_back(AddArea(*officeNode, OfficePlan()));
     DecorationArea& house = AddArea(*houseNode, HousePlan());
     manager.areas.emplace_back(house);
     if (MyHouse* offer = town.At("house sign").Get<MyHouse>()) {

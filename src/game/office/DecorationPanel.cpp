@@ -135,7 +135,14 @@ void DecorationPanel::SelectedMainFurniture(int id) {
     if (part->IsSign()) return;
     ShowEach(furnituresTypes, part->marketList, [](const Furniture::MarketList& variant) { return variant.itemIcon; });
     for (int i = 0; i < std::ssize(furnituresTypes) && i < std::ssize(part->marketList); ++i)
-        if (furnituresTypes[i].face) furnituresTypes[i].face->SetColor(part->marketList[i].swatch);
+        Paint(furnituresTypes[i], part->marketList[i].swatch);
+}
+
+void DecorationPanel::Paint(IconButton& button, Color swatch) const {
+    constexpr float lightSwatch = .6f;
+    const float luma = .3f * swatch.r + .59f * swatch.g + .11f * swatch.b;
+    if (button.face) button.face->SetColor(swatch);
+    if (button.icon) button.icon->SetColor(luma > lightSwatch ? iconOnLight : iconOnDark);
 }
 
 void DecorationPanel::SelectFurniture(int id) {

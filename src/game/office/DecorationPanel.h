@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "game/ui/UI_PanelBase.h"
 
 namespace forecourt {
@@ -49,6 +50,9 @@ public:
     /// The sign editor, which takes the place of the variants for the office's sign.
     Ref<Node> signPanel;
 
+    /// A variant's icon on a light swatch, and on a dark one.
+    Color iconOnLight{0, 0, 0, 1}, iconOnDark{1, 1, 1, 1};
+
     int selectedRoomIndex = -1, selectedFurnitureIndex = -1, selectedFurnitureTypeIndex = -1;
 
     void Init(DecorationManager& manager);
@@ -69,6 +73,7 @@ private:
     void OnDisable() override;
     void HideDetails();
     void ShowMarketButtons();
+    void Paint(IconButton& button, Color swatch) const;
 };
 
 }  // namespace forecourt
