@@ -60,12 +60,16 @@ TEST(Computer, EscapeGoesBackToTheHomePageFirstAndThenLeaves) {
 }
 
 TEST(Computer, PagesOfAnotherModeLeaveTheComputerFirst) {
-    for (const int id : {PanelOpener::decorationID, PanelOpener::officeEditID}) {
-        Robot player(SavedGame().At(InTheOffice({-3, 0, 3.5f})));
-        player.WalkToAndUse("office computer");
-        TheComputer().opener->OpenPanel(id);
-        EXPECT_TRUE(HasLeft()) << id;
-    }
+    Robot player(SavedGame().At(InTheOffice({-3, 0, 3.5f})));
+    player.WalkToAndUse("office computer");
+    TheComputer().opener->OpenPanel(PanelOpener::officeEditID);
+    EXPECT_TRUE(HasLeft());
+
+    player.WalkToAndUse("office computer");
+    TheComputer().opener->OpenPanel(PanelOpener::decorationID);
+    EXPECT_FALSE(TheComputer().isWorking);
+    EXPECT_TRUE(TheComputer().closePanel->IsActive());
+    EXPECT_EQ(UI_Manager::Instance()->GetState(), UI_Manager::State::Decoration);
 }
 
 TEST(Computer, TheUpgradeButtonSaysWhereTheOfficeIsRebuilt) {
