@@ -31,7 +31,14 @@ Widget AreaButton(DecorationPanel& panel, int id, std::string name, std::string 
 }
 
 Widget Tile(DecorationPanel::IconButton& slot, std::string name, float side, Callback onClick) {
-    return Clickable({Icon("chair", side * .5f).Tinted(ink).Bind(slot.icon)}, std::move(onClick))
+    return Clickable({Icon("chair", side * .5f).Tinted(ink).Bind(slot.icon), Stack({Icon("check", 22).Tinted(ink)})
+                                                                                 .Size(30)
+                                                                                 .Background(good)
+                                                                                 .Rounded(fullyRound)
+                                                                                 .At(anchor::topRight, {6, -6})
+                                                                                 .Hidden()
+                                                                                 .Bind(slot.owned)},
+                     std::move(onClick))
         .Named(std::move(name))
         .Size(side)
         .Background(paper)

@@ -120,6 +120,7 @@ void DecorationPanel::ShowMarketButtons() {
         if (item) marketItemName->SetKey(item->itemname);
     }
     if (item && !item->isBuy && marketPrice) marketPrice->SetText(KellHelper::GetFormatWithDollar(item->price));
+    MarkOwned();
 }
 
 void DecorationPanel::SelectedMainFurniture(int id) {
@@ -136,6 +137,7 @@ void DecorationPanel::SelectedMainFurniture(int id) {
     ShowEach(furnituresTypes, part->marketList, [](const Furniture::MarketList& variant) { return variant.itemIcon; });
     for (int i = 0; i < std::ssize(furnituresTypes) && i < std::ssize(part->marketList); ++i)
         Paint(furnituresTypes[i], part->marketList[i].swatch);
+    MarkOwned();
 }
 
 void DecorationPanel::Paint(IconButton& button, Color swatch) const {
@@ -143,6 +145,16 @@ void DecorationPanel::Paint(IconButton& button, Color swatch) const {
     const float luma = .3f * swatch.r + .59f * swatch.g + .11f * swatch.b;
     if (button.face) button.face->SetColor(swatch);
     if (button.icon) button.icon->SetColor(luma > lightSwatch ? iconOnLight : iconOnDark);
+}
+
+void DecorationPanel::MarkOwned() {
+    const Furniture* part = currentManager ? currentManager->SelectedFurniture() : nullptr;
+    for (int i = 0; i < std::ssize(furnituresTypes); ++i) Show(furnituresTypes[i].owned, part && part->IsOwned(i));
+    for (int j = 0; j < std::ssize(marketItemSlots); ++j) {
+        const bool bought =
+            currentManager && j < std::ssize(currentManager->marketsItems) && currentManager->marketsItems[j].isBuy;
+        Show(marketItemSlots[j].owned, bought);
+    }
 }
 
 void DecorationPanel::SelectFurniture(int id) {
@@ -164,6 +176,7 @@ void DecorationPanel::Click_Buy() {
     CashManager::AddCash(-price);
     part->Buy(selectedFurnitureTypeIndex);
     Show(buyButton, false);
+    MarkOwned();
 }
 
 void DecorationPanel::Click_BuyMarketItem() {

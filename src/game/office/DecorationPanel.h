@@ -28,6 +28,8 @@ public:
         Ref<Symbol> icon;
         /// Tinted with a variant's swatch.
         Ref<Element> face;
+        /// Shown on what the player owns.
+        Ref<Node> owned;
     };
 
     Ref<DecorationArea> currentManager;
@@ -74,6 +76,7 @@ private:
     void HideDetails();
     void ShowMarketButtons();
     void Paint(IconButton& button, Color swatch) const;
+    void MarkOwned();
 };
 
 }  // namespace forecourt
