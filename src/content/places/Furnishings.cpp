@@ -154,17 +154,19 @@ void Aquarium(const Site& site) {
     site.Solid({-.7f, 0, -.25f}, {.7f, 1.42f, .25f});
 }
 
+/// Low enough to stand under the poster on the wall, with the best cups on top.
 void TrophyCabinet(const Site& office) {
+    constexpr float height = 1.2f;
     const Site site = Look(office, "item trophies").At({-1.2f, 0, officeBack + .32f});
-    IndoorBox(site, {-.45f, 0, -.2f}, {.45f, 1.95f, -.16f}, palette::wood.Shaded(.8f));
-    for (const float x : {-.45f, .41f}) IndoorBox(site, {x, 0, -.2f}, {x + .04f, 1.95f, .2f}, palette::wood);
-    IndoorBox(site, {-.45f, 1.9f, -.2f}, {.45f, 1.95f, .2f}, palette::wood);
-    site.FlatFine().Ink(palette::bulb, Surface::Glow).Box({-.3f, 1.86f, -.05f}, {.3f, 1.88f, .05f});
-    for (const float shelf : {.15f, .72f, 1.3f}) {
-        IndoorBox(site, {-.4f, shelf, -.15f}, {.4f, shelf + .03f, .19f}, palette::plank);
+    IndoorBox(site, {-.45f, 0, -.2f}, {.45f, height, -.16f}, palette::wood.Shaded(.8f));
+    for (const float x : {-.45f, .41f}) IndoorBox(site, {x, 0, -.2f}, {x + .04f, height, .2f}, palette::wood);
+    IndoorBox(site, {-.45f, height - .05f, -.2f}, {.45f, height, .2f}, palette::wood);
+    site.FlatFine().Ink(palette::bulb, Surface::Glow).Box({-.3f, height - .08f, -.05f}, {.3f, height - .06f, .05f});
+    for (const float shelf : {.1f, .6f, height}) {
+        if (shelf < height) IndoorBox(site, {-.4f, shelf, -.15f}, {.4f, shelf + .03f, .19f}, palette::plank);
         for (const float x : {-.22f, .2f}) office::Trophy(site.At({x, shelf + .03f, 0}));
     }
-    site.Solid({-.45f, 0, -.2f}, {.45f, 1.95f, .2f});
+    site.Solid({-.45f, 0, -.2f}, {.45f, height, .2f});
 }
 
 void NeonSign(const Site& office) {
@@ -191,7 +193,7 @@ void OfficeViews(const Site& office) {
     View(office, "part loungelamp view", {1.6f, 1.9f, 2.4f}, {6.4f, 1.6f, 4.6f});
     View(office, "item coffee view", {1.3f, 1.6f, 1.6f}, {1.25f, 1.1f, officeBack});
     View(office, "item aquarium view", {-4.6f, 1.6f, 2.6f}, {-6.95f, 1, 1.4f});
-    View(office, "item trophies view", {-1.1f, 1.5f, 1.6f}, {-1.2f, 1.1f, officeBack});
+    View(office, "item trophies view", {-.9f, 1.5f, 1.4f}, {-1.2f, .8f, officeBack});
     const Vec3 sign(0, office::storeyHeight + office::fasciaHeight / 2, officeFront + office::fasciaReach);
     View(office, "part Sign view", sign + Vec3(0, -1.6f, 13), sign);
     View(office, "item neon view", {2.6f, 2, 4.5f}, {7.5f, 2.3f, 4.5f});
