@@ -23,13 +23,8 @@ Vec3 AtThePump() { return plan::origin + plan::fuelStation.ToTown({0, 0, -9.2f})
 const Office& TheOffice() { return *EventManager::OfficeEvents().Office(); }
 
 CarSaveDatas OwnCar(std::string name, Vec3 position, float yaw, float fuel) {
-    CarSaveDatas car{.name = std::move(name), .pos = position, .rot = {0, yaw, 0}, .year = 2014, .fuelValue = fuel};
-    car.buyPrice = 3'000;
-    car.currentColorHex = car.factoryColorHex = "2A64B0";
-    car.headLightColorHex = "FFFFFF";
-    car.frontSuspension = car.rearSuspension = .5f;
-    car.currentKits = {CarData::CarKit::DefaultKit};
-    car.plateNumber = "FC24170";
+    CarSaveDatas car = SavedGame::TidyCar(std::move(name), position, yaw);
+    car.fuelValue = fuel;
     return car;
 }
 

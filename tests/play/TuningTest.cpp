@@ -15,20 +15,10 @@ const Car& OnlyCar() { return *EventManager::OfficeEvents().Office()->allCars.fr
 /// A drift car as the game saves it, with the kits that it can be fitted with.
 CarSaveDatas Drifter(Vec3 position) {
     using Kit = CarData::CarKit;
-    return {.name = "Volksgan Drifter",
-            .pos = position,
-            .year = 2015,
-            .dirtyValue = 20,
-            .fuelValue = 100,
-            .buyPrice = 9'000,
-            .currentColorHex = "2A64B0",
-            .factoryColorHex = "2A64B0",
-            .headLightColorHex = "FFFFFF",
-            .frontSuspension = .5f,
-            .rearSuspension = .5f,
-            .addableKits = {Kit::DriftKit, Kit::RacingKit, Kit::ABS, Kit::TCS, Kit::ESP, Kit::Nos, Kit::Turbo},
-            .currentKits = {Kit::DefaultKit},
-            .plateNumber = "FC24170"};
+    CarSaveDatas car = SavedGame::TidyCar("Volksgan Drifter", position);
+    car.buyPrice = 9'000;
+    car.addableKits = {Kit::DriftKit, Kit::RacingKit, Kit::ABS, Kit::TCS, Kit::ESP, Kit::Nos, Kit::Turbo};
+    return car;
 }
 
 }  // namespace

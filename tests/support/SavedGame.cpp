@@ -57,24 +57,28 @@ SavedGame& SavedGame::OwnedCar(const CarSaveDatas& car) {
 }
 
 SavedGame& SavedGame::OwnedCar(std::string name, Vec3 position, float yaw) {
-    return OwnedCar({.name = std::move(name),
-                     .pos = position,
-                     .rot = {0, yaw, 0},
-                     .mileage = 60'000,
-                     .year = 2015,
-                     .dirtyValue = 20,
-                     .fuelValue = 100,
-                     .buyPrice = 3'000,
-                     .currentColorHex = "2A64B0",
-                     .factoryColorHex = "2A64B0",
-                     .headLightColorHex = "FFFFFF",
-                     .frontSuspension = .5f,
-                     .rearSuspension = .5f,
-                     .smoothes = .7f,
-                     .metallic = .3f,
-                     .currentKits = {CarData::CarKit::DefaultKit},
-                     .plateNumber = "FC24170",
-                     .plateType = 0});
+    return OwnedCar(TidyCar(std::move(name), position, yaw));
+}
+
+CarSaveDatas SavedGame::TidyCar(std::string name, Vec3 position, float yaw) {
+    return {.name = std::move(name),
+            .pos = position,
+            .rot = {0, yaw, 0},
+            .mileage = 60'000,
+            .year = 2015,
+            .dirtyValue = 20,
+            .fuelValue = 100,
+            .buyPrice = 3'000,
+            .currentColorHex = "2A64B0",
+            .factoryColorHex = "2A64B0",
+            .headLightColorHex = "FFFFFF",
+            .frontSuspension = .5f,
+            .rearSuspension = .5f,
+            .smoothes = .7f,
+            .metallic = .3f,
+            .currentKits = {CarData::CarKit::DefaultKit},
+            .plateNumber = "FC24170",
+            .plateType = 0};
 }
 
 SavedGame& SavedGame::File(std::string name, std::string content) {

@@ -28,6 +28,8 @@ public:
     SavedGame& OwnedCar(const CarSaveDatas& car);
     /// A tidy car of that catalogue name, with a full tank, standing there facing that way.
     SavedGame& OwnedCar(std::string name, Vec3 position, float yaw = 0);
+    /// That car's record, to change before it goes in.
+    static CarSaveDatas TidyCar(std::string name, Vec3 position, float yaw = 0);
     /// Another file of the player's folder, such as "remote-config.json".
     SavedGame& File(std::string name, std::string content);
 

@@ -57,6 +57,14 @@ Widget JobButtonsOf(PaintPanel::JobButtons& job, const char* pay, const char* na
                           .Bind(job.pay)});
 }
 
+/// An undo button before a job's video and pay buttons.
+Widget UndoableJob(Ref<Control>& undo, const char* undoName, Callback onUndo, PaintPanel::JobButtons& job,
+                   const char* pay, const char* name, Callback onPay, Callback onVideo) {
+    return Row({IconButton("undo", std::move(onUndo)).Named(undoName).Bind(undo),
+                JobButtonsOf(job, pay, name, std::move(onPay), std::move(onVideo)).Width(0).Grow()})
+        .Gap(12);
+}
+
 Widget WholeCar(PaintPanel& panel) {
     return Column({
                       ColorPickerView([&](Color color) { panel.UpdateColorPalette(color); }).Bind(panel.colorPicker),
@@ -65,15 +73,10 @@ Widget WholeCar(PaintPanel& panel) {
                           .Gap(theme::gap),
                       Library(panel),
                       Spacer(),
-                      Row({IconButton("undo", [&] { panel.RestorePaint(); })
-                               .Named("restore colour")
-                               .Bind(panel.paintCarRestoreBttn),
-                           JobButtonsOf(
-                               panel.rcbtns_carPaint, "paint_pay", "paint car", [&] { panel.ClickPaint(); },
-                               [&] { panel.WatchVideo_PaintCar(); })
-                               .Width(0)
-                               .Grow()})
-                          .Gap(12),
+                      UndoableJob(
+                          panel.paintCarRestoreBttn, "restore colour", [&] { panel.RestorePaint(); },
+                          panel.rcbtns_carPaint, "paint_pay", "paint car", [&] { panel.ClickPaint(); },
+                          [&] { panel.WatchVideo_PaintCar(); }),
                   })
         .Gap(theme::gap)
         .Grow()
@@ -129,15 +132,10 @@ Widget Polish(PaintPanel& panel) {
                        .Padding(theme::padding)
                        .Gap(theme::padding),
                    Spacer(),
-                   Row({IconButton("undo", [&] { panel.RestorePolish(); })
-                            .Named("restore polish")
-                            .Bind(panel.polishRestoreBttn),
-                        JobButtonsOf(
-                            panel.rcbtns_polishCar, "paint_polish_pay", "polish car", [&] { panel.ClickPolish(); },
-                            [&] { panel.WatchVideo_Polish(); })
-                            .Width(0)
-                            .Grow()})
-                       .Gap(12),
+                   UndoableJob(
+                       panel.polishRestoreBttn, "restore polish", [&] { panel.RestorePolish(); },
+                       panel.rcbtns_polishCar, "paint_polish_pay", "polish car", [&] { panel.ClickPolish(); },
+                       [&] { panel.WatchVideo_Polish(); }),
                })
         .Gap(theme::gap)
         .Grow()

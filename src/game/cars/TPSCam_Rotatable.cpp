@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 #include "game/cars/Car.h"
 #include "game/cars/CarSettings.h"
+#include "game/player/TPS_Cam.h"
 
 namespace forecourt {
 
@@ -22,13 +23,7 @@ void TPSCam_Rotatable::Init(Car& filmed) {
 void TPSCam_Rotatable::OnLateUpdate() {
     if (!car) return;
     const float seconds = Time::Delta();
-    Node& self = GetNode();
-    const Vec3 angles = self.EulerAngles();
-    // Read as a signed angle, so that looking a little upwards does not jump to the lower limit.
-    const float pitch =
-        std::clamp(DeltaAngle(0, angles.x) - Axes::Get("Mouse Y") * degreesPerUnit * seconds, xLimit.x, xLimit.y);
-    const float yaw = angles.y + Axes::Get("Mouse X") * degreesPerUnit * seconds;
-    self.SetEulerAngles({pitch, yaw, 0});
+    TPS_Cam::TurnByLook(GetNode(), xLimit, seconds);
     curZoom = std::clamp(curZoom + Axes::Get("Mouse ScrollWheel") * zoomSpeed * seconds, zoomLimit.x, zoomLimit.y);
     if (zoomCam) zoomCam->SetLocalPosition({0, 0, curZoom});
 }

@@ -10,8 +10,6 @@ class Node;
 /// The orbit camera: turned round the car by the look axes, and drawn in or out by the scroll wheel.
 class TPSCam_Rotatable final : public CarCam {
 public:
-    static constexpr float degreesPerUnit = 10;
-
     /// Its turn when it begins.
     Vec3 defRotation{15, 0, 0};
     float rotateSpeed = 5;

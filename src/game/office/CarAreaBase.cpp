@@ -29,6 +29,10 @@ void CarAreaBase::OnFirstFrame() {
 }
 
 void CarAreaBase::OnUpdate() {
+    if (isServing && HasLostCar()) {
+        isServing = false;
+        LoseCar();
+    }
     if (!fakeCar) return;
     fakeTime -= Time::Delta();
     if (fakeTime <= 0) DestoryFakeCar();
@@ -79,6 +83,7 @@ Car* CarAreaBase::TakeTriggerCar() {
         return nullptr;
     }
     currentCar = *car;
+    isServing = true;
     Node& node = car->GetNode();
     if (auto* body = node.Get<RigidBody>()) body->SetInterpolated(false);
     node.SetPose(carParent->GetPose());

@@ -66,17 +66,27 @@ public:
 
 protected:
     void OnFirstFrame() override;
-    /// The decorative car's countdown. A bay's own step calls this first.
+    /// The decorative car's countdown, and the served car's watch. A bay's own step calls this first.
     void OnUpdate() override;
+    /// The served car is gone: sold, staked, towed or driven away, or destroyed. The bay lets go of it and is free.
+    virtual void LoseCar() { currentCar = nullptr; }
 
     /// Makes the trigger's car the served one and puts it on the snap point, with its body's interpolation off so that
     /// it does not slide there. Null, and the player told, when no car stands in the trigger.
     Car* TakeTriggerCar();
-    /// The served car is gone while a job ran: sold, staked, towed or driven away, or destroyed.
+    /// The served car is gone: sold, staked, towed or driven away, or destroyed.
     bool HasLostCar() const;
+    /// The bay lets go of its car of its own accord, the job done or never begun.
+    void FreeBay() {
+        currentCar = nullptr;
+        isServing = false;
+    }
 
 private:
     void ShowInfo(const std::string& text) const;
+
+    /// A car has been taken since the bay last let one go.
+    bool isServing = false;
 };
 
 }  // namespace forecourt

@@ -26,11 +26,6 @@ public:
 
     void StartArea() override;
     bool CheckCarForStartArea() override { return true; }
-
-private:
-    void OnUpdate() override;
-
-    bool isHoldingCar = false;
 };
 
 }  // namespace forecourt

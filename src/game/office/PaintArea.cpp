@@ -39,13 +39,6 @@ void PaintArea::StartArea() {
     EventManager::UIEvents().OpenPaintPanel(this);
 }
 
-void PaintArea::OnUpdate() {
-    CarAreaBase::OnUpdate();
-    // The booth keeps its car after the panel closes, so that no decorative car is parked on it; once that car is sold,
-    // staked, towed or driven off, the booth is free again.
-    if (currentCar && HasLostCar()) currentCar = nullptr;
-}
-
 void PaintArea::Paint(Color color) {
     UpdateAchievement();
     Spray(color);

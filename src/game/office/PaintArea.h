@@ -42,7 +42,6 @@ public:
     void Polish();
 
 private:
-    void OnUpdate() override;
     void Spray(Color color);
 };
 

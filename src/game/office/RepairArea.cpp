@@ -73,7 +73,7 @@ void RepairArea::StartArea() {
 
 void RepairArea::ReleaseCar() {
     if (isRepair || isWorking) return;
-    currentCar = nullptr;
+    FreeBay();
 }
 
 void RepairArea::StartRepair() {
@@ -117,7 +117,6 @@ Routine RepairArea::LiftStart() {
 
 void RepairArea::OnUpdate() {
     CarAreaBase::OnUpdate();
-    if (isRepair && HasLostCar()) return AbandonRepair();
     if (!isRepair || !isWorking) return;
     repairRatio = startDamage > 0 ? 1 - currentCar->carData.damageValue / startDamage : 1;
     const auto [part, ratio] = FollowParts(repairRatio, static_cast<int>(std::lround(1 / onePartRatio)), currentPartID);
@@ -151,7 +150,7 @@ Routine RepairArea::LiftEnd() {
     co_await Seconds{liftSeconds};
 
     if (currentCar) RestoreCar(*currentCar);
-    currentCar = nullptr;
+    FreeBay();
     isRepair = false;
 }
 
@@ -167,7 +166,7 @@ void RepairArea::RestoreCar(Car& car) {
     if (car.carStates.isBuying) ShowControls(car, true);
 }
 
-void RepairArea::AbandonRepair() {
+void RepairArea::LoseCar() {
     StopRoutines();
     if (currentCar) {
         Node& node = currentCar->GetNode();
@@ -179,7 +178,7 @@ void RepairArea::AbandonRepair() {
         if (currentCar->CurrentStateID() == Car::ID::Repair) currentCar->SetCarState(Car::ID::Idle);
         if (currentCar->carStates.isBuying) ShowControls(*currentCar, true);
     }
-    currentCar = nullptr;
+    FreeBay();
     isRepair = isWorking = false;
     SetWorking(false);
     PlaceMechanic(idlePos, walkSeconds);

@@ -77,7 +77,7 @@ public:
 private:
     void OnUpdate() override;
     /// A served car that was sold, staked or towed away is let go, and the lift is free again.
-    void AbandonRepair();
+    void LoseCar() override;
     void SetWorking(bool working);
     void PlaceMechanic(const Ref<Node>& spot, float seconds);
     void RestoreCar(Car& car);

@@ -37,11 +37,6 @@ float TuningArea::GetSuspensionPrice() const { return WithSkill(suspensionPrice,
 float TuningArea::GetLightPrice() const { return WithSkill(lightPrice, lightDiscound); }
 float TuningArea::GetPlatePrice() const { return WithSkill(platePrice, plateDiscound); }
 
-void TuningArea::OnUpdate() {
-    CarAreaBase::OnUpdate();
-    if (currentCar && HasLostCar()) currentCar = nullptr;
-}
-
 void TuningArea::StartArea() {
     if (!TriggerCar()) return ShowNoCar();
     CarAreaBase::StartArea();

@@ -61,8 +61,6 @@ public:
     void BuyTuning() const { UpdateAchievement(); }
 
 private:
-    /// A served car that is gone leaves the bay free.
-    void OnUpdate() override;
     float WithSkill(float price, float percent) const;
 };
 

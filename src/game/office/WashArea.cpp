@@ -69,7 +69,6 @@ void WashArea::StartWash() {
 
 void WashArea::OnUpdate() {
     CarAreaBase::OnUpdate();
-    if (currentCar && HasLostCar()) return AbandonWash();
     if (!isWash) return;
     washRatio = washTime / washMaxTime;
     if (washTime > washMaxTime) return DoneWash();
@@ -85,7 +84,7 @@ void WashArea::DoneWash() {
     Report("Car_washed_successfully", "tutorial_shop_carwash");
 }
 
-void WashArea::AbandonWash() {
+void WashArea::LoseCar() {
     if (isWash) RunBrushes(false);
     isWash = false;
     washTime = washRatio = 0;
@@ -93,7 +92,8 @@ void WashArea::AbandonWash() {
 }
 
 void WashArea::LetGoOfCar() {
-    const Ref<Car> car = std::exchange(currentCar, nullptr);
+    const Ref<Car> car = currentCar;
+    FreeBay();
     if (!car) return;
     Node& node = car->GetNode();
     tween::Kill(node);

@@ -55,8 +55,8 @@ private:
     void RunBrushes(bool on);
     /// The car stands on its own wheels again, out of the bay's hands.
     void LetGoOfCar();
-    /// The car went away in the middle: the brushes stop and the bay is free, with nothing cleaned.
-    void AbandonWash();
+    /// The car went away, perhaps in the middle: the brushes stop and the bay is free, with nothing cleaned.
+    void LoseCar() override;
 };
 
 }  // namespace forecourt

@@ -14,18 +14,19 @@ void TPS_Cam::OnEnable() {
     if (zoomCam) zoomCam->SetLocalPosition({0, 0, curZoom});
 }
 
+void TPS_Cam::TurnByLook(Node& pivot, Vec2 pitchLimits, float seconds) {
+    const Vec3 angles = pivot.EulerAngles();
+    // Read as a signed angle, so that looking a little upwards does not jump to the lower limit.
+    const float pitch = std::clamp(DeltaAngle(0, angles.x) - Axes::Get("Mouse Y") * degreesPerUnit * seconds,
+                                   pitchLimits.x, pitchLimits.y);
+    const float yaw = angles.y + Axes::Get("Mouse X") * degreesPerUnit * seconds;
+    pivot.SetEulerAngles({pitch, yaw, 0});
+}
+
 void TPS_Cam::OnLateUpdate() {
     const float seconds = Time::Delta();
     usable = !useInput || Input::IsPrimaryHeld();
-    if (usable) {
-        Node& self = GetNode();
-        const Vec3 angles = self.EulerAngles();
-        // Read as a signed angle, so that looking a little upwards does not jump to the lower limit.
-        const float pitch =
-            std::clamp(DeltaAngle(0, angles.x) - Axes::Get("Mouse Y") * degreesPerUnit * seconds, xLimit.x, xLimit.y);
-        const float yaw = angles.y + Axes::Get("Mouse X") * degreesPerUnit * seconds;
-        self.SetEulerAngles({pitch, yaw, 0});
-    }
+    if (usable) TurnByLook(GetNode(), xLimit, seconds);
     curZoom = std::clamp(curZoom + PointerAxes::ScrollRate() * zoomSpeed * seconds, zoomLimit.x, zoomLimit.y);
     if (zoomCam) zoomCam->SetLocalPosition({0, 0, curZoom});
 }

@@ -29,6 +29,9 @@ public:
 
     void OnEnable() override;
 
+    /// Turns an orbit's pivot by the look axes for that many seconds, its pitch kept within `pitchLimits`.
+    static void TurnByLook(Node& pivot, Vec2 pitchLimits, float seconds);
+
 private:
     void OnLateUpdate() override;
 };

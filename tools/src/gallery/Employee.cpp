@@ -42,20 +42,12 @@ Employee* TheEmployee() {
 
 /// A muddy car of the lot under the carport, which he reaches once the office's trash is out.
 CarSaveDatas MuddyCar() {
-    return {.name = "Yotaya Carova",
-            .pos = plan::origin + plan::dealership.ToTown({-25.8f, 0, -22}),
-            .rot = {0, 90, 0},
-            .year = 2012,
-            .dirtyValue = 90,
-            .fuelValue = 100,
-            .buyPrice = 3'500,
-            .currentColorHex = "E8E4DA",
-            .factoryColorHex = "E8E4DA",
-            .headLightColorHex = "FFFFFF",
-            .frontSuspension = .5f,
-            .rearSuspension = .5f,
-            .currentKits = {CarData::CarKit::DefaultKit},
-            .plateNumber = "FC40112"};
+    CarSaveDatas car =
+        SavedGame::TidyCar("Yotaya Carova", plan::origin + plan::dealership.ToTown({-25.8f, 0, -22}), 90);
+    car.dirtyValue = 90;
+    car.currentColorHex = car.factoryColorHex = "E8E4DA";
+    car.plateNumber = "FC40112";
+    return car;
 }
 
 /// The hired man at the car a while after he set to it, seen from beside him so that the tool in his hand and the car

@@ -43,11 +43,10 @@ const Moment slots("tow-slots", [] {
 
 /// A car whose tank is nearly dry, on the pump's bay.
 CarSaveDatas ThirstyCar(std::string name, Vec3 position) {
-    CarSaveDatas car{.name = std::move(name), .pos = position, .year = 2012, .fuelValue = 18, .buyPrice = 4'000};
+    CarSaveDatas car = SavedGame::TidyCar(std::move(name), position);
+    car.fuelValue = 18;
+    car.dirtyValue = 0;
     car.currentColorHex = car.factoryColorHex = "D0342C";
-    car.headLightColorHex = "FFFFFF";
-    car.frontSuspension = car.rearSuspension = .5f;
-    car.currentKits = {CarData::CarKit::DefaultKit};
     car.plateNumber = "FC31550";
     return car;
 }

@@ -19,20 +19,11 @@ Robot& AtTheTuningBay(Robot& player) {
 /// A drift car as the game saves it, with the kits that it can take and its brakes' ABS already fitted.
 CarSaveDatas Drifter() {
     using Kit = CarData::CarKit;
-    return {.name = "Volksgan Drifter",
-            .pos = inTheTuningBay,
-            .year = 2015,
-            .dirtyValue = 20,
-            .fuelValue = 100,
-            .buyPrice = 9'000,
-            .currentColorHex = "2A64B0",
-            .factoryColorHex = "2A64B0",
-            .headLightColorHex = "FFFFFF",
-            .frontSuspension = .5f,
-            .rearSuspension = .5f,
-            .addableKits = {Kit::DriftKit, Kit::RacingKit, Kit::ABS, Kit::TCS, Kit::ESP, Kit::Nos, Kit::Turbo},
-            .currentKits = {Kit::DefaultKit, Kit::ABS},
-            .plateNumber = "FC24170"};
+    CarSaveDatas car = SavedGame::TidyCar("Volksgan Drifter", inTheTuningBay);
+    car.buyPrice = 9'000;
+    car.addableKits = {Kit::DriftKit, Kit::RacingKit, Kit::ABS, Kit::TCS, Kit::ESP, Kit::Nos, Kit::Turbo};
+    car.currentKits = {Kit::DefaultKit, Kit::ABS};
+    return car;
 }
 
 SavedGame CarInTheBay() {
