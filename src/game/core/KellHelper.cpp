@@ -55,6 +55,8 @@ std::string KellHelper::GetFormatWithDollar(double amount) { return Money(amount
 
 std::string KellHelper::GetFormatWithDollar(int amount) { return Money(amount, true); }
 
+std::string KellHelper::Percent(float share) { return fmt::format("{} %", static_cast<int>(share * 100)); }
+
 int KellHelper::Whole(double amount) {
     using Limits = std::numeric_limits<int>;
     return std::isnan(amount) ? 0 : static_cast<int>(std::clamp<double>(amount, Limits::min(), Limits::max()));

@@ -28,6 +28,8 @@ std::string GetFormat(double number);
 /// With the language's currency symbol. Fewer languages have one for amounts that are not whole numbers.
 std::string GetFormatWithDollar(double amount);
 std::string GetFormatWithDollar(int amount);
+/// A share of 0 to 1 as a whole percentage, cut towards zero: "33 %".
+std::string Percent(float share);
 /// Cut towards zero, and held within what a saved game can store.
 int Whole(double amount);
 

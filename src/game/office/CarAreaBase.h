@@ -63,6 +63,8 @@ public:
     void UpdateText();
     /// Counts one more job of this bay.
     void UpdateAchievement() const;
+    /// The served car is gone: sold, staked, towed or driven away, or destroyed.
+    bool HasLostCar() const;
 
 protected:
     void OnFirstFrame() override;
@@ -74,8 +76,6 @@ protected:
     /// Makes the trigger's car the served one and puts it on the snap point, with its body's interpolation off so that
     /// it does not slide there. Null, and the player told, when no car stands in the trigger.
     Car* TakeTriggerCar();
-    /// The served car is gone: sold, staked, towed or driven away, or destroyed.
-    bool HasLostCar() const;
     /// The bay lets go of its car of its own accord, the job done or never begun.
     void FreeBay() {
         currentCar = nullptr;

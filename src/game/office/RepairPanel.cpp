@@ -4,8 +4,6 @@
 #include <cctype>
 #include <cmath>
 
-#include <fmt/core.h>
-
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
 #include "engine/scene/Node.h"
@@ -108,8 +106,7 @@ void RepairPanel::OnUpdate() {
     if (!repairArea) return Close();
     if (IsRepairing()) {
         const RepairArea& area = *repairArea;
-        if (totalRepairText)
-            totalRepairText->SetText(KellHelper::Bold(fmt::format("{} %", static_cast<int>(area.repairRatio * 100))));
+        if (totalRepairText) totalRepairText->SetText(KellHelper::Bold(KellHelper::Percent(area.repairRatio)));
         if (totalRepairBar) totalRepairBar->SetFill(area.repairRatio);
         for (int index = 0; const PartSlot& slot : partSlots) {
             if (slot.fill) slot.fill->SetFill(SlotFill(index, area.currentPartID, area.currentPartRatio));

@@ -55,8 +55,6 @@ public:
     bool CheckCarForStartArea() override { return true; }
     /// The plate's close look instead of the car's, or back.
     void OpenPlateState(bool v);
-    /// The car being tuned has been sold, staked or taken away meanwhile.
-    bool IsCarGone() const { return HasLostCar(); }
     /// Counts one more tuning job.
     void BuyTuning() const { UpdateAchievement(); }
 

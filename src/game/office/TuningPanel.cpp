@@ -77,7 +77,7 @@ void TuningPanel::OnEnable() {
 void TuningPanel::OnDisable() { AdsManager::SetDelegateToNull_AtNoReward(); }
 
 void TuningPanel::OnUpdate() {
-    if (area && area->IsCarGone()) EndWork();
+    if (area && area->HasLostCar()) EndWork();
 }
 
 void TuningPanel::Init(TuningArea& bay) {

@@ -77,7 +77,7 @@ void WashPanel::OnUpdate() {
     if (!washArea) return Close();
     if (washArea->isWash) {
         if (bar) bar->SetFill(washArea->washRatio);
-        totalWashText->SetText(KellHelper::Bold(fmt::format("{} %", static_cast<int>(washArea->washRatio * 100))));
+        totalWashText->SetText(KellHelper::Bold(KellHelper::Percent(washArea->washRatio)));
         return;
     }
     // Washed, or the car was taken away.
