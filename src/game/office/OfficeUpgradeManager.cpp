@@ -9,3 +9,11 @@ bool OfficeUpgradeManager::IsCarReachable(Vec3 target) const {
 }
 
 }  // namespace forecourt
+
+namespace forecourt {
+
+void OfficeUpgradeManager::OnWake() { BecomeInstance(); }
+void OfficeUpgradeManager::OnEnable() {}
+void OfficeUpgradeManager::OnFirstFrame() {}
+
+}  // namespace forecourt
