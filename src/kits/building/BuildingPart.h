@@ -34,7 +34,8 @@ struct PartKind {
     std::string type;
     /// The fitting of the sockets it must stand on; empty when it is set down freely on the grid.
     std::string socket;
-    /// Where it is set down freely: the step of the grid in x and z, and of the storeys in y (0: on whatever is aimed at).
+    /// Where it is set down freely: the step of the grid in x and z, and of the storeys in y (0: on whatever is aimed
+    /// at).
     float gridStep = 3, storeyStep = 0;
     /// Set down freely, it turns in steps of this many degrees.
     float turnStep = 90;
@@ -69,6 +70,12 @@ public:
     std::vector<PartSocket*> Sockets() const { return GetNode().GetAllInChildren<PartSocket>(); }
     /// `PartKind::room` where the part now stands.
     Bounds WorldRoom() const;
+    /// Rooms that share no more than this in some direction only meet; parts' rooms are made a little short of their
+    /// neighbours' so that parts that meet stay clear of it.
+    static constexpr float overlapAllowance = .05f;
+    /// Whether the two rooms share more than `overlapAllowance` in every direction. A part without a room overlaps
+    /// none.
+    bool Overlaps(const BuildingPart& other) const;
 
 private:
     const PartKind* kind;

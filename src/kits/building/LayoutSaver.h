@@ -4,12 +4,15 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Single.h"
 #include "engine/system/JsonValue.h"
 
 namespace forecourt {
+
+struct PartKind;
 
 /// Writes the placed parts of the `PartRegistry` as text, and sets them down again from it.
 ///
@@ -34,8 +37,14 @@ public:
     bool IsLoading() const { return isLoading; }
 
 private:
+    /// A part of a layout as it was read, relative to the registry's parent.
+    struct Record {
+        const PartKind* kind;
+        Vec3 position, euler, scale;
+    };
+
     void OnWake() override { BecomeInstance(); }
-    Routine Load(std::vector<Json> records);
+    Routine Load(std::vector<Record> records);
 
     bool isLoading = false;
     /// Records of kinds this build does not know, written back as they came.

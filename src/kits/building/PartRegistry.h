@@ -29,11 +29,13 @@ public:
     const PartKind* FindKind(std::string_view identifier) const;
     /// Placed parts, in the order they came.
     const std::vector<Ref<BuildingPart>>& Parts();
+    /// Whether it is counted among the placed parts.
+    bool IsRegistered(const BuildingPart& part) const;
 
     /// Builds a part of that kind under `parent` at a pose of the world, in the given state, and raises `placing` or
     /// `placingDuringLoad`.
-    BuildingPart& Place(const PartKind& kind, const Pose& pose, Vec3 scale = Vec3(1), PartState state = PartState::Placed,
-                        bool isLoading = false);
+    BuildingPart& Place(const PartKind& kind, const Pose& pose, Vec3 scale = Vec3(1),
+                        PartState state = PartState::Placed, bool isLoading = false);
     /// Turns a preview into a placed part where it stands, and raises `placing`.
     void Settle(BuildingPart& part);
 
