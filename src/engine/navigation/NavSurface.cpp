@@ -14,10 +14,12 @@ NavSurface::NavSurface(const Bounds& bounds, LayerMask layers)
 
 NavSurface::~NavSurface() = default;
 
-void NavSurface::Rebuild() {
+void NavSurface::Rebuild() { Rebuild(nullptr); }
+
+void NavSurface::Rebuild(std::function<void()> whenKnown) {
     // The frame is fixed beforehand and waits for the bake if it must, so the game never depends on thread timing.
     constexpr int framesToBake = 2;
-    rebuilds.push_back({Time::Frame() + framesToBake});
+    rebuilds.push_back({Time::Frame() + framesToBake, {}, std::move(whenKnown)});
     if (mesh) rebuilds.back().tiles = BakeChangedTiles();
 }
 
@@ -65,8 +67,10 @@ void NavSurface::OnUpdate() {
     while (!rebuilds.empty() && rebuilds.front().dueFrame <= Time::Frame()) {
         // A rebuild that was asked for before the first bake has nothing to add to it.
         if (auto& tiles = rebuilds.front().tiles; tiles.valid()) mesh->Replace(tiles.get());
+        const std::function<void()> whenKnown = std::move(rebuilds.front().whenKnown);
         rebuilds.pop_front();
         PerRun<LiveSurfaces>().changed();
+        if (whenKnown) whenKnown();
         rebuilt();
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <future>
 #include <memory>
 #include <vector>
@@ -24,6 +25,8 @@ public:
 
     /// Bakes again, in the background, wherever colliders have changed. Paths know of it two frames later.
     void Rebuild();
+    /// The same, and calls `whenKnown` just before `rebuilt` is raised for this rebuild.
+    void Rebuild(std::function<void()> whenKnown);
     /// Raised once for each `Rebuild`, when paths know of it.
     Event<> rebuilt;
 
@@ -35,6 +38,7 @@ private:
     struct Rebuilding {
         std::int64_t dueFrame;
         std::future<std::vector<NavTile>> tiles;
+        std::function<void()> whenKnown;
     };
 
     void OnEnable() override;

@@ -3,15 +3,19 @@
 #include <functional>
 #include <optional>
 
+#include "engine/math/Color.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Single.h"
 #include "kits/building/BuildingPart.h"
+#include "kits/building/PartLook.h"
 
 namespace forecourt {
 
 class Camera;
+class PartRegistry;
+struct RayHit;
 
 /// What the placer is doing. NONE is free flight with nothing in hand.
 enum class BuildMode { NONE = 0, PLACE = 1, DESTROY = 2, EDIT = 3 };
@@ -31,6 +35,16 @@ public:
     Ref<Camera> camera;
     /// The farthest it aims.
     float reach = 120;
+    /// What the aim can fall on.
+    LayerMask aimLayers = allLayers;
+    /// Where the preview is kept while in hand, out of the aim's way; the game names a layer that walkers and paths
+    /// ignore too.
+    int previewLayer = 0;
+    /// How near the aim must fall to a socket for a part to snap onto it.
+    float socketReach = 1.5f;
+    /// Whether new previews may turn on their sockets; `Select` clears it, and the game may set it again.
+    bool rotateOnSocket = false;
+    Color placeableTint = Rgb(0x4fd46a, .55f), blockedTint = Rgb(0xe8453c, .55f);
     /// Where parts may stand, in the world; every box of the part's room must lie in one of these.
     std::function<bool(const Bounds&)> buildArea = [](const Bounds&) { return true; };
     /// The game's say on taking away and on picking up a placed part: false refuses, and the game tells why.
@@ -71,12 +85,38 @@ private:
     void OnWake() override { BecomeInstance(); }
     void OnUpdate() override;
 
+    /// Brings the preview to where the aim falls, and tints it by whether it can stand there.
+    void Follow();
+    void MakePreview(const PartKind& kind);
+    void SetDown();
+    void PickUp(BuildingPart& part);
+    /// Tints the part that DESTROY would take away, and puts the one marked before back as it was.
+    void Mark(BuildingPart* part);
+
+    std::optional<RayHit> AimHit() const;
+    /// The placed part that the aim falls on.
+    BuildingPart* AimedPart() const;
+    PartSocket* NearestFreeSocket(const std::string& fitting, const RayHit& hit) const;
+    Pose GridPose(const PartKind& kind, const RayHit& hit) const;
+    Pose SocketPose(const PartSocket& on) const;
+    bool CanStand(const BuildingPart& part) const;
+    /// The turn of the registry's parent, which the grid and the preview's yaw are in.
+    Quat SpaceRotation() const;
+
     BuildMode mode = BuildMode::NONE, previousMode = BuildMode::NONE;
     const PartKind* selected = nullptr;
     Ref<BuildingPart> preview;
+    /// The preview is a placed part picked up in EDIT.
+    bool isMoving = false;
+    std::optional<PartLook> previewLook;
+    Ref<BuildingPart> marked;
+    std::optional<PartLook> markedLook;
+    /// The socket the preview stands on, if any.
+    Ref<PartSocket> socket;
     bool canPlace = false;
+    /// Of the preview, in the registry's parent's space.
     float yaw = 0;
-    float waitUntil = 0;
+    double waitUntil = 0;
 };
 
 }  // namespace forecourt

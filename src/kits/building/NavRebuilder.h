@@ -25,7 +25,6 @@ public:
 private:
     void OnWake() override;
     void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace forecourt
