@@ -215,16 +215,18 @@ PartSocket* BuildingPlacer::NearestFreeSocket(const std::string& fitting, const 
 }
 
 Pose BuildingPlacer::GridPose(const PartKind& kind, const RayHit& hit) const {
-    const PartRegistry& registry = *PartRegistry::Instance();
-    const Node* space = registry.parent;
+    const Node* space = PartRegistry::Instance()->parent;
     const Vec3 aimed = hit.point + Flat(hit.normal) * towardsTheAimer;
     const Vec3 local = space ? space->ToLocal(aimed) : aimed;
     const Quat turn = Yaw(yaw);
-    const Bounds room = kind.room.IsEmpty() ? Bounds{Vec3(0), Vec3(0)} : kind.room.Transformed(Compose(Vec3(), turn));
-    const Vec3 centre = room.Centre(), size = room.Size();
-    const Vec3 snapped(SnapCentre(local.x + centre.x, size.x, kind.gridStep) - centre.x,
-                       kind.storeyStep > 0 ? SnapTo(local.y, kind.storeyStep) : local.y,
-                       SnapCentre(local.z + centre.z, size.z, kind.gridStep) - centre.z);
+    Vec3 snapped(SnapTo(local.x, kind.gridStep), local.y, SnapTo(local.z, kind.gridStep));
+    if (kind.storeyStep > 0) {
+        // A part of whole cells stands on them: its room, not its node, decides where it lies on the grid.
+        const Bounds room = kind.room.IsEmpty() ? Bounds{Vec3(0), Vec3(0)} : kind.room.Transformed(Compose({}, turn));
+        const Vec3 centre = room.Centre(), size = room.Size();
+        snapped = {SnapCentre(local.x + centre.x, size.x, kind.gridStep) - centre.x, SnapTo(local.y, kind.storeyStep),
+                   SnapCentre(local.z + centre.z, size.z, kind.gridStep) - centre.z};
+    }
     return {space ? space->ToWorld(snapped) : snapped, SpaceRotation() * turn};
 }
 
