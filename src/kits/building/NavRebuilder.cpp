@@ -23,8 +23,14 @@ void NavRebuilder::OnEnable() {
         Listen(registry->placing, [this](BuildingPart& part) {
             if (part.state == PartState::Placed) Rebuild();
         });
-        Listen(registry->destroying, [this](BuildingPart&) { Rebuild(); });
+        Listen(registry->destroying, [this](BuildingPart&) { Start(RebuildWhenGone()); });
     }
+}
+
+Routine NavRebuilder::RebuildWhenGone() {
+    // A part is told of before it goes, while its solids still stand.
+    co_await EndOfFrame{};
+    Rebuild();
 }
 
 void NavRebuilder::Rebuild() {

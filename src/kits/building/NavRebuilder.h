@@ -25,6 +25,7 @@ public:
 private:
     void OnWake() override;
     void OnEnable() override;
+    Routine RebuildWhenGone();
 };
 
 }  // namespace forecourt
