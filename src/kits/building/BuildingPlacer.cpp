@@ -47,7 +47,7 @@ void BuildingPlacer::Select(const PartKind& kind) {
 }
 
 void BuildingPlacer::CancelPreview() {
-    if (BuildingPart* part = preview.Get()) {
+    if (BuildingPart* part = preview.Get(); part && !part->IsDestroyed()) {
         previewLook.reset();
         if (PartRegistry* registry = PartRegistry::Instance())
             registry->Destroy(*part);

@@ -14,7 +14,6 @@
 namespace forecourt {
 
 class Camera;
-class PartRegistry;
 struct RayHit;
 
 /// What the placer is doing. NONE is free flight with nothing in hand.
@@ -25,7 +24,8 @@ enum class BuildMode { NONE = 0, PLACE = 1, DESTROY = 2, EDIT = 3 };
 /// In PLACE a preview of the selected kind follows the aim: snapped to the nearest free socket of its fitting, or to
 /// the grid of its kind on whatever is aimed at, and tinted red wherever it cannot stand (outside `buildArea`,
 /// overlapping another part, or off a socket it needs). `Confirm` sets it down. In EDIT, `Confirm` on a placed part
-/// picks it up as a preview, with the previous mode EDIT. In DESTROY, the aimed part is tinted red and `Confirm`
+/// picks it up as a preview, with the previous mode EDIT; set down again, it is the same part, and the mode is EDIT
+/// once more. In DESTROY, the aimed part is tinted red and `Confirm`
 /// takes it away.
 class BuildingPlacer final : public Behaviour, public Single<BuildingPlacer> {
 public:
@@ -44,6 +44,7 @@ public:
     float socketReach = 1.5f;
     /// Whether new previews may turn on their sockets; `Select` clears it, and the game may set it again.
     bool rotateOnSocket = false;
+    /// A preview where it can stand, and where it cannot; the part that DESTROY would take away takes the second.
     Color placeableTint = Rgb(0x4fd46a, .55f), blockedTint = Rgb(0xe8453c, .55f);
     /// Where parts may stand, in the world; every box of the part's room must lie in one of these.
     std::function<bool(const Bounds&)> buildArea = [](const Bounds&) { return true; };
