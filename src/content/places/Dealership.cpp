@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "content/models/office/BuildingKit.h"
 #include "content/models/office/OfficeFurniture.h"
 #include "content/models/office/OfficeParts.h"
 #include "content/models/people/Buyer.h"
@@ -19,15 +20,12 @@
 #include "content/places/TownPlan.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/VirtualCamera.h"
 #include "game/cars/Customer.h"
 #include "game/cars/CustomerManager.h"
 #include "game/core/Layers.h"
-#include "game/office/Computer.h"
 #include "game/office/OfficeArea.h"
 #include "game/office/OfficeNavmeshControl.h"
 #include "game/office/OfficeOpenerSign.h"
-#include "game/office/OfficeSign.h"
 #include "game/office/OfficeUpgradeManager.h"
 
 namespace forecourt {
@@ -42,18 +40,20 @@ void Numbered(const Site& site, std::string_view name, std::initializer_list<Vec
     for (const Vec2& point : points) site.Point(fmt::format("{} {}", name, number++), OnGround(point, .03f));
 }
 
-/// The one who sits at the desk uses the computer through the chair's camera.
-void Desktop(Node& model) {
-    auto& computer = model.Add<Computer>();
-    computer.closePanel = model.At("screen");
-    computer.cam = model.At("computer cam");
-    computer.cam->Add<VirtualCamera>().priority = 1;
-    computer.cam->SetActive(false);
+/// Builds a part of the office's kit as it stands in a new game; the edit-mode rules take it over from there.
+Node& KitPart(const Site& office, const std::vector<PartKind>& kit, std::string_view identifier, Vec3 position,
+              float yaw = 0) {
+    const PartKind& kind = *std::ranges::find(kit, identifier, &PartKind::identifier);
+    return office.GetNode().AddChild(kind.name, [&](Node& node) {
+        node.SetLocalPose({position, Yaw(yaw)});
+        kind.build(node);
+    });
 }
 
-void Workplace(const Site& room) {
-    const Site desk = room.At({-4.4f, 0, 1.5f}, 180);
-    Desktop(office::Computer(desk.At({0, office::deskHeight, 0})));
+void Workplace(const Site& room, const std::vector<PartKind>& kit) {
+    constexpr Vec3 deskAt{-4.4f, 0, 1.5f};
+    const Site desk = room.At(deskAt, 180);
+    KitPart(room, kit, "office computer", deskAt, 180);
     office::SwivelChair(desk.At({.75f, 0, 1.15f}, 205));
     for (const float x : {-.6f, .6f}) props::Chair(desk.At({x, 0, -1.15f}, x * -20), palette::yellow);
     office::Bin(room.At({-1.9f, 0, -.95f}));
@@ -105,23 +105,25 @@ void Reachability(const Site& site) {
 }
 
 void OfficeBuilding(const Site& site) {
+    const std::vector<PartKind> kit = office::BuildingKit();
     const Site parts = site.Part("office parts");
-    for (const office::Placement& placement : office::FirstLayout()) office::AddPart(parts, placement);
+    for (const auto& [identifier, position, yaw] : office::DefaultOffice())
+        KitPart(parts, kit, identifier, position, yaw);
     // Short of the walls, floor and roof, which would otherwise take the room's light on their outsides too.
     props::RoomLighting(site, {wallFace - officeSide, .1f, officeBack + wallFace},
                         {officeSide - wallFace, office::storeyHeight - .1f, officeFront - wallFace});
-    Workplace(site);
+    Workplace(site, kit);
     Lounge(site);
     // The desk, the sofas, the rugs, the lamps and the plants are the player's to choose.
     FurnishOffice(Site(site.Point("office furnishing")));
     OfficeTrash(site);
+    KitPart(site, kit, "office trash bin", {1.3f, .03f, 6.95f}, 180);
     site.Point("employee spot", {1.5f, .03f, .5f});
     site.Point("customer call", {.4f, .03f, officeFront - 1.6f});
     Reachability(site);
 
     const Vec3 sign(0, office::storeyHeight + office::fasciaHeight / 2 + .05f, officeFront + office::fasciaReach);
-    office::NameSign(site.At(sign)).Get<OfficeSign>()->signCam =
-        props::Viewpoint(site, "sign cam", sign + Vec3(0, -1, 10), sign);
+    KitPart(site, kit, "OfficeSign", sign);
     OpenForBusiness(site.At({-1.9f, 0, officeFront + 1.1f}));
 
     const Vec3 middle(0, 0, (officeFront + officeBack) / 2);

@@ -55,7 +55,6 @@ void OfficeTrash(const Site& office) {
     trash.trashTemplates = props::TrashKinds();
     trash.minMax = dailyCount;
     trash.trashParents = office.Point("trash");
-    props::TrashBin(office.At({1.3f, .03f, 6.95f}, 180));
     Heaps(office);
 }
 
