@@ -8,7 +8,6 @@
 #include "support/Robot.h"
 
 namespace forecourt {
-namespace {
 
 Renderer& Settle(Rig& rig) {
     static Window window({.size = PerRun<Screen>().size, .isOffscreen = true});
@@ -17,8 +16,6 @@ Renderer& Settle(Rig& rig) {
     rig.Frame(App::Draw::Yes);
     return PerRun<Renderer>();
 }
-
-}  // namespace
 
 std::map<std::string, Moment::Play>& Moment::All() {
     static std::map<std::string, Play> all;

@@ -9,6 +9,7 @@
 
 namespace forecourt {
 
+class Renderer;
 class Rig;
 
 /// A named picture of the gallery, and the play that leads up to it:
@@ -25,6 +26,8 @@ struct Moment {
     static std::map<std::string, Play>& All();
 };
 
+/// Starts drawing, and plays until whatever is easing in has arrived.
+Renderer& Settle(Rig& rig);
 /// What the player sees, once whatever is easing in has arrived.
 Image Screenshot(Rig& rig);
 /// The world without the interface, from one point towards another.

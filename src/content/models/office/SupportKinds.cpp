@@ -30,7 +30,7 @@ std::vector<Vec3> Slope(float fromX, float toX, float back, float front, float l
         {fromX, high, front},       {toX, high, front},       {fromX, high - depth, front}, {toX, high - depth, front}};
 }
 
-// The stairs: one cell wide and two long, rising a storey from -z to +z, steep enough for a walker and no more.
+// The stairs: one cell wide and two long, rising a storey from +z to -z, steep enough for a walker and no more.
 
 constexpr int steps = 20;
 constexpr float stairLength = 2 * cellSize, rise = storeyPitch / steps, run = stairLength / steps;
@@ -70,14 +70,16 @@ void StairModel(MeshBuilder& pen) {
 }
 
 void Stairs(Node& part) {
+    // Built rising towards +z, and turned so that from the front one looks up the flight.
+    Node& flight = part.AddChild("flight", {}, 180);
     MeshBuilder pen;
     StairModel(pen);
-    Show(part, pen);
+    Show(flight, pen);
     const float back = -stairLength / 2;
     // One walks up a smooth slope over the nosings of the steps.
-    Hull(part, Slope(-treadHalf, treadHalf, back, -back, floorTop, storeyPitch + floorTop, .2f), Ground::Wood);
+    Hull(flight, Slope(-treadHalf, treadHalf, back, -back, floorTop, storeyPitch + floorTop, .2f), Ground::Wood);
     for (const float x : {-half, half - .16f})
-        Hull(part, Slope(x, x + .16f, back, -back, handrail + .2f, storeyPitch + handrail + .2f, handrail + .2f),
+        Hull(flight, Slope(x, x + .16f, back, -back, handrail + .2f, storeyPitch + handrail + .2f, handrail + .2f),
              Ground::Metal);
 }
 
