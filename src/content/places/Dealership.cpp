@@ -15,6 +15,7 @@
 #include "content/models/props/Plants.h"
 #include "content/models/props/Signs.h"
 #include "content/models/props/StreetFurniture.h"
+#include "content/places/BuildingPlots.h"
 #include "content/places/Furnishings.h"
 #include "content/places/OfficeTrash.h"
 #include "content/places/TownPlan.h"
@@ -268,16 +269,13 @@ void TowYard(const Site& site) {
     for (const float x : {-4.4f, 1.6f}) props::OilStain(site.At({x, 0, -11}));
 }
 
-/// Kept free for the office to grow into.
+/// Kept free for the office to grow into: what stands on the land the office may still buy is the building plots'.
 void SpareLand(const Site& site) {
     site.Point("spare land", {-10, 0, -37});
-    props::PoleSign(site.At({-17, 0, -31.5f}), {{"ROOM", "TO GROW"}, {2.6f, 1.4f}, palette::green}, 1.1f);
-    props::Weeds(site, {-28, -44}, {7, -31}, 60);
-    Strew(site, {-28, -44.8f}, {8, -43.6f}, 9,
-          [](const Site& spot) { props::FloweringBush(spot, .6f + .5f * spot.Luck()); });
+    props::Weeds(site, {-28, -44}, {-22.6f, -31}, 10);
     props::RailFence(site, {-29.5f, -30}, {-29.5f, -45.5f});
     props::RailFence(site, {-29.5f, -45.5f}, {9, -45.5f});
-    for (const float x : {-27.f, -19.f, -9.f, 4.f}) props::AnyTree(site.At({x, 0, -44}), 1.5f);
+    props::AnyTree(site.At({-27, 0, -44}), 1.5f);
 }
 
 }  // namespace
@@ -300,6 +298,7 @@ void BuildDealership(const Site& site) {
     Frontage(site);
     TowYard(site.Part("tow yard", {19, 0, -30}));
     SpareLand(site);
+    BuildingPlots(site.At(plan::dealership.FromTown({})));
 }
 
 }  // namespace forecourt

@@ -3,10 +3,12 @@
 #include "Moment.h"
 #include "content/models/Palette.h"
 #include "content/models/office/BuildingKit.h"
+#include "content/places/TownPlan.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "support/Rig.h"
+#include "support/Robot.h"
 
 namespace forecourt {
 namespace {
@@ -61,6 +63,18 @@ const Moment thumbnails("building-kit-thumbnails", [] {
         ++at;
     }
     return sheet;
+});
+
+/// A point of the office's space in the world.
+Vec3 InTheOffice(Vec3 point) { return plan::origin + plan::dealership.ToTown(plan::dealership.FromTown({}) + point); }
+
+/// Edit mode's marks on the lot: the first level's boundary and what still grows behind it, the ground the second
+/// level adds, the outline of the current one and the grid of cells.
+const Moment plots("building-plots", [] {
+    Robot player(SavedGame().Clock(11).At(InTheOffice({14, 0, 12})));
+    for (const char* name : {"upgrade area 2", "current upgrade area 1", "free build area"})
+        player.Root().At(name).SetActive(true);
+    return ViewFrom(player, InTheOffice({-4, 48, 1}), InTheOffice({-4, 0, -1}), 55);
 });
 
 }  // namespace
