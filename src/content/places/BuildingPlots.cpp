@@ -16,9 +16,8 @@ namespace {
 struct Plot {
     Vec2 from, to;
 };
-constexpr std::array<Plot, 3> plots{{{{-10.5f, -4.5f}, {10.5f, 7.5f}},
-                                     {{-19.5f, -13.5f}, {10.5f, 7.5f}},
-                                     {{-19.5f, -19.5f}, {10.5f, 7.5f}}}};
+constexpr std::array<Plot, 3> plots{
+    {{{-10.5f, -4.5f}, {10.5f, 7.5f}}, {{-19.5f, -13.5f}, {10.5f, 7.5f}}, {{-19.5f, -19.5f}, {10.5f, 7.5f}}}};
 constexpr Color tint = palette::teal, marking = palette::yellow;
 constexpr float pegApart = 6;
 
@@ -65,17 +64,24 @@ void Leftovers(const Site& area, const Plot& plot, const Plot& whole) {
 /// Glass tinted over the ground, with its edge lit, as one sees in a plan what a purchase adds.
 void Preview(const Site& area, const Plot& adds) {
     constexpr float top = .25f;
-    area.FlatBody().Ink(tint.WithAlpha(.28f), Surface::Glass).Box({adds.from.x, .03f, adds.from.y}, {adds.to.x, top, adds.to.y});
+    area.FlatBody()
+        .Ink(tint.WithAlpha(.28f), Surface::Glass)
+        .Box({adds.from.x, .03f, adds.from.y}, {adds.to.x, top, adds.to.y});
     for (const auto& [from, to] : Sides(adds)) {
         const Site side = area.Along(from, to);
-        side.FlatDetail().Ink(marking, Surface::Glow).Box({0, top - .03f, -.05f}, {glm::distance(from, to), top + .01f, .05f});
+        side.FlatDetail()
+            .Ink(marking, Surface::Glow)
+            .Box({0, top - .03f, -.05f}, {glm::distance(from, to), top + .01f, .05f});
     }
 }
 
 void Outline(const Site& area, const Plot& plot) {
     for (const auto& [from, to] : Sides(plot)) {
         area.Line(from, to, tint, .3f);
-        area.Along(from, to).FlatDetail().Ink(tint, Surface::Glow).Box({0, .02f, -.04f}, {glm::distance(from, to), .12f, .04f});
+        area.Along(from, to)
+            .FlatDetail()
+            .Ink(tint, Surface::Glow)
+            .Box({0, .02f, -.04f}, {glm::distance(from, to), .12f, .04f});
     }
 }
 
@@ -109,7 +115,8 @@ void BuildingPlots(const Site& office) {
         } else {
             const Plot& before = plots[static_cast<std::size_t>(level - 1)];
             if (plot.from.y < before.from.y) Preview(upgrade, {plot.from, {plot.to.x, before.from.y}});
-            if (plot.from.x < before.from.x) Preview(upgrade, {{plot.from.x, before.from.y}, {before.from.x, plot.to.y}});
+            if (plot.from.x < before.from.x)
+                Preview(upgrade, {{plot.from.x, before.from.y}, {before.from.x, plot.to.y}});
         }
         Outline(Look(office, fmt::format("current upgrade area {}", number)), plot);
     }

@@ -1,8 +1,9 @@
+#include "content/models/office/BuildingKit.h"
+
 #include <ranges>
 
 #include "Moment.h"
 #include "content/models/Palette.h"
-#include "content/models/office/BuildingKit.h"
 #include "content/places/TownPlan.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -35,7 +36,8 @@ const Moment kit("building-kit", [] {
             z -= rowDepth + gap * 3;
             rowDepth = 0;
         }
-        const float height = kind.type == "NonRemovable" || kind.identifier == "office computer" ? -kind.room.min.y + .05f : 0;
+        const float height =
+            kind.type == "NonRemovable" || kind.identifier == "office computer" ? -kind.room.min.y + .05f : 0;
         Node& part = rig.Root().AddChild(kind.name, {-(x + size.x / 2) + kind.room.Centre().x, height, z - size.z / 2});
         kind.build(part);
         x += size.x + gap;
@@ -59,7 +61,8 @@ const Moment thumbnails("building-kit-thumbnails", [] {
         const Image& picture = kind.thumbnail->GetImage();
         const IVec2 corner(gap + at % columns * (side + gap), gap + at / columns * (side + gap));
         for (int y = 0; y < std::min(side, picture.height); ++y)
-            for (int x = 0; x < std::min(side, picture.width); ++x) sheet.At(corner.x + x, corner.y + y) = picture.At(x, y);
+            for (int x = 0; x < std::min(side, picture.width); ++x)
+                sheet.At(corner.x + x, corner.y + y) = picture.At(x, y);
         ++at;
     }
     return sheet;

@@ -64,7 +64,11 @@ std::vector<PartKind> InteriorKinds() {
         Interior("filing cabinet", {-.27f, 0, -.28f}, {.27f, 1.35f, .28f}, FilingCabinet),
         Interior("vending machine", {-.5f, 0, -.36f}, {.5f, 1.95f, .36f},
                  [](const Site& site) { props::VendingMachine(site, palette::red, "COLA"); }),
-        Interior("floor lamp", {-.25f, 0, -.25f}, {.25f, 1.7f, .25f}, props::FloorLamp),
+        Interior("floor lamp", {-.25f, 0, -.25f}, {.25f, 1.7f, .25f},
+                 [](const Site& site) {
+                     props::FloorLamp(site);
+                     site.SolidPost({}, .15f, 1.6f);
+                 }),
     };
 }
 

@@ -41,8 +41,8 @@ SharedMesh Likeness(const PartKind& kind, Node& asleep) {
 SharedMesh Plinth(const Bounds& bounds) {
     const Vec2 reach(bounds.Size().x, bounds.Size().z);
     MeshBuilder pen;
-    pen.Ink(backdrop.Shaded(.9f)).Disc({bounds.Centre().x, bounds.min.y - .01f, bounds.Centre().z},
-                                       glm::length(reach) * .6f + .2f, 24);
+    pen.Ink(backdrop.Shaded(.9f))
+        .Disc({bounds.Centre().x, bounds.min.y - .01f, bounds.Centre().z}, glm::length(reach) * .6f + .2f, 24);
     return pen.Build();
 }
 
