@@ -45,7 +45,8 @@ void Sign(Node& part) {
 
 std::vector<PartKind> FixedAssetKinds() {
     return {
-        FixedAsset("office computer", "office computer", "Interior objects",
+        // Named apart from the computer it holds, which is what the player walks up to.
+        FixedAsset("office computer", "office desk computer", "Interior objects",
                    {{-.45f, deskHeight + .02f, -.35f}, {.45f, deskHeight + .6f, .35f}}, DeskComputer),
         FixedAsset("office trash bin", "office trash bin", "Interior objects", {{-.3f, .05f, -.3f}, {.3f, .9f, .3f}},
                    Wastebin),

@@ -60,7 +60,7 @@ TEST(BuildingKit, KindsHaveTheTypesAndSocketsTheGameTellsThemBy) {
         {"Elevator 2x3", "Elevator 2x3", "Elevator", ""},
         {"Showroom", "Showroom", "Showroom", ""},
         {"sofa", "sofa", "Interior objects", ""},
-        {"office computer", "office computer", "Interior objects", ""},
+        {"office computer", "office desk computer", "Interior objects", ""},
         {"office trash bin", "office trash bin", "Interior objects", ""},
         {"OfficeSign", "OfficeSign", "NonRemovable", ""},
     };
