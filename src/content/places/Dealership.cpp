@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "content/models/office/BuildingKit.h"
 #include "content/models/office/OfficeFurniture.h"
 #include "content/models/office/OfficeParts.h"
 #include "content/models/people/Buyer.h"
@@ -27,7 +26,6 @@
 #include "game/office/OfficeArea.h"
 #include "game/office/OfficeNavmeshControl.h"
 #include "game/office/OfficeOpenerSign.h"
-#include "game/office/OfficeUpgradeManager.h"
 
 namespace forecourt {
 namespace {
@@ -41,20 +39,16 @@ void Numbered(const Site& site, std::string_view name, std::initializer_list<Vec
     for (const Vec2& point : points) site.Point(fmt::format("{} {}", name, number++), OnGround(point, .03f));
 }
 
-/// Builds a part of the office's kit as it stands in a new game; the edit-mode rules take it over from there.
-Node& KitPart(const Site& office, const std::vector<PartKind>& kit, std::string_view identifier, Vec3 position,
-              float yaw = 0) {
-    const PartKind& kind = *std::ranges::find(kit, identifier, &PartKind::identifier);
-    return office.GetNode().AddChild(kind.name, [&](Node& node) {
-        node.SetLocalPose({position, Yaw(yaw)});
-        kind.build(node);
-    });
+/// Where one of the parts that the office keeps across layouts stands in a new game: the computer, the trash bin
+/// and the sign are set down there by the office's building.
+void FixedPart(const Site& office, std::string_view identifier, Vec3 position, float yaw = 0) {
+    office.Point(fmt::format("{} place", identifier), position, yaw);
 }
 
-void Workplace(const Site& room, const std::vector<PartKind>& kit) {
+void Workplace(const Site& room) {
     constexpr Vec3 deskAt{-4.4f, 0, 1.5f};
     const Site desk = room.At(deskAt, 180);
-    KitPart(room, kit, "office computer", deskAt, 180);
+    FixedPart(room, "office computer", deskAt, 180);
     office::SwivelChair(desk.At({.75f, 0, 1.15f}, 205));
     for (const float x : {-.6f, .6f}) props::Chair(desk.At({x, 0, -1.15f}, x * -20), palette::yellow);
     office::Bin(room.At({-1.9f, 0, -.95f}));
@@ -101,30 +95,27 @@ void OpenForBusiness(const Site& site) {
 void Reachability(const Site& site) {
     Node& stand = site.Point("reach check", {1.5f, .03f, 2});
     auto& agent = stand.Add<NavAgent>();
-    stand.Add<OfficeUpgradeManager>().navMeshAgent = agent;
     stand.Add<OfficeNavmeshControl>().navMeshAgent = agent;
 }
 
 void OfficeBuilding(const Site& site) {
-    const std::vector<PartKind> kit = office::BuildingKit();
-    const Site parts = site.Part("office parts");
-    for (const auto& [identifier, position, yaw] : office::DefaultOffice())
-        KitPart(parts, kit, identifier, position, yaw);
+    // The building's parts are set down here by the scene, from the default office or a saved layout.
+    site.Part("office parts");
     // Short of the walls, floor and roof, which would otherwise take the room's light on their outsides too.
     props::RoomLighting(site, {wallFace - officeSide, .1f, officeBack + wallFace},
                         {officeSide - wallFace, office::storeyHeight - .1f, officeFront - wallFace});
-    Workplace(site, kit);
+    Workplace(site);
     Lounge(site);
     // The desk, the sofas, the rugs, the lamps and the plants are the player's to choose.
     FurnishOffice(Site(site.Point("office furnishing")));
     OfficeTrash(site);
-    KitPart(site, kit, "office trash bin", {1.3f, .03f, 6.95f}, 180);
+    FixedPart(site, "office trash bin", {1.3f, .03f, 6.95f}, 180);
     site.Point("employee spot", {1.5f, .03f, .5f});
     site.Point("customer call", {.4f, .03f, officeFront - 1.6f});
     Reachability(site);
 
     const Vec3 sign(0, office::storeyHeight + office::fasciaHeight / 2 + .05f, officeFront + office::fasciaReach);
-    KitPart(site, kit, "OfficeSign", sign);
+    FixedPart(site, "OfficeSign", sign);
     OpenForBusiness(site.At({-1.9f, 0, officeFront + 1.1f}));
 
     const Vec3 middle(0, 0, (officeFront + officeBack) / 2);

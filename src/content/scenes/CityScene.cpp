@@ -7,6 +7,7 @@
 #include "content/scenes/FirstDay.h"
 #include "content/scenes/Furnishing.h"
 #include "content/scenes/Interface.h"
+#include "content/scenes/OfficeBuilding.h"
 #include "content/scenes/OfficeWorker.h"
 #include "content/scenes/PaintShop.h"
 #include "content/scenes/Player.h"
@@ -115,6 +116,7 @@ void BuildCityScene(Node& root) {
     AddCarManager(root);
     AddOffice(town);
     UI_Manager& ui = AddTownInterface(root, clock, saver);
+    AddOfficeBuilding(root, town);
     HandTheTablet(root, ui);
     AddWashShop(root);
     AddPaintShop(root, ui);

@@ -85,7 +85,9 @@ Widget HomePage(PanelOpener& opener) {
                             Link(opener, 4, "tow slots", "local_shipping", "tow_title", "computer_tow_text",
                                  Rgb(0xF4BB3C).Shaded(.8f)),
                             Link(opener, PanelOpener::decorationID, "decoration", "weekend", "decoration_title",
-                                 "computer_decoration_text", web::green)})
+                                 "computer_decoration_text", web::green),
+                            Link(opener, PanelOpener::officeEditID, "build", "construction", "office_build_title",
+                                 "computer_office_build_text", Rgb(0xE07B39))})
                            .Gap(padding)
                            .AlignChildren(Align::Stretch),
                    },

@@ -6,6 +6,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameSaver.h"
 #include "game/core/Report.h"
+#include "game/monetization/InGameAd.h"
 
 namespace forecourt {
 
@@ -18,7 +19,8 @@ void AutoSaveSystem::OnUpdate() {
         tmpTime += Time::Delta();
     } else if (const Node* player = EventManager::PlayerEvents().Player; player && player->IsActive()) {
         tmpTime = 0;
-        if (!IsTutorial()) SaveGame();
+        const InGameAd* ads = InGameAd::Instance();
+        if (!IsTutorial() && !(ads && ads->isOfficeEdit)) SaveGame();
     }
 }
 

@@ -19,6 +19,7 @@
 #include "game/core/TimeManager.h"
 #include "game/office/DecorationManager.h"
 #include "game/office/Office.h"
+#include "game/office/OfficeUpgradeManager.h"
 #include "game/player/InputManager.h"
 #include "game/player/PlayerInventory.h"
 #include "game/ui/Feedback.h"
@@ -153,6 +154,8 @@ void GameSaver::SaveGame() {
 Routine GameSaver::Save() {
     Log::Info("Saving game!");
     savePanel->SetActive(true);
+    // A part in the player's hand goes back where it stood, so that the layout is saved whole.
+    if (OfficeUpgradeManager* building = OfficeUpgradeManager::Instance()) building->DropSelectedObject();
     if (const Node* player = EventManager::PlayerEvents().Player) data.playerPos = player->Position();
     for (ISaveable* saveable : saveables) {
         saveable->Save(data);

@@ -15,11 +15,15 @@ namespace {
 
 constexpr std::string_view gameKey = "GameDataFile", layoutKey = "OfficeDataFile";
 
-/// Takes a stored text out of the way of the next save.
-void SetAside(std::string_view key) {
-    std::string text = Preferences::GetString(key);
+/// Keeps a text that cannot be read beside the saved game, where it can still be looked into.
+void KeepAside(std::string_view key, std::string text) {
     if (!text.empty() && !files::KeepAside(files::UserPath(key), text))
         Preferences::SetString(std::string(key) + ".unreadable", std::move(text));
+}
+
+/// Takes a stored text out of the way of the next save.
+void SetAside(std::string_view key) {
+    KeepAside(key, Preferences::GetString(key));
     Preferences::DeleteKey(key);
 }
 
@@ -60,6 +64,8 @@ GameData SaveManager::LoadGameData() {
         game->officeData.officeParts = std::move(layout);
     return std::move(*game);
 }
+
+void SaveManager::KeepLayoutAside(std::string_view text) { KeepAside(layoutKey, std::string(text)); }
 
 Result<> SaveManager::RemoveAllData() {
     Preferences::DeleteAll();

@@ -14,6 +14,8 @@ public:
     static Result<> SaveGameData(GameData game);
     /// A new game when there is none. One that cannot be read is copied aside first.
     static GameData LoadGameData();
+    /// Copies an office layout that cannot be read out of the way of the next save.
+    static void KeepLayoutAside(std::string_view text);
     /// Forgets every preference and stores a new game.
     static Result<> RemoveAllData();
 

@@ -40,8 +40,16 @@ void InGameAd::CheckScenerio() {
     const int seconds = AdsManager::isTutorialEnd() ? remote.gameplay_timer_ad : remote.tutorial_intertimerad;
     if (seconds < 1) return;
     After(static_cast<float>(seconds), [this] {
-        if (!isOfficeEdit) Start(ShowTimerInter());
+        if (isOfficeEdit)
+            isBreakHeldBack = true;
+        else
+            Start(ShowTimerInter());
     });
+}
+
+void InGameAd::SetOfficeEdit() {
+    isOfficeEdit = false;
+    if (std::exchange(isBreakHeldBack, false)) CheckScenerio();
 }
 
 Routine InGameAd::ShowTimerInter() {

@@ -27,7 +27,7 @@ public:
     Ref<Node> speedTestTruck;
     /// The first day's car has been posted.
     bool isPostDone = false;
-    /// A break that falls due while this is set is the last of the scene.
+    /// Set while the office is being edited: the automatic save waits, and a break that falls due waits for its end.
     bool isOfficeEdit = false;
 
     Ref<Node> adCounter, adBreak;
@@ -41,7 +41,8 @@ public:
     /// Ends the break with an interstitial.
     void ShowInterAd();
     void ShowADBreakMrec() const;
-    void SetOfficeEdit() { isOfficeEdit = false; }
+    /// Edit mode is over, or never began: a break held back meanwhile comes in its turn.
+    void SetOfficeEdit();
 
     void WatchVideo();
     static void OpenDailyReward();
@@ -55,6 +56,7 @@ private:
     void Freeze();
 
     bool isFrozen = false;
+    bool isBreakHeldBack = false;
 };
 
 }  // namespace forecourt

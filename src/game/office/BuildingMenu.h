@@ -20,10 +20,20 @@ public:
         /// The kind it sells, by the `PartKind::identifier` of the registry.
         std::string part;
         int buyPrice = 0, sellPrice = 0;
+
+        void Fields(auto& field) {
+            field("part", part);
+            field("buy", buyPrice);
+        }
     };
     struct Category {
         std::string id;
         std::vector<Item> items;
+
+        void Fields(auto& field) {
+            field("id", id);
+            field("items", items);
+        }
     };
     /// One shown item; the menu fills as many as the open category has items, and hides the rest.
     struct ItemButton {
@@ -42,6 +52,15 @@ public:
     /// Confirm, turn and cancel, shown while a part from the shop is in hand.
     Ref<Node> touchControls;
     int currentCategory = 0;
+    /// While off, parts set down or taken away change no money: a moved part put back, an unpaid one taken away.
+    bool isTrading = true;
+
+    /// The shop as shipped, with buy prices only.
+    static std::vector<Category> LoadShop();
+    /// The preference that holds 1 once the video of that item has been watched.
+    static std::string VideoKey(int category, int item);
+    /// Whether the item still waits for its video.
+    bool IsLocked(int category, int item) const;
 
     /// Rewrites every price once: buy by `multipler`, sell as that share of the new buy price, both truncated.
     void SetItemPrices(float multipler, float sellPricePercent);
@@ -59,6 +78,12 @@ private:
     void OnEnable() override;
     void OnPlaced(BuildingPart& part);
     void OnDestroyed(BuildingPart& part);
+    void PutDown();
+    /// Takes a part away again without a refund.
+    void TakeBack(BuildingPart& part);
+
+    /// A placed part in the player's hand, to be set down again for free.
+    Ref<BuildingPart> moving;
 };
 
 }  // namespace forecourt

@@ -23,12 +23,14 @@
 #include "game/core/TimeManager.h"
 #include "game/office/Employee.h"
 #include "game/office/OfficeSign.h"
+#include "game/office/OfficeUpgradeManager.h"
 #include "game/office/TowManager.h"
 #include "game/office/TrashManager.h"
 #include "game/town/Homeless.h"
 #include "game/ui/DisplayLocalizedText.h"
 #include "game/ui/TutorialManager.h"
 #include "game/ui/UI_Manager.h"
+#include "kits/building/LayoutSaver.h"
 #include "kits/localization/Localization.h"
 
 namespace forecourt {
@@ -217,6 +219,14 @@ void Office::Save(GameData& game) {
     saved.haveEmployee = haveEmployee;
     saved.officeParts = data.officeParts;
     saved.officeUpgradeLevel = data.officeUpgradeLevel;
+    if (const OfficeUpgradeManager* building = OfficeUpgradeManager::Instance()) {
+        saved.officeUpgradeLevel = building->UpgradeLevel();
+        // The saver hands the manager its text before it returns.
+        if (LayoutSaver* saver = LayoutSaver::Instance()) {
+            saver->Save();
+            saved.officeParts = building->buildingSavedData;
+        }
+    }
     saved.isCarSorted = true;
     for (const Ref<Car>& car : allCars)
         if (car) saved.carsData.push_back(ToJson(CarSaveDatas::GetSave(*car)));
@@ -238,6 +248,10 @@ void Office::Load(const GameData& game) {
     letterColorHEX = data.letterColorID;
     towSlotID = data.towSlotID;
     haveEmployee = data.haveEmployee;
+    if (OfficeUpgradeManager* building = OfficeUpgradeManager::Instance()) {
+        building->LoadOfficeBuilding(data.officeParts);
+        building->SetUpgradeLevel(data.officeUpgradeLevel);
+    }
     SetTowUpgrade(towSlotID);
 
     UpdateSign();

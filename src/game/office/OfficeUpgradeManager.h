@@ -28,6 +28,8 @@ public:
     static constexpr Vec3 restorePoint{-133, -1, 443};
 
     bool isEditMode = false;
+    /// Seconds after a placement before the next one is taken.
+    float placeInterval = .2f;
     /// 0, 1 or 2: the office's levels 1, 2 and 3.
     int upgradeLevel = 0;
     /// The parent of every placed part.
@@ -90,6 +92,21 @@ private:
     void OnWake() override;
     void OnEnable() override;
     void OnFirstFrame() override;
+
+    void OnEscape();
+    void OnModeChanged(BuildMode mode);
+    void OnSelectedPartChanged(const PartKind& kind);
+    void OnPartPlaced(BuildingPart& part);
+    void OnPartLoaded(BuildingPart& part);
+    void OnGameLoadingDone();
+    bool CanDestroy(BuildingPart& part) const;
+    void ShowEditing(bool shown);
+    void DropMissingDefaults();
+    void ShowAreaColliders(bool shown);
+    void ChooseMode(BuildMode mode);
+
+    /// Whether the layout handed over at load could be read, and held parts.
+    bool isLayoutRead = false;
 };
 
 }  // namespace forecourt

@@ -4,7 +4,9 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/EventManager.h"
+#include "game/monetization/InGameAd.h"
 #include "game/office/Computer.h"
+#include "game/office/OfficeUpgradeManager.h"
 #include "game/player/InputReader.h"
 #include "game/ui/TabletPanel.h"
 #include "game/ui/UIEvents.h"
@@ -58,7 +60,12 @@ Computer* PanelOpener::GetActiveComputer() {
 
 void PanelOpener::OpenOfficeEditMode() {
     LeaveForAnotherMode();
-    // Office edit mode takes over from here once the office can be rebuilt.
+    OfficeUpgradeManager* building = OfficeUpgradeManager::Instance();
+    if (!building) return;
+    InGameAd* ads = InGameAd::Instance();
+    if (ads) ads->isOfficeEdit = true;
+    // Refused, it has cleared the flag again.
+    building->EnableOfficeEditState();
 }
 
 void PanelOpener::LeaveForAnotherMode() {

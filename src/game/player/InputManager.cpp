@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "game/core/EventManager.h"
 #include "game/office/Computer.h"
+#include "game/office/OfficeUpgradeManager.h"
 #include "game/player/InputReader.h"
 #include "game/player/PlayerInventory.h"
 #include "game/ui/Tablet.h"
@@ -34,6 +35,8 @@ void InputManager::OnEscape() {
         return inventory->tablet->Back();
     if (Computer* computer = EventManager::Get().Computer(); computer && computer->isWorking)
         return computer->ClickEscape();
+    if (const OfficeUpgradeManager* building = OfficeUpgradeManager::Instance(); building && building->isEditMode)
+        return EventManager::OfficeEvents().OnEscapeInBuildMode();
     if (UI_Manager* ui = EventManager::UIEvents().UIManager()) ui->ClickEscape();
 }
 

@@ -2,7 +2,9 @@
 
 #include "content/places/Town.h"
 #include "content/places/TownPlan.h"
+#include "content/scenes/OfficeBuilding.h"
 #include "engine/physics/Physics.h"
+#include "game/core/EventManager.h"
 #include "game/office/OfficeDoor.h"
 #include "support/Rig.h"
 
@@ -38,6 +40,10 @@ TEST_F(MotorTrade, ACarDrivesStraightIntoEveryBayAndItsCameraSeesIt) {
 }
 
 TEST_F(MotorTrade, TheOfficeIsEnteredByItsDoorAlone) {
+    // The office of a new game, as the scene sets it down.
+    AddOfficeBuilding(rig.Root(), town);
+    EventManager::Get().OnGameLoadingDone();
+    rig.Frame();
     for (float yaw = 0; yaw < 360; yaw += 3)
         EXPECT_TRUE(Physics::Raycast(plan::origin + axis::up * 2.2f, Yaw(yaw) * axis::forward, 11)) << yaw;
 

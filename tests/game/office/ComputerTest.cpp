@@ -6,6 +6,7 @@
 #include "game/core/EventManager.h"
 #include "game/monetization/AdsManager.h"
 #include "game/office/Computer.h"
+#include "game/office/OfficeUpgradeManager.h"
 #include "game/office/PanelOpener.h"
 #include "game/player/InputManager.h"
 #include "game/ui/UI_Manager.h"
@@ -63,6 +64,10 @@ TEST(Computer, PagesOfAnotherModeLeaveTheComputerFirst) {
     Robot player(SavedGame().At(InTheOffice({-3, 0, 3.5f})));
     player.WalkToAndUse("office computer");
     TheComputer().opener->OpenPanel(PanelOpener::officeEditID);
+    EXPECT_FALSE(TheComputer().isWorking);
+    OfficeUpgradeManager& building = *OfficeUpgradeManager::Instance();
+    EXPECT_TRUE(building.isEditMode);
+    building.DisableOfficeEditState();
     EXPECT_TRUE(HasLeft());
 
     player.WalkToAndUse("office computer");
