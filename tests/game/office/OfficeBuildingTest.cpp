@@ -172,11 +172,11 @@ private:
     }
 };
 
-using PartShop = OfficeLot;
-using EditMode = OfficeLot;
-using Layout = OfficeLot;
+using OfficeShop = OfficeLot;
+using OfficeEditing = OfficeLot;
+using OfficeLayout = OfficeLot;
 
-TEST(PartShopPrices, BuyPricesScaleAndSellPricesAreTheirShareBothTruncated) {
+TEST(OfficeShopPrices, BuyPricesScaleAndSellPricesAreTheirShareBothTruncated) {
     Rig rig;
     const struct {
         float multipler, sellPercent;
@@ -191,7 +191,7 @@ TEST(PartShopPrices, BuyPricesScaleAndSellPricesAreTheirShareBothTruncated) {
     }
 }
 
-TEST_F(PartShop, APartIsPaidAsItGoesDownAndSoldBackAtItsSellPrice) {
+TEST_F(OfficeShop, APartIsPaidAsItGoesDownAndSoldBackAtItsSellPrice) {
     ASSERT_EQ(menu->FindItem("foundation")->sellPrice, 100) << "the shop's prices were set at the start";
     BuyFoundationAt({9, 0, 9});
     EXPECT_EQ(Cash(), 875);
@@ -205,7 +205,7 @@ TEST_F(PartShop, APartIsPaidAsItGoesDownAndSoldBackAtItsSellPrice) {
     EXPECT_EQ(Preferences::GetFloat("DailyEarning"), 100);
 }
 
-TEST_F(PartShop, AMovedPartIsNotPaidForASecondTime) {
+TEST_F(OfficeShop, AMovedPartIsNotPaidForASecondTime) {
     BuyFoundationAt({9, 0, 9});
     PickUpAt({9, 0, 9});
     ASSERT_TRUE(placer->HasPreview());
@@ -222,7 +222,7 @@ TEST_F(PartShop, AMovedPartIsNotPaidForASecondTime) {
     EXPECT_EQ(Cash(), 750);
 }
 
-TEST_F(PartShop, TheLastOfTheCashBuysAPartAndThenThePlacerIsPutDown) {
+TEST_F(OfficeShop, TheLastOfTheCashBuysAPartAndThenThePlacerIsPutDown) {
     menu->ClickItem(1);
     EXPECT_EQ(placer->CurrentMode(), BuildMode::PLACE);
     EXPECT_TRUE(menu->touchControls->IsActiveSelf());
@@ -238,7 +238,7 @@ TEST_F(PartShop, TheLastOfTheCashBuysAPartAndThenThePlacerIsPutDown) {
     EXPECT_EQ(placer->CurrentMode(), BuildMode::NONE) << "nothing is taken in hand without the cash for it";
 }
 
-TEST_F(PartShop, APartThatCannotBePaidForIsNotPlaced) {
+TEST_F(OfficeShop, APartThatCannotBePaidForIsNotPlaced) {
     menu->ClickItem(1);
     AimAt({9, 0, 9});
     CashManager::AddCashInOffice(-500);
@@ -250,7 +250,7 @@ TEST_F(PartShop, APartThatCannotBePaidForIsNotPlaced) {
     EXPECT_EQ(placer->CurrentMode(), BuildMode::NONE);
 }
 
-TEST_F(PartShop, AnItemsVideoUnlocksItForGood) {
+TEST_F(OfficeShop, AnItemsVideoUnlocksItForGood) {
     Root().AddChild("ads").Add<AdsManager>();
     std::vector<std::string> reported;
     const Subscription reporting =
@@ -271,7 +271,7 @@ TEST_F(PartShop, AnItemsVideoUnlocksItForGood) {
     EXPECT_FALSE(videoShown(3));
 }
 
-TEST_F(EditMode, AnAbandonedMovePutsThePartBackWhereItStood) {
+TEST_F(OfficeEditing, AnAbandonedMovePutsThePartBackWhereItStood) {
     const Vec3 spot{9, 0, 9};
     BuyFoundationAt(spot);
     manager->EnableOfficeEditState();
@@ -297,7 +297,7 @@ TEST_F(EditMode, AnAbandonedMovePutsThePartBackWhereItStood) {
     }
 }
 
-TEST_F(EditMode, MoneyCountsIntoTheDaysSpendingOrEarning) {
+TEST_F(OfficeEditing, MoneyCountsIntoTheDaysSpendingOrEarning) {
     const struct {
         float amount;
         double cash;
@@ -313,7 +313,7 @@ TEST_F(EditMode, MoneyCountsIntoTheDaysSpendingOrEarning) {
     EXPECT_TRUE(Preferences::HasKey("DailyEarning")) << "a zero is counted as earning";
 }
 
-TEST_F(EditMode, TheComputerIsPutBackAtTheRestorePointAndTwoGiveWayToOne) {
+TEST_F(OfficeEditing, TheComputerIsPutBackAtTheRestorePointAndTwoGiveWayToOne) {
     manager->RestoreComputer();
     EXPECT_TRUE(glm::all(glm::equal(computer->GetNode().Position(), OfficeUpgradeManager::restorePoint)))
         << "the one there is moves";
@@ -329,7 +329,7 @@ TEST_F(EditMode, TheComputerIsPutBackAtTheRestorePointAndTwoGiveWayToOne) {
     EXPECT_EQ(Placed("office computer").size(), 1u) << "the new one belongs to the layout";
 }
 
-TEST_F(Layout, ANewGameShowsTheDefaultOfficeAndASavedLayoutTakesItsPlace) {
+TEST_F(OfficeLayout, ANewGameShowsTheDefaultOfficeAndASavedLayoutTakesItsPlace) {
     // A layout with a crate of its own, the computer moved, and a kind that this version does not know.
     BuyFoundationAt({9, 0, 9});
     computer->GetNode().SetPosition({-9, 0, 3});
@@ -367,7 +367,7 @@ TEST_F(Layout, ANewGameShowsTheDefaultOfficeAndASavedLayoutTakesItsPlace) {
     EXPECT_EQ(Cash(), 875) << "loading charges nothing";
 }
 
-TEST_F(Layout, AnUnreadableLayoutIsSetAsideAndTheDefaultOfficeStands) {
+TEST_F(OfficeLayout, AnUnreadableLayoutIsSetAsideAndTheDefaultOfficeStands) {
     const std::string broken = R"({"Data": [{"identifier": "foundation", "position": )";
     LoadLayout(broken);
     EXPECT_EQ(Placed("foundation"), (std::vector<Vec3>{{0, 0, 0}, {3, 0, 0}}));
@@ -379,7 +379,7 @@ TEST_F(Layout, AnUnreadableLayoutIsSetAsideAndTheDefaultOfficeStands) {
 
 Vec3 InTheOffice(Vec3 point) { return plan::origin + plan::dealership.ToTown(plan::dealership.FromTown({}) + point); }
 
-TEST(EditModeInTown, TheComputerEntersOnlyWhileTheOfficeIsClosedAndLeavingGivesTheHudBack) {
+TEST(OfficeEditingInTown, TheComputerEntersOnlyWhileTheOfficeIsClosedAndLeavingGivesTheHudBack) {
     Robot player(SavedGame().At(InTheOffice({-3, 0, 3.5f})));
     Office& office = *EventManager::OfficeEvents().Office();
     const InGameAd& ads = *InGameAd::Instance();
@@ -413,7 +413,7 @@ TEST(EditModeInTown, TheComputerEntersOnlyWhileTheOfficeIsClosedAndLeavingGivesT
     EXPECT_EQ(closings, 1);
 }
 
-TEST(EditModeInTown, AnItemsVideoSavesTheGameAtOnce) {
+TEST(OfficeEditingInTown, AnItemsVideoSavesTheGameAtOnce) {
     Robot player{SavedGame()};
     Preferences::SetString("GameDataFile", "");
     Scenes::Find<BuildingMenu>()->GiveReward(1, 3);
