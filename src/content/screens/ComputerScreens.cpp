@@ -60,14 +60,13 @@ Widget Link(PanelOpener& opener, int id, std::string name, std::string icon, con
             Color accent) {
     return OpensPage(
         opener, id,
-        Clickable({Stack({Icon(std::move(icon), 56).Tinted(paper)}).Size(96).Background(accent).Rounded(48),
-                   WebHeading(title).TextAligned(TextAlign::Centre), WebText(text).TextAligned(TextAlign::Centre)})
+        Clickable({Stack({Icon(std::move(icon), 44).Tinted(paper)}).Size(76).Background(accent).Rounded(38),
+                   Column({WebHeading(title), WebText(text)}).Width(0).Grow().Gap(6)})
             .Named(std::move(name))
-            .Flowing(Flow::Column)
             .Width(0)
             .Grow()
-            .Padding(padding)
-            .Gap(gap)
+            .Padding({padding, 12})
+            .Gap(padding)
             .AlignChildren(Align::Centre)
             .Background(paper)
             .Rounded(controlRadius)
@@ -81,8 +80,10 @@ Widget HomePage(PanelOpener& opener) {
                        WebText("computer_greeting_text"),
                        Row({Link(opener, 1, "site", "directions_car", "site_title", "computer_site_text", red),
                             Link(opener, 2, "bank", "account_balance", "ui_bank", "computer_bank_text", video),
-                            Link(opener, 3, "taxes", "receipt_long", "ui_tax", "computer_tax_text", navy),
-                            Link(opener, 4, "tow slots", "local_shipping", "tow_title", "computer_tow_text",
+                            Link(opener, 3, "taxes", "receipt_long", "ui_tax", "computer_tax_text", navy)})
+                           .Gap(padding)
+                           .AlignChildren(Align::Stretch),
+                       Row({Link(opener, 4, "tow slots", "local_shipping", "tow_title", "computer_tow_text",
                                  Rgb(0xF4BB3C).Shaded(.8f)),
                             Link(opener, PanelOpener::decorationID, "decoration", "weekend", "decoration_title",
                                  "computer_decoration_text", web::green),
