@@ -103,6 +103,7 @@ void BuildCityScene(Node& root) {
 
     Node& town = BuildTown(root);
     AddWalkableGround(town);
+    AddOfficeBuilding(root, town);
     game.containerBed = town.At("container bed").Get<Bed>();
     game.houseBed = town.At("house bed").Get<Bed>();
     game.house = town.At("house sign").Get<MyHouse>();
@@ -116,7 +117,7 @@ void BuildCityScene(Node& root) {
     AddCarManager(root);
     AddOffice(town);
     UI_Manager& ui = AddTownInterface(root, clock, saver);
-    AddOfficeBuilding(root, town);
+    GateBuildingForTheFirstDay(root, town);
     HandTheTablet(root, ui);
     AddWashShop(root);
     AddPaintShop(root, ui);

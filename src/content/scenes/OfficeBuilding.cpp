@@ -104,14 +104,6 @@ void AddFixedAssets(OfficeUpgradeManager& manager, const PartRegistry& registry,
     }
 }
 
-/// The first day keeps the computer's way into edit mode shut while the first car is sold.
-void GateForTheFirstDay(const Node& root, const Node& town) {
-    auto* tutorial = root.GetInChildren<TutorialManager>();
-    const auto* computer = town.GetInChildren<Computer>();
-    Node* link = computer && computer->canvas ? computer->canvas->Find("build") : nullptr;
-    if (tutorial && link) tutorial->officeEditModeButton = link->Get<Button>();
-}
-
 void FindPlots(OfficeUpgradeManager& manager, const Node& town) {
     for (int level = 1; level <= levels; ++level)
         manager.constructionAreas.emplace_back(town.Find(fmt::format("construction area {}", level)));
@@ -144,7 +136,6 @@ void AddOfficeBuilding(Node& root, Node& town) {
         auto& manager = building.Add<OfficeUpgradeManager>();
         manager.officeParts = officeParts;
         manager.placer = placer;
-        manager.office = town.At("garage area").Get<Office>();
         manager.navMeshAgent = town.At("reach check").Get<NavAgent>();
         manager.trashManager = town.At("trash manager").Get<TrashManager>();
         AddFixedAssets(manager, registry, officeParts, town);
@@ -162,7 +153,13 @@ void AddOfficeBuilding(Node& root, Node& town) {
 
         building.Add<OfficeEffectManager>().isShowEffect = true;
     });
-    GateForTheFirstDay(root, town);
+}
+
+void GateBuildingForTheFirstDay(const Node& root, const Node& town) {
+    auto* tutorial = root.GetInChildren<TutorialManager>();
+    const auto* computer = town.GetInChildren<Computer>();
+    Node* link = computer && computer->canvas ? computer->canvas->Find("build") : nullptr;
+    if (tutorial && link) tutorial->officeEditModeButton = link->Get<Button>();
 }
 
 }  // namespace forecourt
