@@ -99,6 +99,8 @@ void Body::Sync() {
 void Body::FollowNode() {
     const Pose before = std::exchange(seen, node->GetPose());
     if (isKinematic) {
+        // Stepped from where it was, it has a speed to give to what it carries, wheels included, that touch it.
+        if (!(seen == before)) world.solver.Summon(*this);
         current = seen;
         return;
     }

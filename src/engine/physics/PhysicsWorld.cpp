@@ -55,7 +55,8 @@ void PhysicsWorld::Show(float share) {
 void PhysicsWorld::WakeAround(const Bounds& bounds, const Node* cause) {
     if (bodies.empty()) return;
     constexpr float contactGap = .05f;
-    solids.VisitWithin({bounds.min - contactGap, bounds.max + contactGap}, [&](const Fixture& near) {
+    const Bounds reach{bounds.min - contactGap, bounds.max + contactGap + axis::up * wheelHang};
+    solids.VisitWithin(reach, [&](const Fixture& near) {
         if (near.body && !(cause && cause->IsWithin(near.body->GetNode()))) near.body->WakeUp();
     });
 }

@@ -21,7 +21,7 @@ public:
     /// Puts the nodes of the moving bodies `share` of the way through the last step.
     void Show(float share);
 
-    /// Wakes the bodies that touch `bounds`, but for any that `cause` rides on.
+    /// Wakes the bodies that touch `bounds`, or stand on it on their wheels, but for any that `cause` rides on.
     void WakeAround(const Bounds& bounds, const Node* cause = nullptr);
     /// The nearest live body at or above a node.
     Body* BodyAbove(const Node& node) const;
@@ -40,6 +40,8 @@ public:
     std::vector<Fixture*> staleFixtures;
     std::vector<Body*> staleBodies;
     Solver solver;
+    /// The longest reach of a wheel below where its spring is fixed: a body can stand that far above its ground.
+    float wheelHang = 0;
     TriggerTracker triggerTracker{*this};
 
 private:

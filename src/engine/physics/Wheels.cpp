@@ -79,6 +79,9 @@ int Wheels::Add(const Wheel& wheel) {
         return Count() - 1;
     }
     wheels.push_back(wheel);
+    // Springs are fixed within the body's solids, so that this is as high as it can stand over what carries it.
+    float& hang = PerRun<PhysicsWorld>().wheelHang;
+    hang = std::max(hang, wheel.restLength + wheel.radius);
     Reading reading;
     reading.suspensionLength = wheel.restLength;
     readings.push_back(reading);

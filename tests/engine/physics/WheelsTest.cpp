@@ -1,5 +1,6 @@
 #include "Yard.h"
 #include "engine/physics/Wheels.h"
+#include "engine/scene/Tween.h"
 
 namespace forecourt {
 namespace {
@@ -114,6 +115,31 @@ TEST_F(Cart, ClimbsAKerbAndRollsOverAStep) {
     EXPECT_TRUE(RunUntil([&] { return PositionOf(wheels).z > 8; }, 8));
     EXPECT_NEAR(PositionOf(wheels).y, .15f - .061f, .06f) << "all four are up";
     EXPECT_LT(std::abs(body.AngularVelocity().x), 1);
+}
+
+TEST_F(Cart, RidesALiftUpAndDownAsleepOrAwakeAndRestsOnItAgain) {
+    Ground();
+    Node& lift = Root().AddChild("lift", {0, -.25f, 0});
+    lift.Add<Collider>(BoxShape{{3, .5f, 6}});
+    lift.Add<RigidBody>().SetKinematic(true);
+    Wheels& wheels = Car({0, .2f, 0});
+    RigidBody& body = BodyOf(wheels);
+    const auto onTheLift = [&] { return PositionOf(wheels) - lift.Position(); };
+    EXPECT_TRUE(RunUntil([&] { return body.IsSleeping(); }, 8));
+    const Vec3 resting = onTheLift();
+
+    constexpr float storey = 3.7f, seconds = 4;
+    for (const float rise : {storey, -storey, storey}) {
+        tween::LocalMoveY(lift, lift.LocalPosition().y + rise, seconds).With(Ease::InOutSine);
+        float furthest = 0;
+        for (int frame = 0; frame < (seconds + .5f) / frameSeconds; ++frame) {
+            Frame();
+            furthest = std::max(furthest, glm::distance(onTheLift(), resting));
+        }
+        EXPECT_LT(furthest, .04f) << "it rides " << rise << " m on its springs, neither left behind nor thrown";
+        EXPECT_TRUE(RunUntil([&] { return body.IsSleeping(); }, 4));
+        EXPECT_TRUE(IsNear(onTheLift(), resting, .005f)) << "it has not crept on the lift";
+    }
 }
 
 }  // namespace
