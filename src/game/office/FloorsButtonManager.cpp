@@ -1,10 +1,20 @@
 #include "game/office/FloorsButtonManager.h"
 
 #include "engine/scene/Node.h"
+#include "game/core/EventManager.h"
 #include "game/monetization/AdsManager.h"
 #include "game/office/FloorButton.h"
 
 namespace forecourt {
+
+void FloorsButtonManager::OnEnable() {
+    Listen(EventManager::OfficeEvents().OnEditModeStatusChanged, &FloorsButtonManager::ShowInEditMode);
+}
+
+void FloorsButtonManager::ShowInEditMode(bool isEditMode) {
+    SetActive(panel, isEditMode);
+    if (!isEditMode) Hide();
+}
 
 void FloorsButtonManager::SetMaxButtons(int maxFloorNumber) {
     for (std::size_t floor = 0; floor < floorButtons.size(); ++floor)

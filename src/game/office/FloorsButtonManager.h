@@ -11,6 +11,8 @@ class FloorButton;
 /// The fold-out of floor buttons in edit mode, one for each floor that has been built.
 class FloorsButtonManager final : public Behaviour {
 public:
+    /// What opens the fold-out: it shows in edit mode only.
+    Ref<Node> panel;
     /// The arrow of the fold-out, as it points while open and while shut.
     Ref<Node> openedArrow, closedArrow;
     /// What folds out.
@@ -26,6 +28,10 @@ public:
     void Hide();
     /// The arrow's press: folds out what is folded, and back.
     void Toggle();
+
+private:
+    void OnEnable() override;
+    void ShowInEditMode(bool isEditMode);
 };
 
 }  // namespace forecourt

@@ -1,9 +1,12 @@
 #include "game/office/OfficeElevator.h"
 
+#include <fmt/core.h>
+
 #include "engine/physics/Physics.h"
 #include "engine/scene/Tween.h"
 #include "engine/system/Preferences.h"
 #include "game/ui/Feedback.h"
+#include "kits/building/BuildingPart.h"
 
 namespace forecourt {
 namespace {
@@ -16,7 +19,14 @@ constexpr float returnShare = .75f;
 
 void OfficeElevator::OnFirstFrame() {
     defaultelevatorHeight = PlatformHeight();
-    if (!floorKey.empty()) Resume(Preferences::GetInt(floorKey));
+    if (const BuildingPart* part = GetNode().Get<BuildingPart>(); part && part->state == PartState::Preview)
+        keepsFloor = false;
+    if (keepsFloor) Resume(Preferences::GetInt(FloorKey()));
+}
+
+std::string OfficeElevator::FloorKey() const {
+    const Vec3 at = GetNode().Position();
+    return fmt::format("ElevatorFloor {:.0f} {:.0f} {:.0f}", at.x * 10, at.y * 10, at.z * 10);
 }
 
 void OfficeElevator::OnFixedStep() {
@@ -78,7 +88,7 @@ void OfficeElevator::MoveAll(float rise, float seconds) {
 void OfficeElevator::Arrive() {
     inUsage = false;
     direction = 0;
-    if (!floorKey.empty()) Preferences::SetInt(floorKey, floor);
+    if (keepsFloor) Preferences::SetInt(FloorKey(), floor);
 }
 
 void OfficeElevator::Resume(int keptFloor) {

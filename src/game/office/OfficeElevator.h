@@ -36,8 +36,8 @@ public:
     bool inUsage = false;
     /// The first platform's local height where the running move began.
     float lastPosition = 0;
-    /// Where the floor it stands at is kept for the next run; empty keeps nothing.
-    std::string floorKey;
+    /// Keeps the floor it stands at for the next run, so that a car left upstairs on it is still upstairs.
+    bool keepsFloor = false;
 
     void Elevate();
     void Lower();
@@ -55,6 +55,8 @@ private:
     void Arrive();
     /// Puts the platforms straight at the floor kept from the last run.
     void Resume(int keptFloor);
+    /// By where it stands: a lift moved elsewhere starts at the bottom.
+    std::string FloorKey() const;
 
     /// Each platform's local height where the running move began.
     std::vector<float> startHeights;
