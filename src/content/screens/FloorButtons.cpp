@@ -13,7 +13,7 @@ namespace {
 
 using namespace theme;
 
-constexpr float columnWidth = 200;
+constexpr float columnWidth = 250;
 
 void ClickFloor(int floor) {
     if (OfficeFloorCheck* floors = OfficeFloorCheck::Instance()) floors->OnFloorButtonClicked(floor);
