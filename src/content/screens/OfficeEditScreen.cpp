@@ -230,15 +230,17 @@ Widget Sidebar(const OfficeEditor& editor) {
                                  [&sidebar] { sidebar.OpenUpgradeAreaPanel(); }, sidebar.upgradeAreaPanelButton)})
                             .Gap(12)
                             .Bind(editor.state.sideBarButtons);
-    return SidePanel(
-               anchor::leftSide,
-               {
-                   TitleBar("edit_title", [&manager] { manager.DisableOfficeEditState(); }).Named("leave edit mode"),
-                   tabs,
-                   EditPanel(editor),
-                   SignPanelView(sidebar),
-                   UpgradePanel(sidebar),
-               })
+    return SidePanel(anchor::leftSide,
+                     {
+                         Row({Title("edit_title").OneLine(textSize).Width(0).Grow(),
+                              IconButton("exit_to_app", [&manager] { manager.DisableOfficeEditState(); })
+                                  .Named("leave edit mode")})
+                             .Gap(gap),
+                         tabs,
+                         EditPanel(editor),
+                         SignPanelView(sidebar),
+                         UpgradePanel(sidebar),
+                     })
         .Width(sidebarWidth)
         .OnCancel(PadStepsBack);
 }
