@@ -28,6 +28,16 @@ void OfficeStateManager::OnWake() {
 void OfficeStateManager::OnEnable() {
     if (placer) Listen(placer->modeChanged, &OfficeStateManager::OnModeChanged);
     Listen(EventManager::OfficeEvents().OnEscapeInBuildMode, &OfficeStateManager::OnEscapeInBuildMode);
+    Listen(EventManager::OfficeEvents().OnEditModeStatusChanged, &OfficeStateManager::OnEditModeStatusChanged);
+}
+
+void OfficeStateManager::OnEditModeStatusChanged(bool isOn) {
+    // Entering opens the sidebar on building, also when an escape from another panel enters again.
+    if (!sidebarControl) return;
+    if (isOn)
+        sidebarControl->OpenEditPanel();
+    else
+        sidebarControl->CloseAllPanels();
 }
 
 BuildMode OfficeStateManager::CurrentBuildMode() {

@@ -39,6 +39,7 @@ private:
     void OnUpdate() override;
     void OnModeChanged(BuildMode mode);
     void OnEscapeInBuildMode();
+    void OnEditModeStatusChanged(bool isOn);
     /// The sidebar's buttons, the shop's list and its categories.
     void ShowShop(bool on);
 };
