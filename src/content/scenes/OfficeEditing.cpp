@@ -67,19 +67,19 @@ Node& PlotsCamera(Node& officeSpace) {
     return eye;
 }
 
-void FindPlotMarks(const Node& town, OfficeUISidebarControl& sidebar) {
+void FindPlotMarks(const Node& root, OfficeUISidebarControl& sidebar) {
     for (int level = 1; level <= levels; ++level) {
-        sidebar.upgradeAreas.emplace_back(town.Find(fmt::format("upgrade area {}", level)));
-        sidebar.currentUpgradeAreas.emplace_back(town.Find(fmt::format("current upgrade area {}", level)));
+        sidebar.upgradeAreas.emplace_back(root.Find(fmt::format("upgrade area {}", level)));
+        sidebar.currentUpgradeAreas.emplace_back(root.Find(fmt::format("current upgrade area {}", level)));
     }
 }
 
 }  // namespace
 
-void AddOfficeEditing(Node& town, UI_Manager& ui) {
-    auto* manager = town.GetInChildren<OfficeUpgradeManager>();
+void AddOfficeEditing(Node& root, UI_Manager& ui) {
+    auto* manager = root.GetInChildren<OfficeUpgradeManager>();
     BuildingMenu* menu =
-        manager && manager->buildingMenu ? manager->buildingMenu.Get() : town.GetInChildren<BuildingMenu>();
+        manager && manager->buildingMenu ? manager->buildingMenu.Get() : root.GetInChildren<BuildingMenu>();
     if (!manager || !manager->officeParts || !menu) return;
     Node& officeSpace = *manager->officeParts->Parent();
     FlyCam& fly = EditCamera(officeSpace);
@@ -92,7 +92,7 @@ void AddOfficeEditing(Node& town, UI_Manager& ui) {
     const auto declare = [&](OfficeUISidebarControl& sidebar) -> Widget {
         sidebar.editCam = fly.GetNode();
         sidebar.upgradeAreaCam = plotsView;
-        FindPlotMarks(town, sidebar);
+        FindPlotMarks(root, sidebar);
         Node& root = sidebar.GetNode();
         auto& picker = root.Add<HorizontalBuildingMenu>();
         picker.menu = *menu;

@@ -5,6 +5,7 @@
 #include "content/screens/DecorationScreen.h"
 #include "content/screens/Theme.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
 #include "engine/input/Input.h"
@@ -52,7 +53,10 @@ public:
 
 private:
     void OnUpdate() override {
-        if (picture && name) name->SetActive(!picture->look.texture);
+        if (!picture || !name) return;
+        const bool hasPicture = picture->look.texture != nullptr;
+        picture->GetNode().SetActive(hasPicture);
+        name->SetActive(!hasPicture);
     }
 };
 
@@ -68,7 +72,10 @@ Widget& Tab(Widget& tab) {
         button.feedback.disabledAlpha = 1;
         button.painter = [&button](Overlay& overlay, const Rect& area) {
             if (button.IsInteractable()) return;
-            overlay.Box(area, {.color = {}, .corners = controlRadius, .borderWidth = edge, .borderColor = action});
+            overlay.Box(area, {.color = action.WithAlpha(.14f),
+                               .corners = controlRadius,
+                               .borderWidth = edge,
+                               .borderColor = action});
         };
     });
 }
@@ -230,28 +237,34 @@ Widget Sidebar(const OfficeEditor& editor) {
                                  [&sidebar] { sidebar.OpenUpgradeAreaPanel(); }, sidebar.upgradeAreaPanelButton)})
                             .Gap(12)
                             .Bind(editor.state.sideBarButtons);
-    return SidePanel(anchor::leftSide,
-                     {
-                         Row({Title("edit_title").OneLine(textSize).Width(0).Grow(),
-                              IconButton("exit_to_app", [&manager] { manager.DisableOfficeEditState(); })
-                                  .Named("leave edit mode")})
-                             .Gap(gap),
-                         tabs,
-                         EditPanel(editor),
-                         SignPanelView(sidebar),
-                         UpgradePanel(sidebar),
-                     })
+    // As high as what it holds, so that the view shows below it while the shop is away.
+    return GlassPanel({
+                          Row({Title("edit_title").OneLine(textSize).Width(0).Grow(),
+                               IconButton("exit_to_app", [&manager] { manager.DisableOfficeEditState(); })
+                                   .Named("leave edit mode")})
+                              .Gap(gap),
+                          tabs,
+                          EditPanel(editor),
+                          SignPanelView(sidebar),
+                          UpgradePanel(sidebar),
+                      })
+        .At(anchor::topLeft)
+        .Margin(margin)
         .Width(sidebarWidth)
+        .MaxHeight(Canvas::referenceSize.y - 2 * margin)
+        .EasingIn({.offset = {-60, 0}})
+        .Navigable()
         .OnCancel(PadStepsBack);
 }
 
 /// Confirm, turn and let go: for a part in hand, by pointer or finger.
 Widget HandControls(const OfficeEditor& editor) {
     OfficeEditControls& controls = editor.controls;
-    const Widget confirm = IconButton("check", [&controls] { controls.Confirm(); })
+    const Widget confirm = Clickable({Icon("check", iconSize + 4).Tinted(ink)}, [&controls] { controls.Confirm(); })
                                .Named("confirm part")
+                               .Size(buttonHeight)
                                .Background(action)
-                               .Tinted(ink)
+                               .Rounded(fullyRound)
                                .Shadowed()
                                .Unfocusable();
     Widget controlsColumn =
@@ -318,15 +331,20 @@ Widget Picker(HorizontalBuildingMenu& picker) {
         .Bind(picker.m_UIBuildPanel);
 }
 
-Widget Key(const char* key, const char* what) { return Row({KeyCap(Literal(key)), QuietText(what)}).Gap(8); }
+Widget Key(std::vector<const char*> keys, const char* what) {
+    Widgets caps;
+    for (const char* key : keys) caps.push_back(KeyCap(Literal(key)));
+    caps.push_back(QuietText(what));
+    return Row(std::move(caps)).Gap(6);
+}
 
 /// The keys of edit mode.
 Widget Hints() {
-    return Pill({Key("WASD", "edit_key_fly"), Key("Space/C", "edit_key_rise"), Key("RMB", "edit_key_look"),
-                 Key("B", "edit_key_pick"), Key("R", "edit_key_turn"), Key("Ctrl", "edit_key_remove"),
-                 Key("Esc", "edit_key_back")})
+    return Pill({Key({"WASD"}, "edit_key_fly"), Key({"Space", "C"}, "edit_key_rise"), Key({"RMB"}, "edit_key_look"),
+                 Key({"B"}, "edit_key_pick"), Key({"R"}, "edit_key_turn"), Key({"Ctrl"}, "edit_key_remove"),
+                 Key({"Esc"}, "edit_key_back")})
         .Named("edit keys")
-        .Gap(20);
+        .Gap(14);
 }
 
 }  // namespace

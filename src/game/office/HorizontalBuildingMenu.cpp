@@ -1,5 +1,7 @@
 #include "game/office/HorizontalBuildingMenu.h"
 
+#include <algorithm>
+
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
 #include "engine/input/Input.h"
@@ -49,15 +51,28 @@ void HorizontalBuildingMenu::Fill(UIBuildingSlot& slot, const PartKind* kind) {
     }
 }
 
+void HorizontalBuildingMenu::OnEnable() {
+    if (BuildingPlacer* placer = BuildingPlacer::Instance())
+        Listen(placer->selectedPartChanged, &HorizontalBuildingMenu::Follow);
+}
+
+void HorizontalBuildingMenu::Follow(const PartKind& chosen) {
+    const std::vector<const PartKind*> offered = Offered();
+    const auto found = std::ranges::find(offered, &chosen);
+    if (found == offered.end()) return;
+    m_Index = static_cast<int>(found - offered.begin());
+    Fill(m_PreviousBuildingSlot, offered[GetPreviousIndex()]);
+    Fill(m_CurrentBuildingSlot, &chosen);
+    Fill(m_NextBuildingSlot, offered[GetNextIndex()]);
+    if (m_UISelectionText) m_UISelectionText->SetText(chosen.name);
+}
+
 void HorizontalBuildingMenu::Refresh() {
     const std::vector<const PartKind*> offered = Offered();
     if (offered.empty()) return;
     m_Index = Wrapped(m_Index, static_cast<int>(offered.size()));
     const PartKind& current = *offered[m_Index];
-    Fill(m_PreviousBuildingSlot, offered[GetPreviousIndex()]);
-    Fill(m_CurrentBuildingSlot, &current);
-    Fill(m_NextBuildingSlot, offered[GetNextIndex()]);
-    if (m_UISelectionText) m_UISelectionText->SetText(current.name);
+    Follow(current);
     if (BuildingPlacer* placer = BuildingPlacer::Instance()) {
         placer->ChangeMode(BuildMode::PLACE, /*clearPreview=*/true);
         placer->Select(current);

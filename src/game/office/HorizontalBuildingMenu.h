@@ -40,7 +40,10 @@ public:
     std::vector<const PartKind*> Offered() const;
 
 private:
+    void OnEnable() override;
     void OnUpdate() override;
+    /// Shows the kinds around the one chosen, from here or from the shop.
+    void Follow(const PartKind& chosen);
     static void Fill(UIBuildingSlot& slot, const PartKind* kind);
 };
 

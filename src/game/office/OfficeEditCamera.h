@@ -20,8 +20,9 @@ public:
     float reach = 12;
     /// The lowest and highest it flies.
     Vec2 heights{2.5f, 28};
-    /// Where it starts, from the middle of the plot's front, and how far down it then looks.
-    Vec3 start{0, 12, 10};
+    /// Where it starts, from the middle of the plot's front, and how far down it then looks. Seen from the street,
+    /// starting a little towards +x puts the office right of the middle, clear of the sidebar.
+    Vec3 start{4, 12, 10};
     float startPitch = -38;
 
     /// The plot of the office's current level.
