@@ -8,6 +8,7 @@
 #include "content/scenes/Furnishing.h"
 #include "content/scenes/Interface.h"
 #include "content/scenes/OfficeBuilding.h"
+#include "content/scenes/OfficeEditing.h"
 #include "content/scenes/OfficeWorker.h"
 #include "content/scenes/PaintShop.h"
 #include "content/scenes/Player.h"
@@ -127,6 +128,7 @@ void BuildCityScene(Node& root) {
     AddTuningShop(root);
     AddTowingAndFuel(root, town);
     AddFurnishing(town, ui);
+    AddOfficeEditing(root, ui);
 
     AddAdBreaks(root);
     AddFirstDay(root, saver);
