@@ -2,10 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "content/places/TownPlan.h"
-#include "engine/canvas/Canvases.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
-#include "engine/system/Screen.h"
 #include "game/core/EventManager.h"
 #include "game/office/BuildingMenu.h"
 #include "game/office/Office.h"
