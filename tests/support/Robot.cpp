@@ -6,12 +6,15 @@
 #include <fmt/format.h>
 
 #include "content/scenes/Game.h"
+#include "engine/canvas/Canvases.h"
 #include "engine/canvas/Control.h"
 #include "engine/canvas/Focus.h"
 #include "engine/canvas/Inspection.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/canvas/Selector.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/system/Screen.h"
 #include "game/core/CashManager.h"
 #include "game/core/GameSaver.h"
 #include "game/core/Report.h"
@@ -188,6 +191,26 @@ void Robot::HoldDown(std::string_view widget, float seconds) {
     Hold(std::string(Input::leftButton));
     Wait(seconds);
     Release(std::string(Input::leftButton));
+}
+
+void Robot::PointAt(Vec3 point) {
+    const Camera* camera = Camera::Main();
+    if (!camera) GiveUp("cannot point at the world: nothing shows it");
+    const Vec3 seen = camera->WorldToScreenPoint(point);
+    const Vec2 pixel(seen);
+    const bool isOnScreen = seen.z > 0 && pixel.x >= 0 && pixel.y >= 0 && pixel.x < PerRun<Screen>().size.x &&
+                            pixel.y < PerRun<Screen>().size.y;
+    const std::string where = fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z);
+    if (!isOnScreen) GiveUp(fmt::format("cannot point at {}: it is out of sight", where));
+    if (Canvases::IsOverWidget(pixel)) GiveUp(fmt::format("cannot point at {}: a widget covers it", where));
+    Input::Push(input::PointerMovedTo{pixel});
+    Frame();
+}
+
+void Robot::ClickAt(Vec3 point) {
+    PointAt(point);
+    Tap(std::string(Input::leftButton));
+    Frame();
 }
 
 void Robot::PressPixel(Vec2 pixel) {

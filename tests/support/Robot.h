@@ -71,6 +71,11 @@ public:
     /// Whether a visible text has those words in it.
     bool Reads(std::string_view words) const;
 
+    /// Moves the mouse over that point of the world, as the screen shows it; fails where a widget covers it.
+    void PointAt(Vec3 point);
+    /// Points at it and clicks.
+    void ClickAt(Vec3 point);
+
     /// Sits through the rewarded video that it has just asked for.
     void WatchVideo();
 

@@ -9,6 +9,7 @@
 #include "content/scenes/Interface.h"
 #include "content/scenes/OfficeBuilding.h"
 #include "content/scenes/OfficeFloors.h"
+#include "content/scenes/OfficeEditing.h"
 #include "content/scenes/OfficeWorker.h"
 #include "content/scenes/PaintShop.h"
 #include "content/scenes/Player.h"
@@ -129,6 +130,7 @@ void BuildCityScene(Node& root) {
     AddTowingAndFuel(root, town);
     AddFurnishing(town, ui);
     AddOfficeFloors(root, town, ui);
+    AddOfficeEditing(root, ui);
 
     AddAdBreaks(root);
     AddFirstDay(root, saver);

@@ -10,9 +10,10 @@ constexpr std::array<std::string_view, 5> deviceNames{"Keyboard", "Mouse", "Game
 
 /// Where spelling the path out would not say what is printed on the control.
 constexpr std::pair<std::string_view, std::string_view> ownNames[] = {
-    {"<Keyboard>/escape", "Esc"},  {"<Mouse>/leftButton", "LMB"},   {"<Mouse>/rightButton", "RMB"},
-    {"<Mouse>/delta", "Mouse"},    {"<Mouse>/middleButton", "MMB"}, {"<Gamepad>/buttonSouth", "A"},
-    {"<Gamepad>/buttonEast", "B"}, {"<Gamepad>/buttonWest", "X"},   {"<Gamepad>/buttonNorth", "Y"},
+    {"<Keyboard>/escape", "Esc"},   {"<Mouse>/leftButton", "LMB"}, {"<Mouse>/rightButton", "RMB"},
+    {"<Mouse>/delta", "Mouse"},     {"<Mouse>/travel", "Mouse"},   {"<Mouse>/middleButton", "MMB"},
+    {"<Gamepad>/buttonSouth", "A"}, {"<Gamepad>/buttonEast", "B"}, {"<Gamepad>/buttonWest", "X"},
+    {"<Gamepad>/buttonNorth", "Y"},
 };
 
 /// "leftStick/up" gives "Left Stick Up", and "button4" gives "Button 4".
@@ -39,7 +40,7 @@ std::optional<DeviceKind> DeviceOf(std::string_view path) {
 }
 
 ControlShape ShapeOf(std::string_view path) {
-    if (path == "<Mouse>/delta" || path == "<Mouse>/scroll") return ControlShape::Travel;
+    if (path == "<Mouse>/delta" || path == "<Mouse>/travel" || path == "<Mouse>/scroll") return ControlShape::Travel;
     if (path.ends_with("Stick") || path.ends_with("/dpad") || path == "<Mouse>/position") return ControlShape::Vector;
     if (path.ends_with("Stick/x") || path.ends_with("Stick/y") || path == "<Wheel>/steering") return ControlShape::Axis;
     return ControlShape::Button;

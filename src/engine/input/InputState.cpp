@@ -147,6 +147,8 @@ void InputState::Release(std::optional<int> device) {
 void InputState::PublishMouse() {
     Controls& controls = PerRun<Controls>();
     bool hasChanged = controls.Publish("<Mouse>/delta", {frame.capturedTravel.x, -frame.capturedTravel.y});
+    // Free or captured: for turning a view while a button is held over it.
+    hasChanged |= controls.Publish("<Mouse>/travel", {frame.mouseTravel.x, -frame.mouseTravel.y});
     hasChanged |= controls.Publish("<Mouse>/scroll", frame.scroll);
     hasChanged |= controls.Publish("<Mouse>/position", pointer);
     if (hasChanged) PerRun<ActionSet>().Dispatch();

@@ -1,5 +1,7 @@
 #include "game/player/FlyCam.h"
 
+#include <algorithm>
+
 #include "engine/input/Axes.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
@@ -29,8 +31,7 @@ void FlyCam::OnFirstFrame() {
 }
 
 void FlyCam::OnFixedStep() {
-    // A pad has no button to hold for turning: its stick turns whenever it is pushed.
-    if (Input::IsPrimaryHeld() || Input::LastDevice() == DeviceKind::Gamepad) Turn();
+    if (IsTurning()) Turn();
 
     const Vec3 direction = InputDirection();
     const Vec3 acceleration = direction * AccelerationMod;
@@ -59,6 +60,11 @@ void FlyCam::Turn() {
     self.SetLocalEuler({-_rotationX, self.LocalEuler().y, 0});
 }
 
+void FlyCam::SetPitch(float degreesUp) {
+    _rotationX = std::clamp(degreesUp, -MaxXAngle, MaxXAngle);
+    GetNode().SetLocalEuler({-_rotationX, GetNode().LocalEuler().y, 0});
+}
+
 Vec3 FlyCam::InputDirection() const {
     const auto key = [](const std::string& path) { return !Input::IsGameplaySilenced() && Input::IsHeld(path); };
     Vec3 sum(Held(key(Right) || right, key(Left) || left), Held(key(Up) || up, key(Down) || down),
@@ -66,6 +72,12 @@ Vec3 FlyCam::InputDirection() const {
     if (!Input::IsGameplaySilenced())
         sum += Vec3(Stick(padMoveX), Held(Input::IsHeld(padUp), Input::IsHeld(padDown)), Stick(padMoveZ));
     return Direction(sum);
+}
+
+bool FlyCam::IsTurning() const {
+    const bool fingerDown = std::ranges::any_of(Input::Fingers(), [](const Finger& finger) { return !finger.wentUp; });
+    // A pad has no button to hold for turning: its stick turns whenever it is pushed.
+    return Input::IsHeld(TurnButton) || fingerDown || Input::LastDevice() == DeviceKind::Gamepad;
 }
 
 bool FlyCam::IsBoosting() const {

@@ -26,6 +26,8 @@ public:
 
     std::string Forwards = "<Keyboard>/w", Backwards = "<Keyboard>/s", Left = "<Keyboard>/a", Right = "<Keyboard>/d",
                 Up = "<Keyboard>/q", Down = "<Keyboard>/e", Shift = "<Keyboard>/leftShift";
+    /// The mouse button held to turn it. A finger on the screen turns it too, and a pad's stick whenever it is pushed.
+    std::string TurnButton = "<Mouse>/leftButton";
 
     /// Held on-screen buttons.
     bool forward = false, backward = false, up = false, down = false, left = false, right = false, shift = false;
@@ -41,6 +43,8 @@ public:
     Vec3 MoveSpeed() const { return _moveSpeed; }
     /// Degrees upwards.
     float Pitch() const { return _rotationX; }
+    /// Tilts it to that many degrees upwards, within its limit, keeping its heading.
+    void SetPitch(float degreesUp);
 
     void OnFirstFrame() override;
 
@@ -49,6 +53,7 @@ private:
     void Turn();
     /// Along the camera's own axes, of length 0 or 1.
     Vec3 InputDirection() const;
+    bool IsTurning() const;
     bool IsBoosting() const;
 
     Vec3 _moveSpeed;
