@@ -12,12 +12,6 @@
 namespace forecourt {
 namespace {
 
-/// What each level may build on, in the office's space: from one (x, z) corner to the other.
-struct Plot {
-    Vec2 from, to;
-};
-constexpr std::array<Plot, 3> plots{
-    {{{-10.5f, -4.5f}, {10.5f, 7.5f}}, {{-19.5f, -13.5f}, {10.5f, 7.5f}}, {{-19.5f, -19.5f}, {10.5f, 7.5f}}}};
 constexpr Color tint = palette::teal, marking = palette::yellow;
 constexpr float pegApart = 6;
 
@@ -29,13 +23,13 @@ Site Look(const Site& office, std::string name) {
 }
 
 /// The four sides of a plot, from the corner at `from`.
-std::array<std::pair<Vec2, Vec2>, 4> Sides(const Plot& plot) {
+std::array<std::pair<Vec2, Vec2>, 4> Sides(const OfficePlot& plot) {
     const auto [from, to] = plot;
     return {{{from, {to.x, from.y}}, {{to.x, from.y}, to}, {to, {from.x, to.y}}, {{from.x, to.y}, from}}};
 }
 
 /// A painted line round the plot, with surveyor's pegs along it.
-void Boundary(const Site& area, const Plot& plot) {
+void Boundary(const Site& area, const OfficePlot& plot) {
     for (const auto& [from, to] : Sides(plot)) {
         area.Line(from, to, marking, .15f);
         const float length = glm::distance(from, to);
@@ -50,7 +44,7 @@ void Boundary(const Site& area, const Plot& plot) {
 }
 
 /// The spare land's weeds, bushes and sign, wherever it lies beyond what `plot` covers.
-void Leftovers(const Site& area, const Plot& plot, const Plot& whole) {
+void Leftovers(const Site& area, const OfficePlot& plot, const OfficePlot& whole) {
     if (plot.from.y <= whole.from.y) return;
     const Vec2 from(whole.from.x, whole.from.y), to(whole.to.x, plot.from.y - .5f);
     props::Weeds(area, from + .4f, to - .4f, static_cast<int>((to.x - from.x) * (to.y - from.y) / 8));
@@ -62,7 +56,7 @@ void Leftovers(const Site& area, const Plot& plot, const Plot& whole) {
 }
 
 /// Glass tinted over the ground, with its edge lit, as one sees in a plan what a purchase adds.
-void Preview(const Site& area, const Plot& adds) {
+void Preview(const Site& area, const OfficePlot& adds) {
     constexpr float top = .25f;
     area.FlatBody()
         .Ink(tint.WithAlpha(.28f), Surface::Glass)
@@ -75,7 +69,7 @@ void Preview(const Site& area, const Plot& adds) {
     }
 }
 
-void Outline(const Site& area, const Plot& plot) {
+void Outline(const Site& area, const OfficePlot& plot) {
     for (const auto& [from, to] : Sides(plot)) {
         area.Line(from, to, tint, .3f);
         area.Along(from, to)
@@ -86,7 +80,7 @@ void Outline(const Site& area, const Plot& plot) {
 }
 
 /// The lines between the cells, where parts that stand freely snap.
-void Grid(const Site& area, const Plot& plot) {
+void Grid(const Site& area, const OfficePlot& plot) {
     constexpr float cell = office::cellSize, width = .05f;
     MeshBuilder& pen = area.FlatDetail().Ink(palette::neon.WithAlpha(.6f), Surface::Glow);
     for (float x = plot.from.x; x <= plot.to.x + .01f; x += cell)
@@ -98,9 +92,9 @@ void Grid(const Site& area, const Plot& plot) {
 }  // namespace
 
 void BuildingPlots(const Site& office) {
-    const Plot& whole = plots.back();
-    for (int level = 0; level < static_cast<int>(plots.size()); ++level) {
-        const Plot& plot = plots[static_cast<std::size_t>(level)];
+    const OfficePlot& whole = officePlots.back();
+    for (int level = 0; level < static_cast<int>(officePlots.size()); ++level) {
+        const OfficePlot& plot = officePlots[static_cast<std::size_t>(level)];
         const int number = level + 1;
         const Site construction = Look(office, fmt::format("construction area {}", number));
         // A new game's office stands on the first level, until the edit-mode rules say otherwise.
@@ -113,7 +107,7 @@ void BuildingPlots(const Site& office) {
         if (level == 0) {
             Preview(upgrade, plot);
         } else {
-            const Plot& before = plots[static_cast<std::size_t>(level - 1)];
+            const OfficePlot& before = officePlots[static_cast<std::size_t>(level - 1)];
             if (plot.from.y < before.from.y) Preview(upgrade, {plot.from, {plot.to.x, before.from.y}});
             if (plot.from.x < before.from.x)
                 Preview(upgrade, {{plot.from.x, before.from.y}, {before.from.x, plot.to.y}});
@@ -122,10 +116,10 @@ void BuildingPlots(const Site& office) {
     }
 
     const Site free = Look(office, "free build area");
-    for (int level = 0; level < static_cast<int>(plots.size()); ++level) {
+    for (int level = 0; level < static_cast<int>(officePlots.size()); ++level) {
         const Site grid = Look(free, fmt::format("free build area {}", level + 1));
         grid.GetNode().SetActive(level == 0);
-        Grid(grid, plots[static_cast<std::size_t>(level)]);
+        Grid(grid, officePlots[static_cast<std::size_t>(level)]);
     }
 }
 

@@ -1,8 +1,19 @@
 #pragma once
 
+#include <array>
+
+#include "engine/math/Math.h"
+
 namespace forecourt {
 
 class Site;
+
+/// What each office level may build on, in the office's space: from one (x, z) corner to the other.
+struct OfficePlot {
+    Vec2 from, to;
+};
+inline constexpr std::array<OfficePlot, 3> officePlots{
+    {{{-10.5f, -4.5f}, {10.5f, 7.5f}}, {{-19.5f, -13.5f}, {10.5f, 7.5f}}, {{-19.5f, -19.5f}, {10.5f, 7.5f}}}};
 
 /// The land the office may be built on at each of its levels, as the office's edit mode shows it. On the office's
 /// site, each hidden at first but the first level's construction area:

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "content/models/office/BuildingKit.h"
+#include "content/models/office/OfficeParts.h"
+#include "content/places/BuildingPlots.h"
 #include "engine/canvas/Button.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavSurface.h"
@@ -27,16 +29,16 @@ namespace forecourt {
 namespace {
 
 constexpr const char* fixedAssetKinds[] = {"office computer", "office trash bin", "OfficeSign"};
-constexpr int levels = 3;
+constexpr int levels = static_cast<int>(officePlots.size());
 
-/// The land of each office level, in the office's space, with room up to the highest storey.
-constexpr float plotBottom = -1, plotTop = 7 * 3.7f;
-constexpr Vec2 plotCorners[levels][2] = {
-    {{-10.5f, -4.5f}, {10.5f, 7.5f}}, {{-19.5f, -13.5f}, {10.5f, 7.5f}}, {{-19.5f, -19.5f}, {10.5f, 7.5f}}};
+/// The land of each office level, in the office's space, with room up to the highest storey. A wall on the plot's
+/// line stands half over it.
+constexpr float plotBottom = -1, plotTop = 7 * office::storeyPitch, overTheLine = office::wallThickness / 2 + .05f;
 
 Bounds Plot(int level, Vec3 officeOrigin) {
-    const auto& [low, high] = plotCorners[std::clamp(level, 0, levels - 1)];
-    return {officeOrigin + Vec3(low.x, plotBottom, low.y), officeOrigin + Vec3(high.x, plotTop, high.y)};
+    const auto& [low, high] = officePlots[static_cast<std::size_t>(std::clamp(level, 0, levels - 1))];
+    return {officeOrigin + Vec3(low.x - overTheLine, plotBottom, low.y - overTheLine),
+            officeOrigin + Vec3(high.x + overTheLine, plotTop, high.y + overTheLine)};
 }
 
 /// A puff of dust from the foot of a part as it is set down.
@@ -150,6 +152,7 @@ void AddOfficeBuilding(Node& root, Node& town) {
         auto& menu = building.Add<BuildingMenu>();
         menu.categories = BuildingMenu::LoadShop();
         manager.buildingMenu = menu;
+        menu.takePictures = [&registry] { office::TakeThumbnails(registry.kinds); };
 
         building.Add<OfficeEffectManager>().isShowEffect = true;
     });

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "content/places/BuildingPlots.h"
 #include "content/screens/OfficeEditScreen.h"
 #include "engine/canvas/Button.h"
 #include "engine/input/Input.h"
@@ -23,13 +24,12 @@ namespace {
 /// Over whatever the town's cameras show, and below a panel that the game opens over the editor.
 constexpr int editCameraPriority = 30;
 constexpr float editFieldOfView = 55;
-constexpr int levels = 3;
+constexpr int levels = static_cast<int>(officePlots.size());
 
-/// The land of each office level, in office space: x and z, from the front of the lot back to the yard.
+/// The land of an office level, in office space, at the height of the ground.
 Bounds Plot(int level) {
-    constexpr Vec2 x[levels] = {{-10.5f, 10.5f}, {-19.5f, 10.5f}, {-19.5f, 10.5f}};
-    constexpr Vec2 z[levels] = {{-4.5f, 7.5f}, {-13.5f, 7.5f}, {-19.5f, 7.5f}};
-    return {{x[level].x, 0, z[level].x}, {x[level].y, 0, z[level].y}};
+    const auto& [from, to] = officePlots[static_cast<std::size_t>(level)];
+    return {{from.x, 0, from.y}, {to.x, 0, to.y}};
 }
 
 /// Flies with the keys that the part picker leaves free: Q and E step through the kinds, so Space and C climb and

@@ -9,6 +9,7 @@
 #include "engine/system/Json.h"
 #include "engine/system/Preferences.h"
 #include "game/core/AutoSaveSystem.h"
+#include "game/core/EventManager.h"
 #include "game/core/KellHelper.h"
 #include "game/core/Report.h"
 #include "game/monetization/AdsManager.h"
@@ -80,6 +81,11 @@ void BuildingMenu::OnEnable() {
     }
     if (BuildingPlacer* placer = BuildingPlacer::Instance())
         Listen(placer->pickingUp, [this](BuildingPart& part) { moving = part; });
+    Listen(EventManager::OfficeEvents().OnEditModeStatusChanged, [this](bool isOn) {
+        if (!isOn || !takePictures) return;
+        std::exchange(takePictures, nullptr)();
+        ShowCategory(currentCategory);
+    });
 }
 
 void BuildingMenu::OnFirstFrame() { ShowCategory(0); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ public:
     /// Confirm, turn and cancel, shown while a part from the shop is in hand.
     Ref<Node> touchControls;
     int currentCategory = 0;
+    /// Takes the thumbnails of the parts, once, as edit mode is first entered: the town starts sooner without them.
+    std::function<void()> takePictures;
     /// While off, parts set down or taken away change no money: a moved part put back, an unpaid one taken away.
     bool isTrading = true;
 

@@ -15,8 +15,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
+#include "engine/system/Json.h"
 #include "engine/system/Window.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameSaver.h"
 #include "game/core/KellScenes.h"
+#include "kits/building/PartRegistry.h"
 #include "support/Robot.h"
 
 namespace forecourt {
@@ -119,15 +123,104 @@ double TownLoadMilliseconds(Robot& player) {
     return watch.Lap();
 }
 
-double NavRebuildMilliseconds(Robot& player) {
-    const Vec3 middle = plan::origin + Vec3(70, 0, plan::highStreet), way(3, 0, 0);
-    const auto length = [&] { return Navigation::FindPath(middle - way, middle + way).Length(); };
+/// The office's space: the plan's origin, on the office floor.
+Vec3 InOffice(Vec3 point) { return plan::origin + point; }
+
+/// From placing a wall across a way behind the office until paths go round it.
+double NavRebuildMilliseconds() {
+    Robot player(MarketDay(0));
+    player.Wait(2);
+    const Vec3 from = InOffice({-1, 0, -3}), to = InOffice({1, 0, -3});
+    const auto length = [&] { return Navigation::FindPath(from, to).Length(); };
     const float before = length();
+    PartRegistry& registry = *PartRegistry::Instance();
+    const PartKind& wall = *registry.FindKind("wall");
     Stopwatch watch;
-    player.Root().AddChild("wall", middle).Add<Collider>(BoxShape{{.2f, 6, 3}});
-    Scenes::Find<NavSurface>()->Rebuild();
+    registry.Place(wall, {InOffice({0, 0, -3}), Yaw(90)});
     player.WaitUntil("a way round the wall", [&] { return length() > before + .1f; });
     return watch.Lap();
+}
+
+struct LayoutPart {
+    std::string_view identifier;
+    Vec3 position;
+    float yaw = 0;
+};
+
+/// An office of 500 parts over the largest plot: two storeys under a roof, walled and windowed all round, with a
+/// fascia over the ground floor, and furniture on both floors.
+std::string LargeOffice() {
+    constexpr float cell = 3, storey = 3.7f;
+    constexpr int columns = 10, rows = 9, partCount = 500;
+    constexpr Vec2 firstCell{-18, -18};
+    std::vector<LayoutPart> parts;
+    for (int column = 0; column < columns; ++column)
+        for (int row = 0; row < rows; ++row) {
+            const Vec2 at = firstCell + Vec2(column, row) * cell;
+            parts.push_back({"foundation", {at.x, 0, at.y}});
+            parts.push_back({"floor", {at.x, storey, at.y}});
+            parts.push_back({"roof", {at.x, 2 * storey, at.y}});
+        }
+    const Vec2 low = firstCell - cell / 2, high = firstCell + Vec2(columns - .5f, rows - .5f) * cell;
+    for (int level = 0; level < 2; ++level) {
+        const float y = level * storey;
+        const auto wall = [&](Vec2 at, float yaw, int index) {
+            parts.push_back({index % 3 == 1 ? "window" : "wall", {at.x, y, at.y}, yaw});
+            if (level == 0) parts.push_back({"fascia", {at.x, y, at.y}, yaw});
+        };
+        for (int column = 0; column < columns; ++column) {
+            const float x = firstCell.x + column * cell;
+            wall({x, high.y}, 0, column);
+            wall({x, low.y}, 180, column);
+        }
+        for (int row = 0; row < rows; ++row) {
+            const float z = firstCell.y + row * cell;
+            wall({high.x, z}, 90, row);
+            wall({low.x, z}, 270, row);
+        }
+    }
+    constexpr std::string_view furniture[] = {"potted plant", "sofa",    "armchair",       "coffee table", "shelving",
+                                              "tyre rack",    "counter", "filing cabinet", "display stand"};
+    for (std::size_t index = 0; parts.size() < partCount; ++index) {
+        const int cellIndex = static_cast<int>(index % (columns * rows));
+        const Vec2 at = firstCell + Vec2(cellIndex / rows, cellIndex % rows) * cell;
+        const float y = index < columns * rows ? .03f : storey + .03f;
+        parts.push_back(
+            {furniture[index % std::size(furniture)], {at.x, y, at.y}, 90.f * static_cast<float>(index % 4)});
+    }
+
+    Json data = Json::Array{};
+    const auto vector = [](Vec3 v) { return Json::Members{{"x", v.x}, {"y", v.y}, {"z", v.z}}; };
+    for (const auto& [identifier, position, yaw] : parts)
+        data.Append(Json::Members{{"identifier", std::string(identifier)},
+                                  {"name", std::string(identifier)},
+                                  {"position", vector(position)},
+                                  {"rotation", vector({0, yaw, 0})},
+                                  {"scale", vector(Vec3(1))}});
+    return Json(Json::Members{{"Data", std::move(data)}}).Write();
+}
+
+SavedGame WithLargeOffice(SavedGame game) {
+    game.data.officeData.officeParts = LargeOffice();
+    game.data.officeData.officeUpgradeLevel = 2;
+    return game;
+}
+
+/// Milliseconds of the median drawn frame, standing on the lot before the office.
+double FrameBeforeTheOffice(Window& window, SavedGame game) {
+    Robot player(game.At(Lot({-3, 0, -6})));
+    Renderer::Start(window);
+    player.LookAt(InOffice({0, 3, 7.5f}));
+    player.draw = App::Draw::Yes;
+    player.Wait(2);
+    std::vector<double> frames;
+    Stopwatch watch;
+    const Subscription timer = player.framePlayed.Subscribe([&] {
+        PerRun<Renderer>().Finish();
+        frames.push_back(watch.Lap());
+    });
+    player.Wait(3);
+    return Percentile(frames, .5);
 }
 
 /// Where cars can stand on the lot and around the dealership, the nearest to the lot's middle first: level ground
@@ -201,7 +294,6 @@ void MeasureUndrawn() {
     const std::vector<double> frames = TimeRoute(player).frameMilliseconds;
     const double gameMilliseconds = 1000. * Rig::frameSeconds * static_cast<double>(frames.size());
     Print("headless_speedup", gameMilliseconds / std::reduce(frames.begin(), frames.end()));
-    Print("nav_rebuild_ms", NavRebuildMilliseconds(player));
 }
 
 void MeasureParkedCars() {
@@ -210,13 +302,42 @@ void MeasureParkedCars() {
     Print("cars200_ratio", ParkedFrameMilliseconds(spots) / few);
 }
 
+void MeasureTheOffice(Window& window) {
+    const double before = FrameBeforeTheOffice(window, MarketDay(0));
+    Print("office500_ratio", FrameBeforeTheOffice(window, WithLargeOffice(MarketDay(0))) / before);
+    Print("nav_rebuild_ms", NavRebuildMilliseconds());
+}
+
+/// The longest undrawn frame from a save of 200 owned cars and a 500-part office until it is written.
+void MeasureSaving() {
+    SavedGame game = WithLargeOffice(MarketDay(0));
+    // Clear of the large office's plot, which reaches from x -22.5 to 13.5 and z -44.5 to -17.5 of the lot.
+    for (const Vec3& spot : ParkingSpots(400)) {
+        const Vec3 point = plan::dealership.FromTown(spot - plan::origin);
+        const bool onThePlot = point.x > -23 && point.x < 14 && point.z > -45 && point.z < -17;
+        if (!onThePlot && game.data.officeData.carsData.size() < 200)
+            game.OwnedCar(parkedCars[game.data.officeData.carsData.size() % std::size(parkedCars)], spot, plan::north);
+    }
+    Robot player(game);
+    player.Wait(3);
+    double longest = 0;
+    Stopwatch watch;
+    const Subscription timer = player.framePlayed.Subscribe([&] { longest = std::max(longest, watch.Lap()); });
+    watch.Lap();
+    EventManager::Get().GameSaver()->SaveGame();
+    player.Wait(3);
+    Print("save_frame_ms", longest);
+}
+
 void Measure() {
     Stopwatch sinceStart;
     Window window({.isOffscreen = true});
     MeasureAtBestQuality(window, sinceStart);
     MeasureAtLowestQuality(window);
+    MeasureTheOffice(window);
     MeasureUndrawn();
     MeasureParkedCars();
+    MeasureSaving();
 }
 
 }  // namespace
@@ -227,7 +348,11 @@ int main(int argc, char** argv) {
         // One part alone, for looking into it: `bench parked`.
         if (argc > 1 && std::string_view(argv[1]) == "parked")
             forecourt::MeasureParkedCars();
-        else
+        else if (argc > 1 && std::string_view(argv[1]) == "office") {
+            forecourt::Window window({.isOffscreen = true});
+            forecourt::MeasureTheOffice(window);
+            forecourt::MeasureSaving();
+        } else
             forecourt::Measure();
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

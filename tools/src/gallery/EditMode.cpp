@@ -35,6 +35,8 @@ Image SideBySide(const Image& left, const Image& right) {
 const Moment flying("edit-mode", [] {
     Robot player(SavedGame().Cash(24'000).Clock(11).At(InTheOffice({-3, 0, 3.5f})));
     player.WalkToAndUse("office computer");
+    // The shop's pictures are taken as edit mode first opens, where frames are drawn.
+    Settle(player);
     player.Press("build");
     player.Wait(1.5f);
     return Screenshot(player);
