@@ -312,7 +312,7 @@ void MeasureTheOffice(Window& window) {
 void MeasureSaving() {
     SavedGame game = WithLargeOffice(MarketDay(0));
     // Clear of the large office's plot, which reaches from x -22.5 to 13.5 and z -44.5 to -17.5 of the lot.
-    for (const Vec3& spot : ParkingSpots(400)) {
+    for (const Vec3& spot : ParkingSpots(300)) {
         const Vec3 point = plan::dealership.FromTown(spot - plan::origin);
         const bool onThePlot = point.x > -23 && point.x < 14 && point.z > -45 && point.z < -17;
         if (!onThePlot && game.data.officeData.carsData.size() < 200)
