@@ -101,6 +101,8 @@ void BuildingPlots(const Site& office) {
         construction.GetNode().SetActive(level == 0);
         Boundary(construction, plot);
         Leftovers(construction, plot, whole);
+        // Under its level's area, so that only the grid of the land bought shows.
+        Grid(Look(construction, fmt::format("free build area {}", number)), plot);
 
         // The ground a level adds lies behind and beside what the level before it had.
         const Site upgrade = Look(office, fmt::format("upgrade area {}", number));
@@ -113,13 +115,6 @@ void BuildingPlots(const Site& office) {
                 Preview(upgrade, {{plot.from.x, before.from.y}, {before.from.x, plot.to.y}});
         }
         Outline(Look(office, fmt::format("current upgrade area {}", number)), plot);
-    }
-
-    const Site free = Look(office, "free build area");
-    for (int level = 0; level < static_cast<int>(officePlots.size()); ++level) {
-        const Site grid = Look(free, fmt::format("free build area {}", level + 1));
-        grid.GetNode().SetActive(level == 0);
-        Grid(grid, officePlots[static_cast<std::size_t>(level)]);
     }
 }
 

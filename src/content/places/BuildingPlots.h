@@ -21,8 +21,7 @@ inline constexpr std::array<OfficePlot, 3> officePlots{
 ///   of the levels above it, which is not bought yet;
 /// - "upgrade area N": a tinted preview of the ground that level N adds;
 /// - "current upgrade area N": the outline of all that level N may build on;
-/// - "free build area": the grid of cells where parts set down freely may go, with a child "free build area N" per
-///   level, of which the first shows.
+/// - "free build area N", under "construction area N": the grid of cells where parts set down freely may go.
 void BuildingPlots(const Site& office);
 
 }  // namespace forecourt

@@ -109,7 +109,8 @@ void AddFixedAssets(OfficeUpgradeManager& manager, const PartRegistry& registry,
 void FindPlots(OfficeUpgradeManager& manager, const Node& town) {
     for (int level = 1; level <= levels; ++level)
         manager.constructionAreas.emplace_back(town.Find(fmt::format("construction area {}", level)));
-    if (Node* freeBuild = town.Find("free build area")) manager.areaColliders.emplace_back(freeBuild);
+    for (int level = 1; level <= levels; ++level)
+        if (Node* grid = town.Find(fmt::format("free build area {}", level))) manager.areaColliders.emplace_back(grid);
 }
 
 }  // namespace

@@ -185,6 +185,13 @@ const BuildingMenu::Item* BuildingMenu::FindItem(const std::string& identifier) 
     return nullptr;
 }
 
+bool BuildingMenu::IsLocked(const std::string& identifier) const {
+    for (int category = 0; category < std::ssize(categories); ++category)
+        for (int item = 0; item < std::ssize(categories[category].items); ++item)
+            if (categories[category].items[item].part == identifier) return IsLocked(category, item);
+    return false;
+}
+
 void BuildingMenu::WatchVideo(int slot) {
     if (slot < 0 || slot >= std::ssize(itemButtons)) return;
     const int category = itemButtons[slot].category, item = itemButtons[slot].item;

@@ -64,6 +64,8 @@ public:
     static std::string VideoKey(int category, int item);
     /// Whether the item still waits for its video.
     bool IsLocked(int category, int item) const;
+    /// Whether the item that sells that kind waits for its video.
+    bool IsLocked(const std::string& identifier) const;
 
     /// Rewrites every price once: buy by `multipler`, sell as that share of the new buy price, both truncated.
     void SetItemPrices(float multipler, float sellPricePercent);

@@ -23,7 +23,9 @@ std::vector<const PartKind*> HorizontalBuildingMenu::Offered() const {
     std::vector<const PartKind*> offered;
     if (const PartRegistry* registry = PartRegistry::Instance())
         for (const PartKind& kind : registry->kinds)
-            if (!menu || menu->FindItem(kind.identifier)) offered.push_back(&kind);
+            // What the shop holds back for a video is not to be had by the keys either.
+            if (!menu || (menu->FindItem(kind.identifier) && !menu->IsLocked(kind.identifier)))
+                offered.push_back(&kind);
     return offered;
 }
 

@@ -221,8 +221,9 @@ void Office::Save(GameData& game) {
     saved.officeUpgradeLevel = data.officeUpgradeLevel;
     if (const OfficeUpgradeManager* building = OfficeUpgradeManager::Instance()) {
         saved.officeUpgradeLevel = building->UpgradeLevel();
-        // The saver hands the manager its text before it returns.
-        if (LayoutSaver* saver = LayoutSaver::Instance()) {
+        // The saver hands the manager its text before it returns. While a layout is still being set down, the one
+        // that was loaded is kept whole instead.
+        if (LayoutSaver* saver = LayoutSaver::Instance(); saver && !saver->IsLoading()) {
             saver->Save();
             saved.officeParts = building->buildingSavedData;
         }

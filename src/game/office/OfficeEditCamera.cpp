@@ -21,12 +21,23 @@ const Bounds* OfficeEditCamera::CurrentPlot() const {
     return &plots[std::clamp(level, 0, static_cast<int>(plots.size()) - 1)];
 }
 
-void OfficeEditCamera::OnEnable() {
+void OfficeEditCamera::KeepOverThePlot() {
     const Bounds* plot = CurrentPlot();
     if (!flyCam || !plot) return;
     flyCam->clampValueX = {plot->min.x - reach, plot->max.x + reach};
     flyCam->clampValueY = heights;
     flyCam->clampValueZ = {plot->min.z - reach, plot->max.z + reach};
+}
+
+void OfficeEditCamera::OnUpdate() {
+    // A plot bought while flying opens its land to the camera at once.
+    KeepOverThePlot();
+}
+
+void OfficeEditCamera::OnEnable() {
+    KeepOverThePlot();
+    const Bounds* plot = CurrentPlot();
+    if (!flyCam || !plot) return;
 
     Node& eye = flyCam->GetNode();
     eye.SetLocalPosition(Vec3(plot->Centre().x, 0, plot->max.z) + start);

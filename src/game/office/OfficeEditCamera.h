@@ -30,6 +30,8 @@ public:
 
 private:
     void OnEnable() override;
+    void OnUpdate() override;
+    void KeepOverThePlot();
 };
 
 }  // namespace forecourt

@@ -10,6 +10,7 @@
 #include "game/office/Office.h"
 #include "game/office/OfficeUpgradeManager.h"
 #include "game/office/PartFloor.h"
+#include "kits/building/NavRebuilder.h"
 #include "kits/building/PartRegistry.h"
 
 namespace forecourt {
@@ -49,6 +50,7 @@ PartFloor& OfficeFloorCheck::FloorOf(BuildingPart& part) {
 
 void OfficeFloorCheck::OnPlaced(BuildingPart& part) {
     if (part.state != PartState::Placed || !takesPart(part)) return;
+    NotePathsBakedWhileHidden();
     PartFloor& floor = FloorOf(part);
     if (std::ranges::find(parts, &floor, &Ref<PartFloor>::Get) == parts.end()) {
         AddPart(floor);
@@ -59,10 +61,16 @@ void OfficeFloorCheck::OnPlaced(BuildingPart& part) {
 }
 
 void OfficeFloorCheck::OnDestroyed(BuildingPart& part) {
+    if (part.state == PartState::Placed) NotePathsBakedWhileHidden();
     if (const PartFloor* floor = part.GetNode().Get<PartFloor>())
         std::erase_if(parts, [floor](const Ref<PartFloor>& entry) { return entry.Get() == floor; });
     DropMissing();
     UpdateButtons();
+}
+
+void OfficeFloorCheck::NotePathsBakedWhileHidden() {
+    // A change is baked into the paths at once, without whatever is hidden then.
+    if (std::ranges::any_of(floorsData, [](const auto& floor) { return !floor.second; })) arePathsStale = true;
 }
 
 void OfficeFloorCheck::AddPart(PartFloor& part) {
@@ -118,6 +126,8 @@ void OfficeFloorCheck::OnFloorButtonClicked(int floor) {
             part->SetVisibility(shown);
             part->SetSocketVisibility(-1, true);
         }
+        if (shown && std::exchange(arePathsStale, false))
+            if (NavRebuilder* rebuilder = NavRebuilder::Instance()) rebuilder->Rebuild();
         return;
     }
 

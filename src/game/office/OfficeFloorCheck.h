@@ -62,9 +62,13 @@ private:
     void DropMissing();
     void UpdateButtons();
     void ShowFloor(int floor, bool shown);
+    void NotePathsBakedWhileHidden();
 
     /// The cars it made kinematic, and only those, are let go again.
     std::vector<Ref<Car>> frozenCars;
+    /// The building changed while a floor was hidden, so the paths were baked without it: bake them again once
+    /// every floor shows.
+    bool arePathsStale = false;
 };
 
 }  // namespace forecourt

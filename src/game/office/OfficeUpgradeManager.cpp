@@ -181,6 +181,9 @@ void OfficeUpgradeManager::StoreLastEditedPartInfo(BuildingPart& part) {
     lastPosition = node.Position();
     lasteulerAngles = node.EulerAngles();
     lastlocalScale = node.LocalScale();
+    const auto asset = std::ranges::find(fixedAssets, &part, &Ref<BuildingPart>::Get);
+    movingAsset = asset == fixedAssets.end() ? std::nullopt
+                                             : std::optional(static_cast<std::size_t>(asset - fixedAssets.begin()));
 }
 
 void OfficeUpgradeManager::OnEscape() {
@@ -198,8 +201,11 @@ void OfficeUpgradeManager::RestoreLastBuildingPart() {
     if (!kind) return;
     // It was paid for when it first went down.
     const bool wasTrading = !buildingMenu || std::exchange(buildingMenu->isTrading, false);
-    registry->Place(*kind, {lastPosition, Euler(lasteulerAngles)}, lastlocalScale);
+    BuildingPart& restored = registry->Place(*kind, {lastPosition, Euler(lasteulerAngles)}, lastlocalScale);
     if (buildingMenu) buildingMenu->isTrading = wasTrading;
+    // The computer, the bin or the sign put back in its place is still the one the office keeps across layouts.
+    if (const auto asset = std::exchange(movingAsset, std::nullopt); asset && *asset < fixedAssets.size())
+        fixedAssets[*asset] = restored;
 }
 
 // What the placer reports

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,8 @@ private:
 
     /// Whether the layout handed over at load could be read, and held parts.
     bool isLayoutRead = false;
+    /// Which of `fixedAssets` is being moved, if one is.
+    std::optional<std::size_t> movingAsset;
 };
 
 }  // namespace forecourt

@@ -63,7 +63,9 @@ bool LayoutSaver::LoadFromText(std::string_view text) {
         const Json& identifier = entry["identifier"];
         const std::optional<Vec3> position = Read(entry["position"]);
         if (!identifier.IsText() || !position) {
+            // Kept as it came, as a part of an unknown kind is: the next save must not lose what it cannot read.
             Log::Warning("A building layout holds a part without a kind or a place: {}", entry.Write());
+            unknown.push_back(entry);
             continue;
         }
         const PartKind* kind = registry->FindKind(identifier.AsText());
@@ -77,7 +79,13 @@ bool LayoutSaver::LoadFromText(std::string_view text) {
         if (scale.x == 0 || scale.y == 0 || scale.z == 0) scale = Vec3(1);
         records.push_back({kind, *position, euler, scale});
     }
-    if (!unknown.empty()) Log::Info("A building layout holds {} parts of kinds no longer built", unknown.size());
+    if (records.empty() && !unknown.empty()) {
+        // Nothing in it can be set down: it is no layout this build can read, and whoever keeps it sets it aside.
+        Log::Warning("None of the {} parts of a building layout can be set down", unknown.size());
+        unknown.clear();
+        return false;
+    }
+    if (!unknown.empty()) Log::Info("A building layout holds {} parts that cannot be set down", unknown.size());
 
     StopRoutines();
     Start(Load(std::move(records)));

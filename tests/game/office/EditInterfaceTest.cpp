@@ -10,6 +10,7 @@
 #include "game/core/EventManager.h"
 #include "game/monetization/AdsManager.h"
 #include "game/office/AreaUpgradeButton.h"
+#include "game/office/BuildingMenu.h"
 #include "game/office/HorizontalBuildingMenu.h"
 #include "game/office/OfficeStateManager.h"
 #include "game/office/OfficeUISidebarControl.h"
@@ -313,6 +314,21 @@ TEST_F(EditInterface, ThePickerTakesUpAPartAndStepsRoundTheKindsWithQAndE) {
     placer->ChangeMode(BuildMode::NONE);
     Key("q");
     EXPECT_EQ(picker.m_Index, 0) << "Q and E step only while a part is in hand";
+}
+
+TEST_F(EditInterface, ThePickerLeavesOutWhatWaitsForItsVideo) {
+    auto& menu = Root().AddChild("shop").Add<BuildingMenu>();
+    menu.categories = {{"Walls", {{"wall"}, {"window"}}}, {"Windows"}, {"Doors"}, {"Supports", {{"stairs"}}}};
+    auto& picker = Root().AddChild("picker").Add<HorizontalBuildingMenu>();
+    picker.menu = menu;
+    const auto offered = [&] {
+        std::vector<std::string> names;
+        for (const PartKind* kind : picker.Offered()) names.push_back(kind->identifier);
+        return names;
+    };
+    EXPECT_EQ(offered(), (std::vector<std::string>{"wall", "window"}));
+    menu.GiveReward(3, 0);
+    EXPECT_EQ(offered(), (std::vector<std::string>{"wall", "window", "stairs"}));
 }
 
 }  // namespace

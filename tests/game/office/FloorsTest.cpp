@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/Symbol.h"
+#include "engine/navigation/NavSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Node.h"
@@ -11,6 +12,7 @@
 #include "game/office/Office.h"
 #include "game/office/OfficeFloorCheck.h"
 #include "game/office/PartFloor.h"
+#include "kits/building/NavRebuilder.h"
 #include "kits/building/PartRegistry.h"
 #include "support/Rig.h"
 
@@ -171,6 +173,32 @@ TEST_F(Floors, NothingIsBuiltOntoAFloorThatIsHidden) {
     EXPECT_TRUE(ShowsSocket(another, 0));
     floors->OnFloorButtonClicked(OfficeFloorCheck::showAll);
     EXPECT_TRUE(ShowsSocket(another, 1) && ShowsSocket(slab, 1));
+}
+
+TEST_F(Floors, PathsBakedWhileAFloorWasHiddenAreBakedAgainOnceEveryFloorShows) {
+    Root().AddChild("ground slab").Add<Collider>(BoxShape{{20, .2f, 20}}, Vec3(0, -.1f, 0));
+    auto& surface = Root().AddChild("walkable").Add<NavSurface>(Bounds{{-10, -1, -10}, {10, 3, 10}});
+    auto& rebuilder = Root().AddChild("rebuilder").Add<NavRebuilder>();
+    rebuilder.surfaces.emplace_back(surface);
+    int rebuilds = 0;
+    const Subscription counting = rebuilder.rebuilt.Subscribe([&] { ++rebuilds; });
+    const auto settle = [&] {
+        for (int frame = 0; frame < 5; ++frame) Frame();
+    };
+    settle();
+
+    floors->OnFloorButtonClicked(OfficeFloorCheck::showAll);
+    settle();
+    EXPECT_EQ(rebuilds, 0) << "showing what was never hidden changes no path";
+
+    Part(0);
+    floors->OnFloorButtonClicked(0);
+    Part(0);
+    settle();
+    rebuilds = 0;
+    floors->OnFloorButtonClicked(OfficeFloorCheck::showAll);
+    settle();
+    EXPECT_EQ(rebuilds, 1);
 }
 
 }  // namespace

@@ -297,6 +297,18 @@ TEST_F(OfficeEditing, AnAbandonedMovePutsThePartBackWhereItStood) {
     }
 }
 
+TEST_F(OfficeEditing, TheComputerPutBackAfterAnAbandonedMoveIsStillTheOfficesOwn) {
+    manager->EnableOfficeEditState();
+    PickUpAt(computerSpot);
+    ASSERT_TRUE(placer->HasPreview());
+    EventManager::OfficeEvents().OnEscapeInBuildMode();
+    Frame();
+    ASSERT_EQ(manager->fixedAssets.size(), 1u);
+    ASSERT_TRUE(manager->fixedAssets[0]);
+    EXPECT_EQ(manager->fixedAssets[0]->Identifier(), "office computer");
+    EXPECT_TRUE(manager->fixedAssets[0]->GetNode().IsActive());
+}
+
 TEST_F(OfficeEditing, MoneyCountsIntoTheDaysSpendingOrEarning) {
     const struct {
         float amount;

@@ -105,7 +105,8 @@ TEST_F(Layout, APartOfAKindNoLongerBuiltIsSkippedAndWrittenBackByTheNextSave) {
 
 TEST_F(Layout, TextThatIsNoLayoutSetsNothingDown) {
     for (const char* text : {"", "not a layout", "[]", "{}", R"({"data":[]})", R"({"Data":3})", R"({"Data":{}})",
-                             R"({"Data":[{"identifier":"floor","position":{"x":NaN,"y":0,"z":0}}]})"}) {
+                             R"({"Data":[{"identifier":"floor","position":{"x":NaN,"y":0,"z":0}}]})",
+                             R"({"Data":[{"identifier":7},{"position":{"x":3,"y":0,"z":0}}]})"}) {
         EXPECT_FALSE(saver->LoadFromText(text)) << text;
         EXPECT_FALSE(saver->IsLoading()) << text;
     }
@@ -130,6 +131,7 @@ TEST_F(Layout, UnreadablePartsAreSkippedAndTheRestSetDown) {
     EXPECT_TRUE(IsNear(stands[1].position, {6, 0, 0}));
     EXPECT_TRUE(IsNear(stands[1].euler, {0, 0, 0}));
     EXPECT_TRUE(IsNear(stands[1].scale, {1, 1, 1}));
+    EXPECT_EQ((*Json::Parse(saver->Save()))["Data"].AsArray().size(), 2u + 8u) << "what could not be read is kept";
 }
 
 }  // namespace

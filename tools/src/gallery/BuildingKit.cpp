@@ -75,7 +75,7 @@ Vec3 InTheOffice(Vec3 point) { return plan::origin + plan::dealership.ToTown(pla
 /// level adds, the outline of the current one and the grid of cells.
 const Moment plots("building-plots", [] {
     Robot player(SavedGame().Clock(11).At(InTheOffice({14, 0, 12})));
-    for (const char* name : {"upgrade area 2", "current upgrade area 1", "free build area"})
+    for (const char* name : {"upgrade area 2", "current upgrade area 1", "free build area 1"})
         player.Root().At(name).SetActive(true);
     return ViewFrom(player, InTheOffice({-4, 48, 1}), InTheOffice({-4, 0, -1}), 55);
 });
