@@ -91,6 +91,8 @@ Widget HomePage(Tablet_MainMenu& menu, PanelOpener& opener) {
                                             Rgb(0xE0702A))),
                                heldBack(App(opener, PanelOpener::decorationID, "decoration app", "weekend",
                                             "decoration_title", Rgb(0x7A4A72))),
+                               heldBack(App(opener, PanelOpener::officeEditID, "build app", "construction",
+                                            "office_build_title", Rgb(0xF4BB3C))),
                            })
                           .Gap(32)
                           .Justify(Align::Centre),
