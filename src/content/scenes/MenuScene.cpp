@@ -1,7 +1,12 @@
 #include "content/scenes/MenuScene.h"
 
+#include <algorithm>
+
+#include <fmt/core.h>
+
 #include "content/models/Palette.h"
 #include "content/models/cars/CarModel.h"
+#include "content/models/office/BuildingKit.h"
 #include "content/places/Town.h"
 #include "content/places/TownPlan.h"
 #include "content/screens/Canvases.h"
@@ -43,12 +48,33 @@ void AddShowCar(Node& town) {
     AddCarModel(turntable.AddChild("car", axis::up * (height + .01f)), carStyle::coupe, palette::paints[0], "BUY ME");
 }
 
+/// The office as a new game has it, with its sign and bin: in the town the building sets its parts down, and the menu
+/// has no building. The parts are only models here.
+void StandTheOffice(Node& town) {
+    const std::vector<PartKind> kit = office::BuildingKit();
+    const auto stand = [&](Node& parent, std::string_view identifier, const Pose& pose) {
+        const auto kind = std::ranges::find(kit, identifier, &PartKind::identifier);
+        if (kind != kit.end())
+            parent.AddChild(kind->name, [&](Node& node) {
+                node.SetPose(pose);
+                kind->build(node);
+            });
+    };
+    Node& parts = town.At("office parts");
+    for (const auto& [identifier, position, yaw] : office::DefaultOffice())
+        stand(parts, identifier, {parts.ToWorld(position), parts.Rotation() * Yaw(yaw)});
+    for (const std::string_view identifier : {"office trash bin", "OfficeSign"})
+        if (const Node* place = town.Find(fmt::format("{} place", identifier)))
+            stand(parts, identifier, place->GetPose());
+}
+
 }  // namespace
 
 void BuildMenuScene(Node& root) {
     root.AddChild("Ads").Add<AdsManager>();
     root.AddChild("Connectivity").Add<InternetCheck>();
     Node& town = BuildTown(root);
+    StandTheOffice(town);
     PerRun<Lighting>() = {.sunDirection = glm::normalize(Vec3(-.35f, .6f, .7f))};
     AddShowCar(town);
     AddCamera(town);
