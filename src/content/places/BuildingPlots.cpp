@@ -8,12 +8,16 @@
 #include "content/models/office/OfficeParts.h"
 #include "content/models/props/Plants.h"
 #include "content/models/props/Signs.h"
+#include "engine/physics/Collider.h"
+#include "game/core/Layers.h"
+#include "game/office/OfficeArea.h"
 
 namespace forecourt {
 namespace {
 
 constexpr Color tint = palette::teal, marking = palette::yellow;
 constexpr float pegApart = 6;
+constexpr int garageStoreys = 7;
 
 /// A node of its own, switched on and off as a whole, that starts hidden.
 Site Look(const Site& office, std::string name) {
@@ -89,6 +93,16 @@ void Grid(const Site& area, const OfficePlot& plot) {
         pen.Box({plot.from.x, .035f, z - width}, {plot.to.x, .05f, z + width});
 }
 
+/// An owned car standing on the plot, in the built office or beside it, is in the garage, at any storey the office
+/// may reach.
+void GarageVolume(const Site& area, const OfficePlot& plot) {
+    constexpr float height = garageStoreys * office::storeyPitch;
+    const Vec2 middle = (plot.from + plot.to) / 2.f, size = plot.to - plot.from;
+    Node& volume = area.Point("garage volume", {middle.x, 0, middle.y}).SetLayer(layer::ignoreRays);
+    volume.Add<Collider>(BoxShape{{size.x, height, size.y}}, axis::up * (height / 2)).SetTrigger(true);
+    volume.Add<OfficeArea>();
+}
+
 }  // namespace
 
 void BuildingPlots(const Site& office) {
@@ -103,6 +117,7 @@ void BuildingPlots(const Site& office) {
         Leftovers(construction, plot, whole);
         // Under its level's area, so that only the grid of the land bought shows.
         Grid(Look(construction, fmt::format("free build area {}", number)), plot);
+        GarageVolume(construction, plot);
 
         // The ground a level adds lies behind and beside what the level before it had.
         const Site upgrade = Look(office, fmt::format("upgrade area {}", number));

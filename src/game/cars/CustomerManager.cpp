@@ -11,6 +11,7 @@
 #include "game/cars/CarSellableState.h"
 #include "game/cars/Customer.h"
 #include "game/core/EventManager.h"
+#include "game/core/Layers.h"
 #include "game/core/TimeManager.h"
 #include "game/office/Office.h"
 #include "game/office/OfficeUpgradeManager.h"
@@ -64,6 +65,13 @@ bool CustomerManager::IsRoomToStand(Vec3 spot) {
     return Physics::Overlap(CapsuleShape{girth, height}, standing).empty();
 }
 
+bool CustomerManager::IsInSightOf(const Car& car, Vec3 spot) {
+    // Low enough that a half wall or a window's sill counts.
+    constexpr float kneeHeight = .5f;
+    const Vec3 from = spot + axis::up * kneeHeight, at = car.GetNode().Position();
+    return !Physics::Linecast(from, {at.x, from.y, at.z}, {MaskOf(layer::scenery)});
+}
+
 std::optional<Vec3> CustomerManager::FindSpot(const Car& car) const {
     const OfficeUpgradeManager* upgrades = OfficeUpgradeManager::Instance();
     const Vec3 at = car.GetNode().Position();
@@ -71,7 +79,7 @@ std::optional<Vec3> CustomerManager::FindSpot(const Car& car) const {
         const Vec3 spot = RandomNavmeshLocation(at, spotRadius);
         const bool isClearOfTheCar = glm::length(Flat(spot - at)) >= spotClearance;
         if (upgrades && isClearOfTheCar && std::abs(spot.y - at.y) <= spotHeightDifference && IsRoomToStand(spot) &&
-            upgrades->IsCarReachable(spot))
+            IsInSightOf(car, spot) && upgrades->IsCarReachable(spot))
             return spot;
     }
     return std::nullopt;

@@ -65,6 +65,8 @@ public:
     static Vec3 RandomNavmeshLocation(Vec3 point, float radius);
     /// Whether somebody standing there would be inside nothing solid.
     static bool IsRoomToStand(Vec3 spot);
+    /// Whether nothing solid stands between the spot and the car, as a wall built round it would.
+    static bool IsInSightOf(const Car& car, Vec3 spot);
 
     static constexpr int spotTries = 30;
     static constexpr float spotRadius = 3, spotHeightDifference = 1;
