@@ -98,9 +98,9 @@ TEST(Play, WalledInCar) {
                      .Clock(8)
                      .OwnedCar("Honrda Viciv", InTheOffice({9, 0, 2}))
                      .At(InTheOffice({-3, 0, 3.5f})));
-    Car& car = *TheOffice().allCars.front();
+    const auto car = [] { return TheOffice().allCars.front(); };
     player.Wait(1);
-    ASSERT_TRUE(car.carStates.inGarage) << "a car on the office's plot is in the garage";
+    ASSERT_TRUE(car()->carStates.inGarage) << "a car on the office's plot is in the garage";
     EXPECT_FALSE(player.Shows("reach warning"));
 
     EnterEditMode(player);
@@ -109,9 +109,12 @@ TEST(Play, WalledInCar) {
     EXPECT_FALSE(player.Shows("reach warning")) << "the warning keeps off the editor";
     LeaveEditMode(player);
 
-    const std::string name = car.carData.GetName();
+    const std::string name = car()->carData.GetName();
     player.WaitUntil("the warning", [&] { return player.Shows("reach warning"); }, 3);
     EXPECT_TRUE(player.Reads(name + "\n is out of reach"));
+    // And so it is when the game is taken up again.
+    player.RestartGame();
+    player.WaitUntil("the warning again", [&] { return player.Shows("reach warning"); }, 3);
 
     // The wall towards the lot becomes a door.
     EnterEditMode(player);
@@ -131,7 +134,7 @@ TEST(Play, WalledInCar) {
     player.Press("price");
     player.Type("9000");
     player.Press("post");
-    ASSERT_TRUE(car.carStates.isSelling);
+    ASSERT_TRUE(car()->carStates.isSelling);
     player.TapKey("escape");
     player.TapKey("escape");
     player.WalkToAndUse("open board");

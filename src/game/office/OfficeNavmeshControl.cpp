@@ -25,7 +25,6 @@ void OfficeNavmeshControl::OnFirstFrame() {
         notifyPanel = ui->miniPanels.reachWarningPanel;
     }
     CheckReachableCars();
-    After(settleSeconds, [this] { CheckReachableCars(); });
 }
 
 bool OfficeNavmeshControl::IsObjectReachable(const NavAgent* from, Vec3 target) {

@@ -40,9 +40,6 @@ public:
     static std::string WarningText(const std::vector<std::string>& names, std::string_view outOfReach);
 
 private:
-    /// Loaded cars settle into the garage a moment after the town starts.
-    static constexpr float settleSeconds = 1;
-
     void OnWake() override { BecomeInstance(); }
     void OnEnable() override;
     void OnFirstFrame() override;
