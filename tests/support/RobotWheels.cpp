@@ -120,10 +120,15 @@ void Robot::DriveThrough(const std::vector<Vec3>& points, float kmh) {
 
 void Robot::StopCar() {
     LetGoOfThePedals();
-    Hold(brakeKey);
+    // Backing, the brake pedal only backs on: the throttle is what stops the car.
+    const Vec3 from = DrivenCar() ? DrivenCar()->GetNode().Position() : Vec3();
+    Frame();
+    const Car* car = DrivenCar();
+    const bool isBacking = car && glm::dot(car->GetNode().Position() - from, car->GetNode().Forward()) < 0;
+    Hold(isBacking ? throttleKey : brakeKey);
     WaitUntil(
         "the car to stand", [&] { return !DrivenCar() || std::abs(DrivenCar()->vehicleController->Speed()) < 1; }, 15);
-    Release(brakeKey);
+    LetGoOfThePedals();
 }
 
 void Robot::GetOut() {
