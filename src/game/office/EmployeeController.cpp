@@ -9,6 +9,7 @@
 #include "game/core/SkillData.h"
 #include "game/office/Employee.h"
 #include "game/office/Office.h"
+#include "game/office/OfficeNavmeshControl.h"
 #include "game/office/TrashObj.h"
 
 namespace forecourt {
@@ -82,7 +83,10 @@ void EmployeeController::GoIdle() {
 void EmployeeController::SetupEmployeeView() { employee.WashCarState().Setup(); }
 
 bool EmployeeController::IsReadyCar(const Car& car) {
-    return car.carStates.inGarage && !car.carStates.inCar && car.carDirt && car.carDirt->Washable();
+    // One that the walls cut off would keep him walking for ever; the office's warning names it instead.
+    const OfficeNavmeshControl* navigation = OfficeNavmeshControl::Instance();
+    return car.carStates.inGarage && !car.carStates.inCar && car.carDirt && car.carDirt->Washable() &&
+           (!navigation || navigation->IsCarReachable(car.GetNode().Position()));
 }
 
 }  // namespace forecourt

@@ -52,8 +52,8 @@ protected:
         node.Add<Collider>(SphereShape{.1f});
         return node.Add<TrashObj>();
     }
-    Car& DirtyCarInTheGarage() {
-        Car& car = Root().AddChild("car", {4, 0, -4}).Add<Car>();
+    Car& DirtyCarInTheGarage(Vec3 at = {4, 0, -4}) {
+        Car& car = Root().AddChild("car", at).Add<Car>();
         car.carDirt->data = &car.carData;
         car.carData.dirtyValue = 60;
         car.carStates.inGarage = true;
@@ -143,6 +143,21 @@ TEST_F(EmployeeAtWork, ThePlayersCarsSendHimToWashOnlyWhenHeIsFreeForIt) {
         EXPECT_EQ(employee->movingCar.Get() == &car, replans)
             << static_cast<int>(work) << (getsIn ? " getting in" : " getting out");
     }
+}
+
+TEST_F(EmployeeAtWork, LeavesACarThatTheWallsCutOffAndWashesOneHeCanReach) {
+    SkillData::Find("employeeWash").isLock = false;
+    Car& penned = DirtyCarInTheGarage({8, 0, 9});
+    Hire();
+    const auto replanAfterLeaving = [&](Car& car) {
+        employee->workID = Employee::ID::Idle;
+        employee->movingCar = nullptr;
+        EventManager::PlayerEvents().ExitCar(car);
+        return employee->movingCar.Get();
+    };
+    EXPECT_EQ(replanAfterLeaving(penned), nullptr) << "nobody can walk into the pen";
+    Car& open = DirtyCarInTheGarage();
+    EXPECT_EQ(replanAfterLeaving(open), &open);
 }
 
 }  // namespace
