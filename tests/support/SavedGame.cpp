@@ -81,6 +81,24 @@ CarSaveDatas SavedGame::TidyCar(std::string name, Vec3 position, float yaw) {
             .plateType = 0};
 }
 
+SavedGame& SavedGame::Building(const std::vector<office::KitPlacement>& parts) {
+    const auto xyz = [](Vec3 v) { return Json::Members{{"x", v.x}, {"y", v.y}, {"z", v.z}}; };
+    Json layout = Json::Array{};
+    for (const office::KitPlacement& part : parts)
+        layout.Append(Json::Members{{"identifier", part.identifier},
+                                    {"name", part.identifier},
+                                    {"position", xyz(part.position)},
+                                    {"rotation", xyz({0, part.yaw, 0})},
+                                    {"scale", xyz(Vec3(1))}});
+    data.officeData.officeParts = Json(Json::Members{{"Data", std::move(layout)}}).Write();
+    return *this;
+}
+
+SavedGame& SavedGame::OfficeLevel(int level) {
+    data.officeData.officeUpgradeLevel = level;
+    return *this;
+}
+
 SavedGame& SavedGame::File(std::string name, std::string content) {
     otherFiles[std::move(name)] = std::move(content);
     return *this;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/models/office/BuildingKit.h"
 #include "game/cars/CarSaveDatas.h"
 #include "game/core/GameData.h"
 
@@ -30,6 +31,10 @@ public:
     SavedGame& OwnedCar(std::string name, Vec3 position, float yaw = 0);
     /// That car's record, to change before it goes in.
     static CarSaveDatas TidyCar(std::string name, Vec3 position, float yaw = 0);
+    /// The office built of these parts, in the office's space, in place of a new game's office.
+    SavedGame& Building(const std::vector<office::KitPlacement>& parts);
+    /// The office's upgrade level, which decides the plot it may build on.
+    SavedGame& OfficeLevel(int level);
     /// Another file of the player's folder, such as "remote-config.json".
     SavedGame& File(std::string name, std::string content);
 

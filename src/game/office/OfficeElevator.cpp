@@ -19,9 +19,13 @@ constexpr float returnShare = .75f;
 
 void OfficeElevator::OnFirstFrame() {
     defaultelevatorHeight = PlatformHeight();
-    if (const BuildingPart* part = GetNode().Get<BuildingPart>(); part && part->state == PartState::Preview)
-        keepsFloor = false;
-    if (keepsFloor) Resume(Preferences::GetInt(FloorKey()));
+    if (IsKept()) Resume(Preferences::GetInt(FloorKey()));
+}
+
+bool OfficeElevator::IsKept() const {
+    // A preview is no lift yet; the same one, once set down, is.
+    const BuildingPart* part = GetNode().Get<BuildingPart>();
+    return keepsFloor && !(part && part->state == PartState::Preview);
 }
 
 std::string OfficeElevator::FloorKey() const {
@@ -88,7 +92,7 @@ void OfficeElevator::MoveAll(float rise, float seconds) {
 void OfficeElevator::Arrive() {
     inUsage = false;
     direction = 0;
-    if (keepsFloor) Preferences::SetInt(FloorKey(), floor);
+    if (IsKept()) Preferences::SetInt(FloorKey(), floor);
 }
 
 void OfficeElevator::Resume(int keptFloor) {

@@ -53,6 +53,8 @@ private:
     /// Every platform goes up by `rise` from where the move begins.
     void MoveAll(float rise, float seconds);
     void Arrive();
+    /// Whether the floor it stands at is kept for the next run now.
+    bool IsKept() const;
     /// Puts the platforms straight at the floor kept from the last run.
     void Resume(int keptFloor);
     /// By where it stands: a lift moved elsewhere starts at the bottom.
