@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/canvas/Label.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Node.h"
 #include "engine/system/Json.h"
 #include "engine/system/Log.h"
@@ -38,6 +39,7 @@ namespace {
 
 constexpr float noBuyerTime = 100'000;
 constexpr float employeeShowsAfterLoad = 3, highestSavedHeight = 1000, heightInstead = 1;
+constexpr int partsSettleFrames = 2;
 /// The hour from which a resumed game shows the sign lit.
 constexpr float nightFrom = 20;
 
@@ -260,6 +262,8 @@ void Office::Load(const GameData& game) {
     Listen(Localization::LanguageChanged(), &Office::Localize);
 
     CreateLoadCars();
+    if (const LayoutSaver* saver = LayoutSaver::Instance(); saver && saver->IsLoading())
+        Start(HoldCarsWhileTheBuildingLoads());
 
     if (haveEmployee != 0) {
         After(employeeShowsAfterLoad, [this] { ShowEmployee(true); });
@@ -292,6 +296,20 @@ void Office::CreateLoadCars() {
         car->GetCarLoadController().Load(*carData);
     }
     CheckDragRaceControl();
+}
+
+Routine Office::HoldCarsWhileTheBuildingLoads() {
+    std::vector<Ref<RigidBody>> held;
+    for (const Ref<Car>& car : allCars)
+        if (RigidBody* body = car ? car->GetNode().Get<RigidBody>() : nullptr; body && !body->IsKinematic()) {
+            body->SetKinematic(true);
+            held.emplace_back(body);
+        }
+    co_await Until{[] { return !LayoutSaver::Instance() || !LayoutSaver::Instance()->IsLoading(); }};
+    // The parts' first frames come after the last is set down: a car lift goes back up to its floor in them.
+    for (int frame = 0; frame < partsSettleFrames; ++frame) co_await NextFrame{};
+    for (const Ref<RigidBody>& body : held)
+        if (body) body->SetKinematic(false);
 }
 
 void Office::CheckDragRaceControl() {

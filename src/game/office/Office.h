@@ -5,6 +5,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Routine.h"
 #include "engine/system/JsonValue.h"
 #include "game/core/GameData.h"
 #include "game/core/ISaveable.h"
@@ -96,6 +97,8 @@ public:
 private:
     void OnEnable() override;
     void ShowEmployee(bool hired);
+    /// Keeps the loaded cars where they were saved while the building they may stand on is set down again.
+    Routine HoldCarsWhileTheBuildingLoads();
 
     bool isWorkingData = false;
     /// Saved cars that this version cannot rebuild, kept as they were stored so that saving does not lose them.
