@@ -1,4 +1,5 @@
 #include "content/models/office/PartKinds.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace forecourt::office {
@@ -149,6 +150,16 @@ void Ceiling(MeshBuilder& pen) {
     });
 }
 
+/// What stands in the cell under a ceiling is lit like the room that the ceiling closes. The box keeps a little
+/// short of the cell's lines, where the walls stand, which would otherwise take the room's light on their outsides.
+void LightTheRoomBelow(Node& part) {
+    constexpr float shortOfTheLines = .02f, overTheFloor = .05f;
+    const float side = half - shortOfTheLines;
+    part.AddChild("room light", axis::down * storeyPitch)
+        .Add<RoomLight>(
+            Bounds{{-side, floorTop + overTheFloor, -side}, {side, storeyPitch - slabDepth - overTheFloor, side}});
+}
+
 Node::Builder Foundation(FloorFinish finish, Ground ground) {
     return [=](Node& part) {
         MeshBuilder pen;
@@ -168,6 +179,7 @@ Node::Builder UpperFloor(FloorFinish finish, Ground ground) {
         Show(part, pen);
         Walkway(part, {-half, -slabDepth, -half}, {half, floorTop, half}, ground);
         EdgeSockets(part);
+        LightTheRoomBelow(part);
     };
 }
 
@@ -181,6 +193,7 @@ void Roof(Node& part) {
     Show(part, pen);
     Walkway(part, {-half, -slabDepth, -half}, {half, floorTop, half}, Ground::Gravel);
     EdgeSockets(part);
+    LightTheRoomBelow(part);
 }
 
 constexpr float inset = .03f;
