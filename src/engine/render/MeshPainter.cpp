@@ -67,12 +67,6 @@ bool IsGhost(const Subject& subject) {
     return std::ranges::any_of(MaterialsOf(subject), [](const Material& material) { return material.color.a < 1; });
 }
 
-bool IsIndoors(const Subject& subject) {
-    return subject.owner && std::ranges::any_of(RoomLight::AllLive(), [&](const RoomLight* room) {
-               return room->box.Contains(room->GetNode().ToLocal(subject.bounds.Centre()));
-           });
-}
-
 bool IsSpot(const Light& light) { return light.spotAngle < 180; }
 
 /// The lights that matter most to the picture.
@@ -166,6 +160,28 @@ void MeshPainter::Begin(const Shot& shot, const Lighting& lighting, const SunSha
             {light->GetNode().Position() + light->GetNode().Forward() * ahead, isNarrow ? ahead : light->range});
     }
     Share(scene, shadows, map);
+    GatherRooms();
+}
+
+void MeshPainter::GatherRooms() {
+    rooms.clear();
+    roomsReach = {};
+    for (const RoomLight* room : RoomLight::AllLive()) {
+        const Mat4& matrix = room->GetNode().Matrix();
+        const Mat3 axes(matrix);
+        if (glm::determinant(axes) == 0) continue;
+        const Bounds world = room->box.Transformed(matrix);
+        rooms.push_back({world, room->box, glm::inverse(axes), Vec3(matrix[3])});
+        roomsReach.Include(world);
+    }
+}
+
+bool MeshPainter::IsIndoors(const Subject& subject) const {
+    // A building of many rooms has many boxes: only what stands among them asks each, and first in the world.
+    const Vec3 middle = subject.bounds.Centre();
+    return subject.owner && roomsReach.Contains(middle) && std::ranges::any_of(rooms, [&](const Room& room) {
+               return room.world.Contains(middle) && room.box.Contains(room.toLocal * (middle - room.origin));
+           });
 }
 
 void MeshPainter::Share(const SceneUniforms& scene, const SunShadows& shadows, const GroundMap& map) {

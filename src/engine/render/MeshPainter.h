@@ -46,6 +46,12 @@ private:
         gl::Program program;
         GLint model, indoors, tints, emissions, finishes, dents;
     };
+    /// A box of room light, as the world sees it and as its node does.
+    struct Room {
+        Bounds world, box;
+        Mat3 toLocal;
+        Vec3 origin;
+    };
     /// A sphere round all that a lamp lights.
     struct Reach {
         Vec3 centre;
@@ -57,6 +63,10 @@ private:
     const Shader& ShaderFor(const Subject& subject, GpuMesh::Kind kind) const;
     void Paint(const Subject& subject, std::initializer_list<GpuMesh::Kind> kinds);
     void Prepare(const Shader& shader, const Subject& subject, int slotCount) const;
+    /// The boxes of room light as they stand for this shot.
+    void GatherRooms();
+    /// Whether the subject's middle is in a box of room light.
+    bool IsIndoors(const Subject& subject) const;
 
     MeshUploads& uploads;
     TextureUploads& textures;
@@ -68,6 +78,9 @@ private:
     SharedMesh dome;
     bool areLampsLit = false;
     std::vector<Reach> reaches;
+    std::vector<Room> rooms;
+    /// Round all of them.
+    Bounds roomsReach;
 };
 
 }  // namespace forecourt
