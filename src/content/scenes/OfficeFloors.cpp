@@ -3,6 +3,8 @@
 #include "content/models/Palette.h"
 #include "content/models/Site.h"
 #include "content/models/office/ElevatorRig.h"
+#include "content/models/office/OfficeParts.h"
+#include "content/places/BuildingPlots.h"
 #include "content/screens/FloorButtons.h"
 #include "engine/scene/Node.h"
 #include "game/office/FloorsButtonManager.h"
@@ -14,12 +16,11 @@
 namespace forecourt {
 namespace {
 
-/// Floor to floor.
-constexpr float storeyPitch = 3.7f;
+using office::storeyPitch;
 /// Floor 0 begins a little below the office floor, so that the ground floor's slabs count as on it.
 constexpr float groundBelowFloor = .1f;
 /// Over the largest plot the office can grow to, in office space: where parts of floor 0 may stand.
-constexpr Vec2 plotFrom{-19.5f, -19.5f}, plotTo{10.5f, 7.5f};
+constexpr Vec2 plotFrom = officePlots.back().from, plotTo = officePlots.back().to;
 /// The top of the foundations, on which the blocker lies.
 constexpr float foundationTop = .03f;
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "content/models/office/OfficeParts.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Node.h"
 #include "game/core/Layers.h"
@@ -12,8 +13,6 @@
 namespace forecourt {
 namespace {
 
-/// A storey of the office, floor to floor.
-constexpr float storeyPitch = 3.7f;
 /// Slow and soft enough at both ends that a car standing on a platform rides on its springs without a bounce.
 constexpr float secondsPerStorey = 4;
 constexpr int platformCount = 2, rayCount = 4;
@@ -31,7 +30,7 @@ void AddButton(Node& part, const char* name, OfficeElevator& elevator, bool isUp
 void RigElevator(Node& part) {
     if (part.Get<OfficeElevator>()) return;
     auto& elevator = part.Add<OfficeElevator>();
-    elevator.elevatorHeight = storeyPitch;
+    elevator.elevatorHeight = office::storeyPitch;
     elevator.duration = secondsPerStorey;
     elevator.ease = Ease::InOutSine;
     elevator.maxFloor = 1;
