@@ -56,9 +56,12 @@ void PhysicsWorld::WakeAround(const Bounds& bounds, const Node* cause) {
     if (bodies.empty()) return;
     constexpr float contactGap = .05f;
     const Bounds reach{bounds.min - contactGap, bounds.max + contactGap + axis::up * wheelHang};
-    solids.VisitWithin(reach, [&](const Fixture& near) {
-        if (near.body && !(cause && cause->IsWithin(near.body->GetNode()))) near.body->WakeUp();
+    // Waking a body can move its fixtures in the tree, so they are woken once the tree has been walked.
+    std::vector<Body*> near;
+    solids.VisitWithin(reach, [&](const Fixture& fixture) {
+        if (fixture.body && !(cause && cause->IsWithin(fixture.body->GetNode()))) near.push_back(fixture.body);
     });
+    for (Body* body : near) body->WakeUp();
 }
 
 Body* PhysicsWorld::BodyAbove(const Node& node) const {

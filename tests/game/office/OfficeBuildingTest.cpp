@@ -330,13 +330,14 @@ TEST_F(OfficeEditing, TheComputerIsPutBackAtTheRestorePointAndTwoGiveWayToOne) {
     EXPECT_TRUE(glm::all(glm::equal(computer->GetNode().Position(), OfficeUpgradeManager::restorePoint)))
         << "the one there is moves";
 
+    const Ref<BuildingPart> first(computer);
     registry->Place(Kind("office computer"), {{3, 0, 3}, {}}).GetNode().AddChild("desk").Add<Computer>();
     manager->RestoreComputer();
     Frame();
     const std::vector<Computer*> computers = Root().GetAllInChildren<Computer>();
     ASSERT_EQ(computers.size(), 1u);
     const Node& desk = *computers[0]->GetNode().Parent();
-    EXPECT_NE(&desk, &computer->GetNode());
+    EXPECT_FALSE(first) << "both went";
     EXPECT_TRUE(glm::all(glm::equal(desk.Position(), OfficeUpgradeManager::restorePoint)));
     EXPECT_EQ(Placed("office computer").size(), 1u) << "the new one belongs to the layout";
 }

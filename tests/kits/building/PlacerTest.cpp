@@ -28,17 +28,17 @@ TEST_F(Placing, APreviewIsMadeThroughTheRegistryOutOfTheWayOfRaysAndIsNotCounted
     const PartKind* chosen = nullptr;
     placer->selectedPartChanged.Add([&](const PartKind& kind) { chosen = &kind; });
 
-    BuildingPart& preview = PreviewAt("floor", {0, 0, 0});
+    const Ref<BuildingPart> preview(&PreviewAt("floor", {0, 0, 0}));
     EXPECT_EQ(chosen, &Kind("floor"));
     EXPECT_EQ(placings, std::vector{PartState::Preview});
     EXPECT_TRUE(registry->Parts().empty());
-    EXPECT_EQ(preview.GetNode().Layer(), previewLayer);
-    for (Collider* collider : preview.GetNode().GetAllInChildren<Collider>()) EXPECT_TRUE(collider->IsTrigger());
+    EXPECT_EQ(preview->GetNode().Layer(), previewLayer);
+    for (Collider* collider : preview->GetNode().GetAllInChildren<Collider>()) EXPECT_TRUE(collider->IsTrigger());
     EXPECT_EQ(Physics::Raycast({0, 10, 0}, axis::down, 20)->collider->GetNode().name, "ground");
 
     placer->Select(Kind("wall"));
     Frame();
-    EXPECT_TRUE(preview.IsDestroyed()) << "another kind takes another preview";
+    EXPECT_FALSE(preview) << "another kind takes another preview";
     EXPECT_EQ(&placer->Preview()->Kind(), &Kind("wall"));
 }
 
