@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "content/models/office/OfficeParts.h"
 #include "content/places/TownPlan.h"
 #include "engine/input/Input.h"
 #include "game/cars/Car.h"
@@ -16,12 +17,9 @@
 namespace forecourt {
 namespace {
 
-constexpr float storey = 3.7f;
+constexpr float storey = office::storeyPitch;
 /// Where the car lift stands, in the office's space.
 constexpr Vec3 liftAt{-16.5f, 0, 3};
-
-/// A point of the office's space in the world.
-Vec3 InTheOffice(Vec3 point) { return plan::origin + point; }
 
 /// What the robot builds west of the office, in the office's space: two cells of ground floor walled at the back
 /// and a storey over them, the stairs up to it from the front, and the car lift beside them.
@@ -84,8 +82,8 @@ TEST(Play, BuildUpstairs) {
                      .Cash(90'000)
                      .Clock(9)
                      .OfficeLevel(1)
-                     .OwnedCar("Honrda Viciv", InTheOffice({-15, 0, 16}), plan::south)
-                     .At(InTheOffice({-3, 0, 3.5f})));
+                     .OwnedCar("Honrda Viciv", plan::InOffice({-15, 0, 16}), plan::south)
+                     .At(plan::InOffice({-3, 0, 3.5f})));
     const OfficeUpgradeManager& editor = *OfficeUpgradeManager::Instance();
     const BuildingPlacer& placer = *BuildingPlacer::Instance();
     const BuildingMenu& shop = *editor.buildingMenu;
@@ -138,19 +136,19 @@ TEST(Play, BuildUpstairs) {
     Car& car = *EventManager::OfficeEvents().Office()->allCars.front();
     const float platform = liftAt.x + 1.45f;
     player.GetInto(car);
-    player.DriveThrough({InTheOffice({platform, 0, 12})}, 10);
-    player.DriveTo(InTheOffice({platform, 0, liftAt.z}), 6, 1);
+    player.DriveThrough({plan::InOffice({platform, 0, 12})}, 10);
+    player.DriveTo(plan::InOffice({platform, 0, liftAt.z}), 6, 1);
     player.GetOut();
-    player.WalkTo(InTheOffice({liftAt.x + 2.9f, 0, 9.3f}));
+    player.WalkTo(plan::InOffice({liftAt.x + 2.9f, 0, 9.3f}));
     player.Use("elevator up");
     player.WaitUntil("the lift to rise", [] { return LiftFloor() == 1 && !TheLift().inUsage; }, 10);
     player.Wait(1);
     const Vec3 upstairs = car.GetNode().Position();
-    EXPECT_NEAR(upstairs.y - InTheOffice({}).y, storey, .3f) << "the car stands a storey up";
+    EXPECT_NEAR(upstairs.y - plan::InOffice({}).y, storey, .3f) << "the car stands a storey up";
 
     // Up the stairs, and onto the floor over the ground floor's back.
-    player.WalkTo(InTheOffice({-12, storey, -3}));
-    EXPECT_NEAR(player.Position().y - InTheOffice({}).y, storey, .1f);
+    player.WalkTo(plan::InOffice({-12, storey, -3}));
+    EXPECT_NEAR(player.Position().y - plan::InOffice({}).y, storey, .1f);
 
     // To the main menu and back into the game, twice: the same building, the car up on the lift, the same cash.
     const double cash = player.Cash();

@@ -10,14 +10,12 @@
 namespace forecourt {
 namespace {
 
-Vec3 InTheOffice(Vec3 point) { return plan::origin + plan::dealership.ToTown(plan::dealership.FromTown({}) + point); }
-
 bool Shown(Robot& player, std::string_view look) { return player.Root().At("office furnishing").At(look).IsActive(); }
 
 }  // namespace
 
 TEST(Play, Decorate) {
-    SavedGame game = SavedGame().Cash(5'000).Clock(10).At(InTheOffice({-3, 0, 3.5f}));
+    SavedGame game = SavedGame().Cash(5'000).Clock(10).At(plan::InOffice({-3, 0, 3.5f}));
     game.data.inventorySave.tabletCount = 1;
     Robot player(game);
     player.WalkToAndUse("office computer");

@@ -15,8 +15,6 @@
 namespace forecourt {
 namespace {
 
-Vec3 InTheOffice(Vec3 point) { return plan::origin + plan::dealership.ToTown(plan::dealership.FromTown({}) + point); }
-
 std::vector<BuildingPart*> Placed(std::string_view identifier) {
     std::vector<BuildingPart*> found;
     for (const Ref<BuildingPart>& part : PartRegistry::Instance()->Parts())
@@ -40,7 +38,7 @@ std::string ItemOf(const BuildingMenu& shop, std::string_view identifier) {
 }  // namespace
 
 TEST(Play, EditTheOffice) {
-    Robot player(SavedGame().Cash(5'000).Clock(9).At(InTheOffice({-3, 0, 3.5f})));
+    Robot player(SavedGame().Cash(5'000).Clock(9).At(plan::InOffice({-3, 0, 3.5f})));
     const OfficeUpgradeManager& editor = *OfficeUpgradeManager::Instance();
     const BuildingPlacer& placer = *BuildingPlacer::Instance();
     player.WalkToAndUse("office computer");

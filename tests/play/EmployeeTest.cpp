@@ -16,7 +16,6 @@
 namespace forecourt {
 namespace {
 
-Vec3 InTheOffice(Vec3 point) { return plan::origin + plan::dealership.ToTown(plan::dealership.FromTown({}) + point); }
 Vec3 InTheGarage() { return plan::origin + plan::dealership.ToTown({-25.8f, 0, -22}); }
 Office& TheOffice() { return *EventManager::OfficeEvents().Office(); }
 Employee& TheEmployee() { return *TheOffice().employee->Get<Employee>(); }
@@ -42,7 +41,7 @@ TEST(Play, Employee) {
     ASSERT_TRUE(car.carDirt->Washable()) << "a night on the lot leaves it dirty";
 
     // He is watched carrying the trash out from the office, and then washing the car from under the carport.
-    player.WalkTo(InTheOffice({-3, 0, 5}));
+    player.WalkTo(plan::InOffice({-3, 0, 5}));
     player.WaitUntil("he carries a piece", [] { return bool(TheEmployee().carryTrash); }, 20);
     player.WaitUntil("the office is clean", [] { return TrashManager::CountTrash() == 0; }, 200);
     player.WalkTo(InTheGarage() + plan::dealership.ToTown({5, 0, 0}) - plan::dealership.ToTown({}));

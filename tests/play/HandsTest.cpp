@@ -12,7 +12,6 @@
 namespace forecourt {
 namespace {
 
-Vec3 InTheOffice(Vec3 point) { return plan::origin + plan::dealership.ToTown(plan::dealership.FromTown({}) + point); }
 const PlayerInventory& Inventory() { return *EventManager::PlayerEvents().Inventory(); }
 const Node& HammerInHand() { return *Inventory().inventoryList[PlayerInventory::HammerItem]; }
 std::string_view HammerMove() { return HammerInHand().Get<Animator>()->StateName(); }
@@ -30,7 +29,7 @@ void OpenTheWheel(Robot& player) {
 }  // namespace
 
 TEST(Play, TakesTheHammerFromTheWheelSwingsItAndPutsItAway) {
-    SavedGame game = SavedGame().At(InTheOffice({-3, 0, 3.5f}));
+    SavedGame game = SavedGame().At(plan::InOffice({-3, 0, 3.5f}));
     game.data.inventorySave.hammerCount = 1;
     Robot player(game);
     EXPECT_TRUE(Holds(PlayerInventory::Empty));
@@ -86,7 +85,7 @@ TEST(Play, TakesTheHammerFromTheWheelSwingsItAndPutsItAway) {
 }
 
 TEST(Play, OnATouchScreenTheWheelAndTheHammerWorkByButtons) {
-    SavedGame game = SavedGame().At(InTheOffice({-3, 0, 3.5f}));
+    SavedGame game = SavedGame().At(plan::InOffice({-3, 0, 3.5f}));
     game.data.inventorySave.hammerCount = 1;
     Robot player(game);
     player.hand = Robot::Hand::Finger;

@@ -13,7 +13,6 @@
 namespace forecourt {
 namespace {
 
-Vec3 InTheOffice(Vec3 point) { return plan::origin + plan::dealership.ToTown(plan::dealership.FromTown({}) + point); }
 Vec3 InTheGarage() { return plan::origin + plan::dealership.ToTown({-25.8f, 0, -22}); }
 const TimeManager& Clock() { return *EventManager::TimeEvents().TimeManager(); }
 const Tax& Due() { return *EventManager::TaxEvents().GetTaxs(); }
@@ -28,7 +27,7 @@ void SleepTillMorning(Robot& player) {
 }
 
 void SitAtTheComputer(Robot& player) {
-    player.WalkTo(InTheOffice({-3, 0, 3.5f}));
+    player.WalkTo(plan::InOffice({-3, 0, 3.5f}));
     player.WalkToAndUse("office computer");
 }
 
@@ -36,7 +35,7 @@ void SitAtTheComputer(Robot& player) {
 
 TEST(Play, LoanAndTaxes) {
     // A Sunday afternoon: the bank's first Monday is tomorrow.
-    Robot player(SavedGame().Cash(10'000).Day(7).Clock(13).At(InTheOffice({-3, 0, 3.5f})));
+    Robot player(SavedGame().Cash(10'000).Day(7).Clock(13).At(plan::InOffice({-3, 0, 3.5f})));
     SitAtTheComputer(player);
     player.Press("bank");
     player.WaitUntil("the loan form", [&] { return player.Shows("apply"); });
@@ -78,8 +77,11 @@ TEST(Play, LoanAndTaxes) {
 }
 
 TEST(Play, PostACar) {
-    Robot player(
-        SavedGame().Cash(2'000).Clock(10).OwnedCar("Honrda Viciv", InTheGarage(), 90).At(InTheOffice({-3, 0, 3.5f})));
+    Robot player(SavedGame()
+                     .Cash(2'000)
+                     .Clock(10)
+                     .OwnedCar("Honrda Viciv", InTheGarage(), 90)
+                     .At(plan::InOffice({-3, 0, 3.5f})));
     Car& car = *EventManager::OfficeEvents().Office()->allCars.front();
     player.Wait(1);
     ASSERT_TRUE(car.carStates.inGarage) << "the garage's own volume marks the cars parked under it";

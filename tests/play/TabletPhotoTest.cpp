@@ -17,7 +17,6 @@ namespace forecourt {
 namespace {
 
 Vec3 OnTheLot(Vec3 point) { return plan::origin + plan::dealership.ToTown(point); }
-Vec3 InTheOffice(Vec3 point) { return OnTheLot(plan::dealership.FromTown({}) + point); }
 const PlayerInventory& Inventory() { return *EventManager::PlayerEvents().Inventory(); }
 
 bool Holds(int item) {
@@ -77,7 +76,7 @@ TEST(Play, PhotoOnAPost) {
     EXPECT_EQ(InputManager::CurrentInput(), InputType::Player);
 
     // The office computer's site shows the same photo on the car's row.
-    player.WalkTo(InTheOffice({-3, 0, 3.5f}));
+    player.WalkTo(plan::InOffice({-3, 0, 3.5f}));
     player.WalkToAndUse("office computer");
     player.Press("site");
     const Picture& icon = *player.Root().Find("Computer")->GetInChildren<Tablet_CarSaleSite>()->carSlots[0]->carIcon;

@@ -18,7 +18,6 @@ namespace forecourt {
 namespace {
 
 Vec3 OnTheLot(Vec3 point) { return plan::origin + plan::dealership.ToTown(point); }
-Vec3 InTheOffice(Vec3 point) { return OnTheLot(plan::dealership.FromTown({}) + point); }
 Vec3 AtThePump() { return plan::origin + plan::fuelStation.ToTown({0, 0, -9.2f}); }
 const Office& TheOffice() { return *EventManager::OfficeEvents().Office(); }
 
@@ -44,7 +43,7 @@ TEST(Play, Towing) {
                      .Clock(9)
                      .OwnedCar(OwnCar("Honrda Viciv", OnTheLot({8, 0, -12}), 90, 30))
                      .OwnedCar(OwnCar("Yotaya Carova", AtThePump(), 0, 20))
-                     .At(InTheOffice({-3, 0, 3.5f})));
+                     .At(plan::InOffice({-3, 0, 3.5f})));
 
     // The first slot on the computer: its video first, then its price. The others wait their turn.
     player.WalkToAndUse("office computer");

@@ -12,15 +12,13 @@
 namespace forecourt {
 namespace {
 
-Vec3 InTheOffice(Vec3 point) { return plan::origin + plan::dealership.ToTown(plan::dealership.FromTown({}) + point); }
-
 const PlayerInventory* Inventory() { return EventManager::PlayerEvents().Inventory(); }
 bool Carries(const Node& piece) { return Inventory()->currentTrash && &Inventory()->currentTrash->GetNode() == &piece; }
 
 }  // namespace
 
 TEST(Play, TrashChores) {
-    Robot player(SavedGame().Day(4).Clock(8).At(InTheOffice({0, 0, 4})));
+    Robot player(SavedGame().Day(4).Clock(8).At(plan::InOffice({0, 0, 4})));
     if (!Inventory()) GTEST_SKIP() << "the player cannot carry anything yet";
     const Node& pieces = *EventManager::OfficeEvents().Office()->trashManager->trashParents;
     ASSERT_FALSE(pieces.Children().empty());
@@ -32,12 +30,12 @@ TEST(Play, TrashChores) {
     player.Wait(.6f);
     ASSERT_TRUE(Carries(first));
     // Out in the room, where there is space all round it.
-    player.WalkTo(InTheOffice({0, 0, 4}));
+    player.WalkTo(plan::InOffice({0, 0, 4}));
     player.TapKey("q");
     player.Wait(1);
     EXPECT_FALSE(Inventory()->currentTrash);
     EXPECT_TRUE(first.Get<TrashObj>()->IsInteractable());
-    const float floor = InTheOffice({}).y;
+    const float floor = plan::InOffice({}).y;
     EXPECT_GT(first.Position().y, floor);
     EXPECT_LT(first.Position().y, floor + .5f) << "it lies on the floor";
     player.WalkToAndUse(first);

@@ -19,7 +19,6 @@
 namespace forecourt {
 namespace {
 
-Vec3 InTheOffice(Vec3 point) { return plan::origin + plan::dealership.ToTown(plan::dealership.FromTown({}) + point); }
 Office& TheOffice() { return *EventManager::OfficeEvents().Office(); }
 
 /// Where the shop shows that kind, as the category tab and the tile to press.
@@ -43,12 +42,12 @@ const Vec3 sides[] = {{9, 0, -4.5f}, {7.5f, 0, -3}, {9, 0, 4.5f}, {10.5f, 0, -3}
 const Vec3 gap = sides[2];
 
 bool IsWithinTheWalls(Vec3 point) {
-    const Vec3 at = point - InTheOffice({});
+    const Vec3 at = point - plan::InOffice({});
     return at.x > 7.6f && at.x < 10.4f && at.z > -4.4f && at.z < 4.4f;
 }
 
 bool IsInTheDoorway(Vec3 point) {
-    const Vec3 at = point - InTheOffice(gap);
+    const Vec3 at = point - plan::InOffice(gap);
     return std::abs(at.x) < .8f && std::abs(at.z) < .3f;
 }
 
@@ -79,7 +78,7 @@ void Build(Robot& player, std::string_view identifier, std::span<const Vec3> poi
     if (player.CanPress(category)) player.Press(category);
     player.Press(item);
     for (const Vec3& point : points) {
-        player.PointAt(InTheOffice(point) + Vec3(0, .05f, 0));
+        player.PointAt(plan::InOffice(point) + Vec3(0, .05f, 0));
         player.WaitUntil(
             fmt::format("the {} to fit at {}, {}", identifier, point.x, point.z),
             [&] { return placer.HasPreview() && placer.CanPlace(); }, 3);
@@ -96,8 +95,8 @@ TEST(Play, WalledInCar) {
     Robot player(SavedGame()
                      .Cash(20'000)
                      .Clock(8)
-                     .OwnedCar("Honrda Viciv", InTheOffice({9, 0, 2}))
-                     .At(InTheOffice({-3, 0, 3.5f})));
+                     .OwnedCar("Honrda Viciv", plan::InOffice({9, 0, 2}))
+                     .At(plan::InOffice({-3, 0, 3.5f})));
     const auto car = [] { return TheOffice().allCars.front(); };
     player.Wait(1);
     ASSERT_TRUE(car()->carStates.inGarage) << "a car on the office's plot is in the garage";
@@ -119,7 +118,7 @@ TEST(Play, WalledInCar) {
     // The wall towards the lot becomes a door.
     EnterEditMode(player);
     player.Press("remove parts");
-    player.ClickAt(InTheOffice(gap) + Vec3(0, 1.7f, 0));
+    player.ClickAt(plan::InOffice(gap) + Vec3(0, 1.7f, 0));
     player.Wait(.5f);
     player.TapKey("escape");
     Build(player, "doorway", {&gap, 1});

@@ -20,6 +20,8 @@ namespace forecourt::plan {
 
 /// Where the plan's origin stands in the world.
 inline constexpr Vec3 origin{-133, -1, 443};
+/// A point of the office's space, which is the plan's own, in the world.
+constexpr Vec3 InOffice(Vec3 point) { return origin + point; }
 
 /// The yaw of something that faces that way.
 inline constexpr float north = 0, east = 90, south = 180, west = 270;

@@ -29,8 +29,6 @@ namespace {
 constexpr float officeSide = 7.5f, officeFront = 7.5f, storey = 2.8f;
 constexpr float guideWidth = .35f, guideDashes = 1.2f;
 
-Vec3 InOffice(Vec3 point) { return plan::origin + point; }
-
 Outline& PulsingOutline(Node& node, Color color = palette::yellow) {
     auto& outline = node.Add<Outline>();
     outline.color = color;
@@ -75,7 +73,7 @@ std::function<std::vector<Vec3>(Vec3, Vec3)> RoadsTo(Vec3 carport) {
 
 /// Unseen walls across the front of the office, so that the first morning's trash is cleared before going out.
 Node& OfficeBarrier(Node& root) {
-    Node& barrier = root.AddChild("first day barrier", InOffice({0, 0, officeFront - .45f}));
+    Node& barrier = root.AddChild("first day barrier", plan::InOffice({0, 0, officeFront - .45f}));
     barrier.SetLayer(layer::ignoreRays);
     barrier.Add<Collider>(BoxShape{{officeSide * 2, storey, .2f}}, Vec3(0, storey / 2, 0));
     barrier.SetActive(false);
@@ -160,7 +158,7 @@ void AddFirstDay(Node& root, GameSaver& saver) {
     tutorial.CarSpawner = root.GetInChildren<TownCarSpawner>();
     tutorial.navMesh = guides;
 
-    const Vec3 officeDoor = InOffice({0, 0, officeFront + 1.5f});
+    const Vec3 officeDoor = plan::InOffice({0, 0, officeFront + 1.5f});
     tutorial.officeToBusPath = Guide(guides, "office to bus stop", officeDoor, &officeStop.At("arrival"));
     tutorial.busStopToContainer = Guide(guides, "bus stop to container", homeStop.At("arrival").Position(), &bed);
     tutorial.myCarNavPath = Guide(guides, "to the first car", neighbourhood.At("arrival").Position(), nullptr);
@@ -195,7 +193,7 @@ void AddFirstDay(Node& root, GameSaver& saver) {
     tutorial.dontSellButton = root.Find("dont sell");
     if (Node* cashVideo = root.Find("cash video")) tutorial.objsToOffOnTutorial.emplace_back(*cashVideo);
     // The first morning begins beside the office desk, looking out over the trash.
-    Node& start = root.AddChild("first day start", InOffice({-3, .05f, -.6f}));
+    Node& start = root.AddChild("first day start", plan::InOffice({-3, .05f, -.6f}));
     start.SetRotation(Yaw(30));
     saver.playerTutorialSP = start;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/models/office/BuildingKit.h"
+#include "content/models/office/OfficeParts.h"
 #include "content/places/TownPlan.h"
 #include "game/cars/Car.h"
 #include "game/core/EventManager.h"
@@ -11,10 +12,8 @@
 namespace forecourt {
 namespace {
 
-constexpr float storey = 3.7f;
+constexpr float storey = office::storeyPitch;
 constexpr Vec3 liftAt{-16.5f, 0, 3};
-
-Vec3 InTheOffice(Vec3 point) { return plan::origin + point; }
 
 /// The office of a new game, a dozen storeys of floor behind it, and the car lift beside it set down last: some
 /// four hundred and fifty parts, which a load sets down over a dozen frames.
@@ -36,7 +35,7 @@ Car* OwnedCar() {
 }  // namespace
 
 TEST(CarsUpstairs, ACarLeftUpOnALiftStaysPutWhileALargeOfficeIsSetDownAgain) {
-    const Vec3 onThePlatform = InTheOffice(liftAt + Vec3(1.45f, 0, 0));
+    const Vec3 onThePlatform = plan::InOffice(liftAt + Vec3(1.45f, 0, 0));
     Robot player(SavedGame()
                      .OfficeLevel(1)
                      .Building(TallOffice())

@@ -15,7 +15,6 @@
 namespace forecourt {
 namespace {
 
-Vec3 InTheOffice(Vec3 point) { return plan::origin + plan::dealership.ToTown(plan::dealership.FromTown({}) + point); }
 Computer& TheComputer() { return *EventManager::Get().Computer(); }
 
 bool IsSeated() {
@@ -32,7 +31,7 @@ bool HasLeft() {
 }  // namespace
 
 TEST(Computer, EscapeGoesBackToTheHomePageFirstAndThenLeaves) {
-    Robot player(SavedGame().At(InTheOffice({-3, 0, 3.5f})));
+    Robot player(SavedGame().At(plan::InOffice({-3, 0, 3.5f})));
     player.WalkToAndUse("office computer");
     ASSERT_TRUE(IsSeated());
     EXPECT_TRUE(player.Shows("computer"));
@@ -61,7 +60,7 @@ TEST(Computer, EscapeGoesBackToTheHomePageFirstAndThenLeaves) {
 }
 
 TEST(Computer, PagesOfAnotherModeLeaveTheComputerFirst) {
-    Robot player(SavedGame().At(InTheOffice({-3, 0, 3.5f})));
+    Robot player(SavedGame().At(plan::InOffice({-3, 0, 3.5f})));
     player.WalkToAndUse("office computer");
     TheComputer().opener->OpenPanel(PanelOpener::officeEditID);
     EXPECT_FALSE(TheComputer().isWorking);
@@ -78,7 +77,7 @@ TEST(Computer, PagesOfAnotherModeLeaveTheComputerFirst) {
 }
 
 TEST(Computer, TheUpgradeButtonSaysWhereTheOfficeIsRebuilt) {
-    Robot player(SavedGame().At(InTheOffice({-3, 0, 3.5f})));
+    Robot player(SavedGame().At(plan::InOffice({-3, 0, 3.5f})));
     Computer::OpenUpgradeOffice();
     EXPECT_TRUE(player.Reads("computer on its desk"));
     AdsManager::isTutorialEnd() = false;

@@ -390,10 +390,8 @@ TEST_F(OfficeLayout, AnUnreadableLayoutIsSetAsideAndTheDefaultOfficeStands) {
     EXPECT_EQ(*aside, broken);
 }
 
-Vec3 InTheOffice(Vec3 point) { return plan::origin + plan::dealership.ToTown(plan::dealership.FromTown({}) + point); }
-
 TEST(OfficeEditingInTown, TheComputerEntersOnlyWhileTheOfficeIsClosedAndLeavingGivesTheHudBack) {
-    Robot player(SavedGame().At(InTheOffice({-3, 0, 3.5f})));
+    Robot player(SavedGame().At(plan::InOffice({-3, 0, 3.5f})));
     Office& office = *EventManager::OfficeEvents().Office();
     const InGameAd& ads = *InGameAd::Instance();
     OfficeUpgradeManager& building = *OfficeUpgradeManager::Instance();

@@ -23,8 +23,6 @@ namespace forecourt {
 namespace {
 
 Vec3 Lot(float x, float z) { return plan::origin + plan::dealership.ToTown({x, 0, z}); }
-Vec3 InTheOffice(Vec3 point) { return plan::origin + plan::dealership.ToTown(plan::dealership.FromTown({}) + point); }
-
 /// Sitting at the office computer with that many cars on the lot, each set as the case needs.
 struct AtTheDesk {
     Robot player;
@@ -35,7 +33,7 @@ struct AtTheDesk {
     static SavedGame WithCars(SavedGame game, int cars) {
         for (int car = 0; car < cars; ++car)
             game.OwnedCar("Honrda Viciv", Lot(-24 + 3.5f * (car % 12), -10 - 6.f * (car / 12)));
-        return game.At(InTheOffice({-3, 0, 3.5f}));
+        return game.At(plan::InOffice({-3, 0, 3.5f}));
     }
     Car& CarAt(int index) const { return *EventManager::OfficeEvents().Office()->allCars.at(index); }
     void PutOnSale(int index, float price) const {

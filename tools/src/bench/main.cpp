@@ -123,20 +123,17 @@ double TownLoadMilliseconds(Robot& player) {
     return watch.Lap();
 }
 
-/// The office's space: the plan's origin, on the office floor.
-Vec3 InOffice(Vec3 point) { return plan::origin + point; }
-
 /// From placing a wall across a way behind the office until paths go round it.
 double NavRebuildMilliseconds() {
     Robot player(MarketDay(0));
     player.Wait(2);
-    const Vec3 from = InOffice({-1, 0, -3}), to = InOffice({1, 0, -3});
+    const Vec3 from = plan::InOffice({-1, 0, -3}), to = plan::InOffice({1, 0, -3});
     const auto length = [&] { return Navigation::FindPath(from, to).Length(); };
     const float before = length();
     PartRegistry& registry = *PartRegistry::Instance();
     const PartKind& wall = *registry.FindKind("wall");
     Stopwatch watch;
-    registry.Place(wall, {InOffice({0, 0, -3}), Yaw(90)});
+    registry.Place(wall, {plan::InOffice({0, 0, -3}), Yaw(90)});
     player.WaitUntil("a way round the wall", [&] { return length() > before + .1f; });
     return watch.Lap();
 }
@@ -210,7 +207,7 @@ SavedGame WithLargeOffice(SavedGame game) {
 double FrameBeforeTheOffice(Window& window, SavedGame game) {
     Robot player(game.At(Lot({-3, 0, -6})));
     Renderer::Start(window);
-    player.LookAt(InOffice({0, 3, 7.5f}));
+    player.LookAt(plan::InOffice({0, 3, 7.5f}));
     player.draw = App::Draw::Yes;
     player.Wait(2);
     std::vector<double> frames;

@@ -68,16 +68,13 @@ const Moment thumbnails("building-kit-thumbnails", [] {
     return sheet;
 });
 
-/// A point of the office's space in the world.
-Vec3 InTheOffice(Vec3 point) { return plan::origin + plan::dealership.ToTown(plan::dealership.FromTown({}) + point); }
-
 /// Edit mode's marks on the lot: the first level's boundary and what still grows behind it, the ground the second
 /// level adds, the outline of the current one and the grid of cells.
 const Moment plots("building-plots", [] {
-    Robot player(SavedGame().Clock(11).At(InTheOffice({14, 0, 12})));
+    Robot player(SavedGame().Clock(11).At(plan::InOffice({14, 0, 12})));
     for (const char* name : {"upgrade area 2", "current upgrade area 1", "free build area 1"})
         player.Root().At(name).SetActive(true);
-    return ViewFrom(player, InTheOffice({-4, 48, 1}), InTheOffice({-4, 0, -1}), 55);
+    return ViewFrom(player, plan::InOffice({-4, 48, 1}), plan::InOffice({-4, 0, -1}), 55);
 });
 
 }  // namespace

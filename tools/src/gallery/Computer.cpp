@@ -10,7 +10,6 @@ namespace forecourt {
 namespace {
 
 /// A point of the office's room, which lies square on the lot.
-Vec3 InTheOffice(Vec3 point) { return plan::origin + plan::dealership.ToTown(plan::dealership.FromTown({}) + point); }
 Vec3 InTheGarage() { return plan::origin + plan::dealership.ToTown({-25.8f, 0, -22}); }
 
 /// Sitting at the desk, with a car in the garage.
@@ -25,7 +24,7 @@ SavedGame Afternoon() {
         .Cash(14'350)
         .Clock(15)
         .OwnedCar("Honrda Viciv", InTheGarage(), 90)
-        .At(InTheOffice({-3, 0, 3.5f}));
+        .At(plan::InOffice({-3, 0, 3.5f}));
 }
 
 const Moment home("computer", [] {
@@ -49,7 +48,7 @@ const Moment form("post-form", [] {
 });
 
 const Moment site("sale-site", [] {
-    Robot player(Afternoon().OwnedCar("Honrda Viciv", InTheOffice({0, 0, -12}), 0));
+    Robot player(Afternoon().OwnedCar("Honrda Viciv", plan::InOffice({0, 0, -12}), 0));
     AtTheDesk(player);
     player.Press("site");
     return Screenshot(player);

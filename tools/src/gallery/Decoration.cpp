@@ -5,8 +5,6 @@
 namespace forecourt {
 namespace {
 
-Vec3 InTheOffice(Vec3 point) { return plan::origin + plan::dealership.ToTown(plan::dealership.FromTown({}) + point); }
-
 /// At the desk, with the decoration panel open over the office.
 Robot& Decorating(Robot& player) {
     player.WalkToAndUse("office computer");
@@ -17,7 +15,7 @@ Robot& Decorating(Robot& player) {
 }
 
 const Moment lounge("decoration", [] {
-    Robot player(SavedGame().Cash(9'000).Clock(11).At(InTheOffice({-3, 0, 3.5f})));
+    Robot player(SavedGame().Cash(9'000).Clock(11).At(plan::InOffice({-3, 0, 3.5f})));
     Decorating(player);
     player.Press("room 2");
     player.Press("part 0");
@@ -27,7 +25,7 @@ const Moment lounge("decoration", [] {
 });
 
 const Moment signAtNight("sign-night", [] {
-    Robot player(SavedGame().Cash(9'000).Clock(21).At(InTheOffice({-3, 0, 3.5f})));
+    Robot player(SavedGame().Cash(9'000).Clock(21).At(plan::InOffice({-3, 0, 3.5f})));
     Decorating(player);
     player.Press("room 0");
     player.Press("part 3");
@@ -40,8 +38,8 @@ const Moment signAtNight("sign-night", [] {
     player.Wait(1);
     player.Press("close");
     player.Wait(2);
-    player.WalkTo(InTheOffice({2, 0, 19}));
-    player.LookAt(InTheOffice({0, 4, 7.5f}));
+    player.WalkTo(plan::InOffice({2, 0, 19}));
+    player.LookAt(plan::InOffice({0, 4, 7.5f}));
     return Screenshot(player);
 });
 

@@ -7,8 +7,6 @@
 namespace forecourt {
 namespace {
 
-Vec3 InTheOffice(Vec3 point) { return plan::origin + plan::dealership.ToTown(plan::dealership.FromTown({}) + point); }
-
 /// In edit mode from the office computer, flown a little west, over the strip of land beside the office.
 Robot& EditingBesideTheOffice(Robot& player) {
     player.WalkToAndUse("office computer");
@@ -33,7 +31,7 @@ Image SideBySide(const Image& left, const Image& right) {
 }
 
 const Moment flying("edit-mode", [] {
-    Robot player(SavedGame().Cash(24'000).Clock(11).At(InTheOffice({-3, 0, 3.5f})));
+    Robot player(SavedGame().Cash(24'000).Clock(11).At(plan::InOffice({-3, 0, 3.5f})));
     player.WalkToAndUse("office computer");
     // The shop's pictures are taken as edit mode first opens, where frames are drawn.
     Settle(player);
@@ -43,7 +41,7 @@ const Moment flying("edit-mode", [] {
 });
 
 const Moment preview("edit-preview", [] {
-    Robot player(SavedGame().Cash(24'000).Clock(11).At(InTheOffice({-3, 0, 3.5f})));
+    Robot player(SavedGame().Cash(24'000).Clock(11).At(plan::InOffice({-3, 0, 3.5f})));
     EditingBesideTheOffice(player);
     // A foundation on the strip, then a wall that fits its front edge, and one where the office's wall stands.
     player.Press("item 7");

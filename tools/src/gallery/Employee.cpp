@@ -11,10 +11,8 @@
 namespace forecourt {
 namespace {
 
-Vec3 InTheOffice(Vec3 point) { return plan::origin + plan::dealership.ToTown(plan::dealership.FromTown({}) + point); }
-
 SavedGame Hired(std::vector<std::string> skills) {
-    SavedGame game = SavedGame().Day(4).Clock(9).At(InTheOffice({-3, 0, 6})).Skills(skills);
+    SavedGame game = SavedGame().Day(4).Clock(9).At(plan::InOffice({-3, 0, 6})).Skills(skills);
     game.data.officeData.haveEmployee = 1;
     return game;
 }

@@ -10,19 +10,17 @@ namespace forecourt {
 namespace {
 
 /// A point of the office's room, which lies square on the lot.
-Vec3 InTheOffice(Vec3 point) { return plan::origin + plan::dealership.ToTown(plan::dealership.FromTown({}) + point); }
-
 /// A morning in the office with a hammer, two beers and the sponge, the tablet not yet bought and the washer not yet
 /// learnt.
 SavedGame Morning() {
-    SavedGame game = SavedGame().Clock(9).Skills({"sponge"}).At(InTheOffice({-3, 0, 3.5f}));
+    SavedGame game = SavedGame().Clock(9).Skills({"sponge"}).At(plan::InOffice({-3, 0, 3.5f}));
     game.data.inventorySave.hammerCount = 1;
     game.data.inventorySave.beerCount = 2;
     return game;
 }
 
 Robot& LookingOverTheDesk(Robot& player) {
-    player.LookAt(InTheOffice({0, 1.2f, 0}));
+    player.LookAt(plan::InOffice({0, 1.2f, 0}));
     player.Wait(.5f);
     return player;
 }

@@ -7,8 +7,6 @@
 namespace forecourt {
 namespace {
 
-Vec3 InTheOffice(Vec3 point) { return plan::origin + plan::dealership.ToTown(plan::dealership.FromTown({}) + point); }
-
 /// The office of a new game, and three cells walled in along its east side, as a saved game holds them.
 std::string WalledInLayout() {
     std::vector<office::KitPlacement> parts = office::DefaultOffice();
@@ -33,11 +31,11 @@ std::string WalledInLayout() {
 
 /// The warning under the clock, seen from the lot before the walls that cut the car off.
 const Moment walledIn("walled-in-car", [] {
-    SavedGame game = SavedGame().Cash(8'400).Clock(10).At(InTheOffice({14, 0, 13}));
-    game.OwnedCar("Honrda Viciv", InTheOffice({9, 0, 2}));
+    SavedGame game = SavedGame().Cash(8'400).Clock(10).At(plan::InOffice({14, 0, 13}));
+    game.OwnedCar("Honrda Viciv", plan::InOffice({9, 0, 2}));
     game.data.officeData.officeParts = WalledInLayout();
     Robot player(game);
-    player.LookAt(InTheOffice({8, 1.5f, 3}));
+    player.LookAt(plan::InOffice({8, 1.5f, 3}));
     player.WaitUntil("the warning", [&] { return player.Shows("reach warning"); }, 5);
     return Screenshot(player);
 });

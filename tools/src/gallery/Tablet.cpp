@@ -7,8 +7,6 @@ namespace forecourt {
 namespace {
 
 Vec3 OnTheLot(Vec3 point) { return plan::origin + plan::dealership.ToTown(point); }
-Vec3 InTheOffice(Vec3 point) { return OnTheLot(plan::dealership.FromTown({}) + point); }
-
 SavedGame WithTheTablet(SavedGame game) {
     game.data.inventorySave.tabletCount = 1;
     return game;
@@ -26,8 +24,8 @@ Robot& TakeOutTheTablet(Robot& player, Vec2 pointer) {
 }
 
 const Moment home("tablet-home", [] {
-    Robot player(WithTheTablet(SavedGame().Cash(14'350).Clock(10).At(InTheOffice({-3, 0, 3.5f}))));
-    player.LookAt(InTheOffice({-3, 1.4f, -2}));
+    Robot player(WithTheTablet(SavedGame().Cash(14'350).Clock(10).At(plan::InOffice({-3, 0, 3.5f}))));
+    player.LookAt(plan::InOffice({-3, 1.4f, -2}));
     return Screenshot(TakeOutTheTablet(player, {830, 430}));
 });
 

@@ -15,8 +15,6 @@ Vec3 OnTheLot(Vec3 point) { return plan::origin + plan::dealership.ToTown(point)
 Vec3 AtThePump() { return plan::origin + plan::fuelStation.ToTown({0, 0, -9.2f}); }
 Vec3 BehindTheAttendant() { return plan::origin + plan::fuelStation.ToTown({-3.1f, 0, -13.8f}); }
 
-Vec3 InTheOffice(Vec3 point) { return OnTheLot(plan::dealership.FromTown({}) + point); }
-
 Car& OnlyCar() { return *EventManager::OfficeEvents().Office()->allCars.front(); }
 
 const Moment wheel("car-wheel-menu", [] {
@@ -31,7 +29,7 @@ const Moment wheel("car-wheel-menu", [] {
 /// The computer's tow-slot page once the first slot is bought: its tick, the next slot raised with its video over its
 /// price, and the last waiting its turn.
 const Moment slots("tow-slots", [] {
-    Robot player(SavedGame().Cash(9'400).Clock(10).At(InTheOffice({-3, 0, 3.5f})));
+    Robot player(SavedGame().Cash(9'400).Clock(10).At(plan::InOffice({-3, 0, 3.5f})));
     player.WalkToAndUse("office computer");
     player.Press("tow slots");
     player.Press("tow video 1");

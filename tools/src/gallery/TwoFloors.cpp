@@ -1,5 +1,6 @@
 #include "Moment.h"
 #include "content/models/office/BuildingKit.h"
+#include "content/models/office/OfficeParts.h"
 #include "content/places/TownPlan.h"
 #include "game/office/OfficeElevator.h"
 #include "support/Robot.h"
@@ -7,10 +8,8 @@
 namespace forecourt {
 namespace {
 
-constexpr float storey = 3.7f;
+constexpr float storey = office::storeyPitch;
 constexpr Vec3 liftAt{-16.5f, 0, 3};
-
-Vec3 InTheOffice(Vec3 point) { return plan::origin + point; }
 
 /// The office of a new game with a second storey built beside it: stairs up to two cells of upper floor over a
 /// walled ground floor, walls and railings round the top, and the car lift beside them.
@@ -42,19 +41,19 @@ Robot& WithTheCarUpstairs(Robot& player) {
 }
 
 SavedGame TwoStoreysWithACar() {
-    const Vec3 onThePlatform = InTheOffice(liftAt + Vec3(1.45f, .2f, 0));
+    const Vec3 onThePlatform = plan::InOffice(liftAt + Vec3(1.45f, .2f, 0));
     return SavedGame()
         .Clock(11)
         .OfficeLevel(1)
         .Building(TwoStoreys())
         .OwnedCar("Honrda Viciv", onThePlatform, plan::south)
-        .At(InTheOffice(liftAt + Vec3(2.9f, 0, 6.3f)));
+        .At(plan::InOffice(liftAt + Vec3(2.9f, 0, 6.3f)));
 }
 
 const Moment outside("two-floors", [] {
     Robot player(TwoStoreysWithACar());
     WithTheCarUpstairs(player);
-    return ViewFrom(player, InTheOffice({-1, 13, 17}), InTheOffice({-14, 2.5f, -1}), 55);
+    return ViewFrom(player, plan::InOffice({-1, 13, 17}), plan::InOffice({-14, 2.5f, -1}), 55);
 });
 
 const Moment groundFloor("two-floors-edit", [] {
