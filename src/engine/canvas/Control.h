@@ -62,4 +62,10 @@ private:
     Glide hoverShare, pressShare{0.08f};
 };
 
+/// Sets a control that may have gone, or was never set.
+template <class T>
+void SetInteractable(const Ref<T>& control, bool on) {
+    if (control) control->SetInteractable(on);
+}
+
 }  // namespace forecourt

@@ -9,15 +9,9 @@
 #include "game/core/Statistics.h"
 
 namespace forecourt {
-namespace {
+namespace {}  // namespace
 
-void Show(const Ref<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-
-}  // namespace
-
-void DecorationArea::MarketItem::ShowAsOwned() const { Show(obj, IsShown()); }
+void DecorationArea::MarketItem::ShowAsOwned() const { SetActive(obj, IsShown()); }
 
 DecorationArea::Room* DecorationArea::SelectedRoom() {
     return selectedRoomIndex >= 0 && selectedRoomIndex < std::ssize(rooms) ? &rooms[selectedRoomIndex] : nullptr;
@@ -36,7 +30,7 @@ DecorationArea::MarketItem* DecorationArea::SelectedItem() {
 
 void DecorationArea::LeaveFurniture() {
     if (Furniture* part = SelectedFurniture()) {
-        Show(part->cam, false);
+        SetActive(part->cam, false);
         part->Check();
     }
     selectedFurnitureIndex = -1;
@@ -44,7 +38,7 @@ void DecorationArea::LeaveFurniture() {
 
 void DecorationArea::LeaveMarketItem() {
     if (const MarketItem* item = SelectedItem()) {
-        Show(item->cam, false);
+        SetActive(item->cam, false);
         item->ShowAsOwned();
     }
     selectedMarketItem = -1;
@@ -53,34 +47,34 @@ void DecorationArea::LeaveMarketItem() {
 void DecorationArea::GoMain() {
     // Even the overview puts a previewed part back: only buying keeps a variant.
     LeaveFurniture();
-    if (Room* room = SelectedRoom()) Show(room->cam, false);
+    if (Room* room = SelectedRoom()) SetActive(room->cam, false);
     selectedRoomIndex = -1;
     LeaveMarketItem();
-    Show(mainCam, true);
+    SetActive(mainCam, true);
 }
 
 void DecorationArea::Close() {
     GoMain();
-    Show(mainCam, false);
+    SetActive(mainCam, false);
 }
 
 bool DecorationArea::SelectRoom(int id) {
     LeaveFurniture();
     if (id == selectedRoomIndex && SelectedRoom()) {
-        Show(mainCam, true);
-        Show(SelectedRoom()->cam, false);
+        SetActive(mainCam, true);
+        SetActive(SelectedRoom()->cam, false);
         selectedRoomIndex = -1;
         return false;
     }
-    if (Room* before = SelectedRoom()) Show(before->cam, false);
+    if (Room* before = SelectedRoom()) SetActive(before->cam, false);
     if (id < 0 || id >= std::ssize(rooms) || !rooms[id].cam) {
         selectedRoomIndex = -1;
-        Show(mainCam, true);
+        SetActive(mainCam, true);
         return false;
     }
-    Show(mainCam, false);
+    SetActive(mainCam, false);
     selectedRoomIndex = id;
-    Show(rooms[id].cam, true);
+    SetActive(rooms[id].cam, true);
     return true;
 }
 
@@ -88,9 +82,9 @@ void DecorationArea::SelectFurniture(int id) {
     LeaveFurniture();
     Room* room = SelectedRoom();
     if (!room || id < 0 || id >= std::ssize(room->parts)) return;
-    Show(room->cam, false);
+    SetActive(room->cam, false);
     selectedFurnitureIndex = id;
-    Show(room->parts[id].cam, true);
+    SetActive(room->parts[id].cam, true);
 }
 
 void DecorationArea::SelectFurnitureType(int id) {
@@ -101,14 +95,14 @@ void DecorationArea::SelectMarketItem(int id) {
     LeaveMarketItem();
     if (id < 0 || id >= std::ssize(marketsItems)) return;
     selectedMarketItem = id;
-    Show(marketsItems[id].cam, true);
-    Show(marketsItems[id].obj, true);
+    SetActive(marketsItems[id].cam, true);
+    SetActive(marketsItems[id].obj, true);
 }
 
 void DecorationArea::UseMarketItem(bool inUse) {
     MarketItem* item = SelectedItem();
     if (!item) return;
-    Show(item->obj, inUse);
+    SetActive(item->obj, inUse);
     item->isUse = inUse;
 }
 

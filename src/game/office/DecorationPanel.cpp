@@ -17,16 +17,12 @@ namespace {
 
 constexpr float lockedAlpha = .4f;
 
-void Show(const Ref<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-
 /// Shows as many buttons as there are things, each with its thing's icon.
 template <class Things, class IconOf>
 void ShowEach(std::vector<DecorationPanel::IconButton>& buttons, const Things& things, IconOf iconOf) {
     for (int i = 0; i < std::ssize(buttons); ++i) {
         const bool exists = i < std::ssize(things);
-        Show(buttons[i].button, exists);
+        SetActive(buttons[i].button, exists);
         if (exists && buttons[i].icon) buttons[i].icon->SetIcon(iconOf(things[i]));
     }
 }
@@ -48,11 +44,11 @@ void DecorationPanel::Init(DecorationManager& manager) {
 }
 
 void DecorationPanel::HideDetails() {
-    Show(furnitureMainPanel, false);
-    Show(furniturePanel, false);
-    Show(marketPanel, false);
-    Show(signPanel, false);
-    Show(buyButton, false);
+    SetActive(furnitureMainPanel, false);
+    SetActive(furniturePanel, false);
+    SetActive(marketPanel, false);
+    SetActive(signPanel, false);
+    SetActive(buyButton, false);
 }
 
 void DecorationPanel::SelectManager(int id) {
@@ -65,22 +61,22 @@ void DecorationPanel::SelectManager(int id) {
     selectedRoomIndex = selectedFurnitureIndex = selectedFurnitureTypeIndex = -1;
     for (int i = 0; i < std::ssize(rooms); ++i) {
         const bool exists = i < std::ssize(currentManager->rooms);
-        Show(rooms[i].button, exists);
+        SetActive(rooms[i].button, exists);
         if (exists && rooms[i].label) rooms[i].label->SetKey(currentManager->rooms[i].NameKey());
     }
-    Show(marketBttn, !currentManager->marketsItems.empty());
+    SetActive(marketBttn, !currentManager->marketsItems.empty());
     SelectMarketItem(-1);
 }
 
 void DecorationPanel::SelectedRoom(int id) {
     if (!currentManager) return;
     const bool opened = currentManager->SelectRoom(id);
-    Show(furnitureMainPanel, opened);
+    SetActive(furnitureMainPanel, opened);
     selectedRoomIndex = selectedFurnitureIndex = -1;
-    Show(furniturePanel, false);
-    Show(marketPanel, false);
-    Show(signPanel, false);
-    Show(buyButton, false);
+    SetActive(furniturePanel, false);
+    SetActive(marketPanel, false);
+    SetActive(signPanel, false);
+    SetActive(buyButton, false);
     SelectMarketItem(-1);
     if (!opened) return;
     selectedRoomIndex = id;
@@ -93,12 +89,12 @@ void DecorationPanel::SelectMarket() {
     if (!currentManager) return;
     if (selectedRoomIndex != -1) currentManager->SelectRoom(selectedRoomIndex);
     currentManager->GoMain();
-    Show(furnitureMainPanel, false);
-    Show(furniturePanel, false);
-    Show(signPanel, false);
-    Show(buyButton, false);
+    SetActive(furnitureMainPanel, false);
+    SetActive(furniturePanel, false);
+    SetActive(signPanel, false);
+    SetActive(buyButton, false);
     selectedRoomIndex = selectedFurnitureIndex = -1;
-    Show(marketPanel, true);
+    SetActive(marketPanel, true);
     ShowEach(marketItemSlots, currentManager->marketsItems,
              [](const DecorationArea::MarketItem& item) { return item.icon; });
     SelectMarketItem(-1);
@@ -112,9 +108,9 @@ void DecorationPanel::SelectMarketItem(int id) {
 
 void DecorationPanel::ShowMarketButtons() {
     const DecorationArea::MarketItem* item = currentManager ? currentManager->SelectedItem() : nullptr;
-    Show(marketBuyBttn, item && !item->isBuy);
-    Show(marketNotUseBttn, item && item->isBuy && item->isUse);
-    Show(marketUseBttn, item && item->isBuy && !item->isUse);
+    SetActive(marketBuyBttn, item && !item->isBuy);
+    SetActive(marketNotUseBttn, item && item->isBuy && item->isUse);
+    SetActive(marketUseBttn, item && item->isBuy && !item->isUse);
     if (marketItemName) {
         marketItemName->SetActive(item != nullptr);
         if (item) marketItemName->SetKey(item->itemname);
@@ -127,12 +123,12 @@ void DecorationPanel::SelectedMainFurniture(int id) {
     if (!currentManager) return;
     selectedFurnitureIndex = id;
     currentManager->SelectFurniture(id);
-    Show(buyButton, false);
+    SetActive(buyButton, false);
     const Furniture* part = currentManager->SelectedFurniture();
     if (!part) return;
     if (partName) partName->SetKey("decorationPart_" + part->partID);
-    Show(signPanel, part->IsSign());
-    Show(furniturePanel, !part->IsSign());
+    SetActive(signPanel, part->IsSign());
+    SetActive(furniturePanel, !part->IsSign());
     if (part->IsSign()) return;
     ShowEach(furnituresTypes, part->marketList, [](const Furniture::MarketList& variant) { return variant.itemIcon; });
     for (int i = 0; i < std::ssize(furnituresTypes) && i < std::ssize(part->marketList); ++i)
@@ -149,11 +145,11 @@ void DecorationPanel::Paint(IconButton& button, Color swatch) const {
 
 void DecorationPanel::MarkOwned() {
     const Furniture* part = currentManager ? currentManager->SelectedFurniture() : nullptr;
-    for (int i = 0; i < std::ssize(furnituresTypes); ++i) Show(furnituresTypes[i].owned, part && part->IsOwned(i));
+    for (int i = 0; i < std::ssize(furnituresTypes); ++i) SetActive(furnituresTypes[i].owned, part && part->IsOwned(i));
     for (int j = 0; j < std::ssize(marketItemSlots); ++j) {
         const bool bought =
             currentManager && j < std::ssize(currentManager->marketsItems) && currentManager->marketsItems[j].isBuy;
-        Show(marketItemSlots[j].owned, bought);
+        SetActive(marketItemSlots[j].owned, bought);
     }
 }
 
@@ -163,7 +159,7 @@ void DecorationPanel::SelectFurniture(int id) {
     selectedFurnitureTypeIndex = id;
     const bool owned = part->IsOwned(id);
     if (!owned && buyPrice) buyPrice->SetText(KellHelper::GetFormatWithDollar(part->marketList[id].price));
-    Show(buyButton, !owned);
+    SetActive(buyButton, !owned);
     currentManager->SelectFurnitureType(id);
 }
 
@@ -175,7 +171,7 @@ void DecorationPanel::Click_Buy() {
     EventManager::Get().AddStats(SteamStatsID::decoration);
     CashManager::AddCash(-price);
     part->Buy(selectedFurnitureTypeIndex);
-    Show(buyButton, false);
+    SetActive(buyButton, false);
     MarkOwned();
 }
 

@@ -11,14 +11,6 @@ namespace {
 
 constexpr std::string_view leftControl = "<Keyboard>/leftCtrl";
 
-void Show(const Ref<Node>& node, bool on) {
-    if (node) node->SetActive(on);
-}
-
-void Interactable(const Ref<Button>& button, bool on) {
-    if (button) button->SetInteractable(on);
-}
-
 }  // namespace
 
 void OfficeStateManager::OnWake() {
@@ -62,9 +54,9 @@ void OfficeStateManager::OnUpdate() {
 }
 
 void OfficeStateManager::ShowShop(bool on) {
-    Show(sideBarButtons, on);
-    Show(scrollView, on);
-    Show(categoryContainer, on);
+    SetActive(sideBarButtons, on);
+    SetActive(scrollView, on);
+    SetActive(categoryContainer, on);
 }
 
 void OfficeStateManager::OnModeChanged(BuildMode mode) {
@@ -72,26 +64,26 @@ void OfficeStateManager::OnModeChanged(BuildMode mode) {
     ShowShop(mode == BuildMode::NONE);
     switch (mode) {
         case BuildMode::NONE:
-            Show(editModeButtons, true);
-            Interactable(editModeButton, true);
-            Interactable(destroyModeButton, true);
-            Show(PlayerControls, false);
+            SetActive(editModeButtons, true);
+            SetInteractable(editModeButton, true);
+            SetInteractable(destroyModeButton, true);
+            SetActive(PlayerControls, false);
             break;
         case BuildMode::PLACE:
             // A placed part picked up to be moved keeps the mode buttons; one from the shop shows only itself.
             if (LastBuildMode() == BuildMode::EDIT) {
-                Show(editModeButtons, true);
-                Show(PlayerControls, true);
+                SetActive(editModeButtons, true);
+                SetActive(PlayerControls, true);
             } else {
-                Show(editModeButtons, false);
+                SetActive(editModeButtons, false);
             }
             break;
         case BuildMode::DESTROY:
         case BuildMode::EDIT:
-            Show(editModeButtons, true);
-            Interactable(editModeButton, mode != BuildMode::EDIT);
-            Interactable(destroyModeButton, mode != BuildMode::DESTROY);
-            Show(PlayerControls, true);
+            SetActive(editModeButtons, true);
+            SetInteractable(editModeButton, mode != BuildMode::EDIT);
+            SetInteractable(destroyModeButton, mode != BuildMode::DESTROY);
+            SetActive(PlayerControls, true);
             break;
     }
 }
@@ -104,7 +96,7 @@ void OfficeStateManager::OnEscapeInBuildMode() {
     } else if (upgradeManager) {
         upgradeManager->DisableOfficeEditState();
     }
-    Show(PlayerControls, false);
+    SetActive(PlayerControls, false);
 }
 
 }  // namespace forecourt

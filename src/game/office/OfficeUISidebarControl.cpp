@@ -10,14 +10,6 @@
 namespace forecourt {
 namespace {
 
-void Show(Node* node, bool on) {
-    if (node) node->SetActive(on);
-}
-
-void Interactable(const Ref<Button>& button, bool on) {
-    if (button) button->SetInteractable(on);
-}
-
 int CurrentLevel() {
     const OfficeUpgradeManager* manager = OfficeUpgradeManager::Instance();
     return manager ? manager->UpgradeLevel() : 0;
@@ -41,58 +33,58 @@ Routine OfficeUISidebarControl::InitAtEndOfFrame() {
 
 void OfficeUISidebarControl::Switch(std::string_view panel, bool edit, bool sign, bool upgrade) {
     currentPanel = panel;
-    Show(SignCam(), sign);
-    Show(editCam.Get(), edit);
-    Show(upgradeAreaCam.Get(), upgrade);
-    Show(editPanel.Get(), edit);
-    Show(officeSignPanel.Get(), sign);
-    Show(upgradeAreaPanel.Get(), upgrade);
+    SetActive(SignCam(), sign);
+    SetActive(editCam, edit);
+    SetActive(upgradeAreaCam, upgrade);
+    SetActive(editPanel, edit);
+    SetActive(officeSignPanel, sign);
+    SetActive(upgradeAreaPanel, upgrade);
 }
 
 void OfficeUISidebarControl::OpenEditPanel() {
     Switch(editPanelName, true, false, false);
     SwitchUpgradeAreas(-1);
     ControlCurrentUpgradeArea(true);
-    Interactable(editPanelButton, false);
-    Interactable(officeSignPanelButton, true);
-    Interactable(upgradeAreaPanelButton, true);
+    SetInteractable(editPanelButton, false);
+    SetInteractable(officeSignPanelButton, true);
+    SetInteractable(upgradeAreaPanelButton, true);
 }
 
 void OfficeUISidebarControl::OpenOfficeSignPanel() {
     Switch(signPanelName, false, true, false);
     SwitchUpgradeAreas(-1);
     ControlCurrentUpgradeArea(false);
-    Interactable(editPanelButton, true);
-    Interactable(officeSignPanelButton, false);
-    Interactable(upgradeAreaPanelButton, true);
+    SetInteractable(editPanelButton, true);
+    SetInteractable(officeSignPanelButton, false);
+    SetInteractable(upgradeAreaPanelButton, true);
 }
 
 void OfficeUISidebarControl::OpenUpgradeAreaPanel() {
     Switch(upgradeAreaPanelName, false, false, true);
     ControlCurrentUpgradeArea(true);
-    Interactable(editPanelButton, true);
-    Interactable(officeSignPanelButton, true);
-    Interactable(upgradeAreaPanelButton, false);
+    SetInteractable(editPanelButton, true);
+    SetInteractable(officeSignPanelButton, true);
+    SetInteractable(upgradeAreaPanelButton, false);
 }
 
 void OfficeUISidebarControl::CloseAllPanels() {
     Switch(editPanelName, false, false, false);
     SwitchUpgradeAreas(-1);
     ControlCurrentUpgradeArea(false);
-    Interactable(editPanelButton, false);
-    Interactable(officeSignPanelButton, false);
-    Interactable(upgradeAreaPanelButton, false);
+    SetInteractable(editPanelButton, false);
+    SetInteractable(officeSignPanelButton, false);
+    SetInteractable(upgradeAreaPanelButton, false);
 }
 
 void OfficeUISidebarControl::SwitchUpgradeAreas(int index) {
-    for (const Ref<Node>& area : upgradeAreas) Show(area.Get(), false);
-    if (index >= 0 && index < std::ssize(upgradeAreas)) Show(upgradeAreas[index].Get(), true);
+    for (const Ref<Node>& area : upgradeAreas) SetActive(area, false);
+    if (index >= 0 && index < std::ssize(upgradeAreas)) SetActive(upgradeAreas[index], true);
 }
 
 void OfficeUISidebarControl::ControlCurrentUpgradeArea(bool isShow) {
-    for (const Ref<Node>& area : currentUpgradeAreas) Show(area.Get(), false);
+    for (const Ref<Node>& area : currentUpgradeAreas) SetActive(area, false);
     const int level = CurrentLevel();
-    if (isShow && level >= 0 && level < std::ssize(currentUpgradeAreas)) Show(currentUpgradeAreas[level].Get(), true);
+    if (isShow && level >= 0 && level < std::ssize(currentUpgradeAreas)) SetActive(currentUpgradeAreas[level], true);
 }
 
 void OfficeUISidebarControl::InitUpgradeButtons() {

@@ -23,23 +23,19 @@ constexpr float nozzleAhead = .9f, nozzleRight = .12f, nozzleBelow = .2f;
 /// The lather stands a little off the panel, so that it is not drawn inside the paint.
 constexpr float latherLift = .03f;
 
-void Show(const Ref<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-
 }  // namespace
 
 void HandCleaner::OnEnable() {
     Listen(PerRun<InputReader>().Fire, &HandCleaner::Fire);
     // Like every on-screen control, it shows once a finger has touched.
-    Show(button, Input::HasEverTouched());
+    SetActive(button, Input::HasEverTouched());
 }
 
 void HandCleaner::OnDisable() {
     ButtonValue(0);
     Effects(false);
-    Show(button, false);
-    Show(barPanel, false);
+    SetActive(button, false);
+    SetActive(barPanel, false);
     aimed = nullptr;
 }
 
@@ -61,11 +57,11 @@ void HandCleaner::OnUpdate() {
     aimed = Aim(hit);
     PlaceEffects(hit, aimed);
     if (!aimed) {
-        Show(barPanel, false);
+        SetActive(barPanel, false);
         if (!spraysWhileHeld) Effects(false);
         return;
     }
-    Show(barPanel, true);
+    SetActive(barPanel, true);
     if (bar) bar->SetFill(aimed->value);
     if (!work) return;
     aimed->Cleaning(Time::Delta() * dirtSpeed);
