@@ -46,13 +46,15 @@ bool CarBuyableState::IsOnOffer() const {
     return !car.carStates.isBuying && car.CurrentStateID() == Car::ID::Buyable && car.GetNode().IsActive();
 }
 
-bool CarBuyableState::OnBuy(float v) { return TakeOver(v, true); }
-bool CarBuyableState::OnBuyDaily(float v) { return TakeOver(v, false); }
-bool CarBuyableState::OnBuyJunk(float v) { return TakeOver(v, false); }
-bool CarBuyableState::OnBuyLuxury(float v) { return TakeOver(v, false); }
+bool CarBuyableState::OnBuy(float v) { return TakeOver(v, Car::ID::Buyable); }
+bool CarBuyableState::OnBuyDaily(float v) { return TakeOver(v, Car::ID::dailyreward); }
+bool CarBuyableState::OnBuyJunk(float v) { return TakeOver(v, Car::ID::junkreward); }
+bool CarBuyableState::OnBuyLuxury(float v) { return TakeOver(v, Car::ID::Luxury); }
 
-bool CarBuyableState::TakeOver(float v, bool paid) {
-    if (!IsOnOffer() || !std::isfinite(v) || v < 0) return false;
+bool CarBuyableState::TakeOver(float v, Car::ID from) {
+    const bool paid = from == Car::ID::Buyable;
+    const bool waiting = !car.carStates.isBuying && car.CurrentStateID() == from && car.GetNode().IsActive();
+    if (!waiting || !std::isfinite(v) || v < 0) return false;
     if (paid && !CashManager::CheckCash(v)) return false;
     car.GetNode().Detach();
     car.carData.buyPrice = v;

@@ -17,7 +17,7 @@ public:
     /// The player pays `v` and owns the car. It happens whole or not at all: false, and nothing changed, when the car
     /// is no longer on offer or the cash is short.
     bool OnBuy(float v);
-    // Reward cars are taken over without paying or counting it as spending.
+    // A reward car is taken over from its reward state, without paying or counting it as spending.
     bool OnBuyDaily(float v);
     bool OnBuyJunk(float v);
     bool OnBuyLuxury(float v);
@@ -30,8 +30,9 @@ public:
 
 private:
     void BuyableEnter();
-    /// What every take-over does; `paid` adds the cash, the day's spending, the tax and the tutorial step.
-    bool TakeOver(float v, bool paid);
+    /// What every take-over of a car waiting in state `from` does. One bought from a seller (`from` Buyable) is paid
+    /// for: the cash, the day's spending, the tax and the tutorial step.
+    bool TakeOver(float v, Car::ID from);
 };
 
 }  // namespace forecourt

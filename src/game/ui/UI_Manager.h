@@ -87,6 +87,9 @@ public:
         /// Whether the office needs its trash taken out.
         Ref<Node> clearPanel;
         Ref<Label> clearText;
+        /// The auction's line: that a sale is on today, and its hour.
+        Ref<Node> auctionPanel;
+        Ref<Label> auctionTimeText;
     };
 
     GameMode gameMode = GameMode::Normal;
@@ -96,7 +99,9 @@ public:
     Ref<Node> PlayerMobileInputs, CarMobileInputs;
     /// The touch buttons of the hand items, shown while each is in hand.
     Ref<Node> _HammerButton, _BeerButton, _GunButton, _SpongeButton;
-    Ref<Node> JunkYardRewardCar;
+    /// The junkyard's reward-car banner, its mission pop-up, and the smashed-car counter (whose first child holds the
+    /// count's text).
+    Ref<Node> JunkYardRewardCar, goToJunkYardPanel, junkCarCounting;
     /// The HUD's description block, hidden while the tablet is in hand.
     Ref<Node> description;
     /// The walker, or the car being driven.
