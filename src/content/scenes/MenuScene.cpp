@@ -10,6 +10,7 @@
 #include "content/places/Town.h"
 #include "content/places/TownPlan.h"
 #include "content/screens/Canvases.h"
+#include "content/screens/DailyRewardsScreen.h"
 #include "content/screens/MainMenuScreen.h"
 #include "content/sounds/Music.h"
 #include "engine/audio/AudioSource.h"
@@ -21,6 +22,7 @@
 #include "game/monetization/AdsManager.h"
 #include "game/monetization/DeviceChecks.h"
 #include "game/town/Ornaments.h"
+#include "game/ui/DailyRewards.h"
 #include "game/ui/MainMenu.h"
 
 namespace forecourt {
@@ -80,7 +82,8 @@ void BuildMenuScene(Node& root) {
     AddCamera(town);
     root.AddChild("Music").Add<AudioSource>(
         Sound{.clip = sounds::MenuMusic(), .loop = true, .group = audioGroup::music, .playOnEnable = true});
-    MountRuled(AddCanvas(root, "Menu", CanvasOrder::Game), MainMenuScreen);
+    Node& canvas = AddCanvas(root, "Menu", CanvasOrder::Game);
+    MountRuled(canvas, MainMenuScreen).dailyRewards = MountRuled(canvas, DailyRewardsScreen);
 }
 
 }  // namespace forecourt

@@ -2,6 +2,7 @@
 
 #include "content/screens/Backdrop.h"
 #include "content/screens/Theme.h"
+#include "engine/canvas/Label.h"
 #include "engine/scene/Tween.h"
 #include "engine/system/Program.h"
 #include "game/core/ServiceSettings.h"
@@ -57,6 +58,13 @@ Widget Menu(MainMenu& menu) {
                    Entry(SecondaryButton("add", "ui_new_game", newGame).Named("new game")).Bind(menu.plainNewGameBttn),
                    Entry(PrimaryButton("add", "ui_new_game", newGame).Named("new game")).Bind(menu.yellowNewGameBttn),
                    Entry(VideoButton("ui_menu_video", [&] { menu.WatchVideo(); }).Named("video")),
+                   Entry(SecondaryButton("event", "ui_daily_rewards", [&] { menu.OpenDailyReward(); })
+                             .Named("daily rewards")
+                             .Holding({Badge("", theme::ink)
+                                           .Tinted(theme::action)
+                                           .At(anchor::right, {-24, 0})
+                                           .PassThrough()
+                                           .Bind(menu.timeDailyRewardText)})),
                    Entry(SecondaryButton("settings", "ui_settings", MainMenu::ShowSettings).Named("options")),
                    Entry(SecondaryButton("logout", "ui_quit", MainMenu::Exit).Named("quit")),
                    Spacer(),

@@ -16,6 +16,7 @@
 #include "game/core/ServiceSettings.h"
 #include "game/monetization/AdsManager.h"
 #include "game/monetization/NorvRemoteConfig.h"
+#include "game/ui/DailyRewards.h"
 #include "game/ui/Feedback.h"
 #include "game/ui/LanguageCanvas.h"
 #include "game/ui/SettingsPanel.h"
@@ -24,6 +25,8 @@ namespace forecourt {
 namespace {
 
 constexpr float videoCash = 1000, communityCash = 200;
+/// How long the menu stands before a prize that is ready shows itself.
+constexpr float dailyRewardsSeconds = 1;
 
 void ParkCash(float amount) { Preferences::SetFloat("rewardedCash", Preferences::GetFloat("rewardedCash") + amount); }
 
@@ -50,6 +53,13 @@ void MainMenu::OnFirstFrame() {
     SetLoadGameBtnState();
     SceneLoader::CloseLoadingPanel();
     if (AdsManager::isTutorialEnd()) AdsManager::ShowBannerAd(BannerAdTypes::BANNER);
+    AfterReal(dailyRewardsSeconds, [this] {
+        if (dailyRewards && dailyRewards->IsReady()) dailyRewards->Open();
+    });
+}
+
+void MainMenu::OnUpdate() {
+    if (dailyRewards && timeDailyRewardText) timeDailyRewardText->SetPlainText(dailyRewards->MenuCountdown());
 }
 
 void MainMenu::SetLoadGameBtnState() {
@@ -80,6 +90,7 @@ void MainMenu::NewGame() {
 void MainMenu::YesNewGame() {
     GameSaver::RemoveData();
     MarkLaunch(/*isTutorialEnd=*/false);
+    if (dailyRewards) dailyRewards->Reset();
     SceneLoader::LoadScene(KellScenes::City);
 }
 
@@ -105,6 +116,12 @@ void MainMenu::OpenDiscord() {
     discordCash->SetActive(false);
     ParkCash(communityCash);
     Notify("ui_discord_cash");
+}
+
+void MainMenu::OpenDailyReward() {
+    if (!dailyRewards) return;
+    dailyRewards->Open();
+    Report("Daily_reward_clk_mainmenu");
 }
 
 void MainMenu::RateUs() { OpenLink(ServiceSettings::Get().storePageAddress + std::string(ProgramIdentifier())); }

@@ -7,6 +7,7 @@
 namespace forecourt {
 
 class Control;
+class DailyRewards;
 class Element;
 class Label;
 
@@ -21,6 +22,9 @@ public:
     /// The hint at the continue button, and the badge that announces the community's gift.
     Ref<Node> handPointer, discordCash;
     Ref<Label> rankText;
+    Ref<DailyRewards> dailyRewards;
+    /// The countdown to the next daily prize, on the button that opens them.
+    Ref<Label> timeDailyRewardText;
 
     void LoadGame();
     /// Asks first when it would erase a saved game.
@@ -29,6 +33,7 @@ public:
     void NoNewGame();
     void WatchVideo();
     void OpenDiscord();
+    void OpenDailyReward();
     static void RateUs();
     static void OpenPrivacy();
     static void ShowLanguagePanel();
@@ -44,6 +49,7 @@ public:
 private:
     void OnEnable() override;
     void OnFirstFrame() override;
+    void OnUpdate() override;
     void SetLoadGameBtnState();
 
     bool hasSavedGame = false;
