@@ -19,6 +19,7 @@
 #include "game/core/Layers.h"
 #include "game/town/Door.h"
 #include "game/town/HouseAlarm.h"
+#include "game/town/HouseGarage.h"
 #include "game/town/MyHouse.h"
 
 namespace forecourt {
@@ -30,6 +31,8 @@ using namespace props;
 constexpr Vec2 size{11, 8};
 constexpr float height = 3.1f, frontGarden = 8, halfPlot = 7, plotDepth = 25.5f;
 constexpr float partitionX = -1.6f;
+/// The garage stands before the house, right of the path, its door to the street.
+constexpr Vec3 garageFront{4.85f, 0, -.7f};
 constexpr Color wall = palette::walls[5], wallpaper = Rgb(0xf8efdc), panelling = Rgb(0xa9c4a0),
                 shutters = palette::teal, tiles = palette::roofs[1];
 const DoorStyle frontDoor{.color = palette::red};
@@ -102,7 +105,7 @@ void Shell(const Site& site) {
                     .wainscot = panelling,
                     .curtains = palette::terracotta},
           .ceiling = palette::trim,
-          .front = {window(-3.5f), {0}, window(3.5f)},
+          .front = {window(-3.5f), {0}},
           .back = {window(-3)},
           .plusX = {window(1.3f)},
           .minusX = {window(-1.2f)}});
@@ -114,9 +117,6 @@ void Shell(const Site& site) {
     GableRoof(site.At({0, 2.75f, .85f}, 90), {1.5f, 2.8f}, {tiles, palette::trim, 1, .25f});
     for (const float side : {-1, 1}) {
         Pole(site.At({side * 1.3f, 0, 1.45f}), 2.75f);
-        MeshBuilder& pen = site.At({side * 3.5f, 0, 0}).Detail().Ink(shutters);
-        pen.Mirrored([&] { pen.Box({.9f, .95f, 0}, {1.35f, 2.35f, .06f}, .85f); });
-        FlowerBed(site.At({side * 3.6f, 0, .7f}), {3.2f, .9f});
 
         const Site dormer = site.At({side * 3.3f, height + .7f, -.7f});
         dormer.Body().Ink(wall).Box({-.75f, 0, -2}, {.75f, 1.35f, 0});
@@ -124,22 +124,62 @@ void Shell(const Site& site) {
         GableRoof(dormer.At({0, 1.35f, -1.2f}, 90), {2.4f, 1.5f}, {tiles, wall, .65f, .2f});
     }
     WallLamp(site.At({1.05f, 2.1f, 0}));
+    // The garage takes the other side of the front.
+    MeshBuilder& pen = site.At({-3.5f, 0, 0}).Detail().Ink(shutters);
+    pen.Mirrored([&] { pen.Box({.9f, .95f, 0}, {1.35f, 2.35f, .06f}, .85f); });
+    FlowerBed(site.At({-3.6f, 0, .7f}), {3.2f, .9f});
 }
 
 void Garden(const Site& site) {
     site.Ground({-1, -frontGarden}, {1, 0}, Footing::Paving, palette::sandstone);
     Decking(site, {-4, -frontGarden - size.y - 3.5f}, {4, -frontGarden - size.y});
+    PicketFence(site, {1.3f, -.3f}, {garageFront.x - 2.1f, -.3f});
+    PicketFence(site, {-1.3f, -.3f}, {-halfPlot, -.3f});
+    site.Ground({garageFront.x - 1.7f, garageFront.z}, {garageFront.x + 1.7f, 0}, Footing::Paving, palette::concrete);
     for (const float side : {-1, 1}) {
-        PicketFence(site, {side * 1.3f, -.3f}, {side * halfPlot, -.3f});
         PicketFence(site, {side * halfPlot, -.3f}, {side * halfPlot, -plotDepth});
         FloweringBush(site.At({side * 2.1f, 0, -1.3f}), .6f);
     }
     Hedge(site, {-halfPlot, -plotDepth}, {halfPlot, -plotDepth}, 1.6f);
-    Tree(site.At({5.6f, 0, -3.2f}), TreeKind::Cherry, .85f);
+    Tree(site.At({-5.6f, 0, -3.2f}), TreeKind::Cherry, .85f);
     Tree(site.At({-4.8f, 0, -22.5f}), TreeKind::Oak, 1.4f);
     CafeTable(site.At({2, 0, -18}), palette::teal);
     Shed(site.At({4.8f, 0, -22.6f}), palette::green);
     Weeds(site, {-6, -25}, {2, -20}, 12);
+}
+
+/// Where the car that comes with the house waits: lit inside, with a window to the path, and a door that swings up
+/// and in once the house is bought.
+HouseGarage& Garage(const Site& site) {
+    constexpr Vec2 inside{3.6f, 7};
+    constexpr float walls = 2.7f;
+    constexpr Vec2 opening{3.1f, 2.3f};
+    Room(site, inside,
+         {.walls = {.outside = wall, .inside = Rgb(0xe4ddd0), .height = walls},
+          .floor = palette::concrete,
+          .ceiling = palette::trim,
+          .footing = Footing::Paving,
+          .front = {{.x = 0, .width = opening.x, .sill = 0, .top = opening.y}},
+          .minusX = {{.x = .6f, .width = 2.6f, .sill = 1.05f, .top = 1.95f}}});
+    RoomLighting(site, {-inside.x / 2, 0, -inside.y}, {inside.x / 2, walls, 0});
+    GableRoof(site.At({0, walls, -inside.y / 2}, 90), {inside.y, inside.x}, {tiles, wall, 1, .35f});
+    WallLamp(site.At({-opening.x / 2 - .35f, 2.2f, 0}));
+
+    auto& garage = site.GetNode().AddChild("house garage").Add<HouseGarage>();
+    garage.carSpawnPoint = site.Point("luxury car spot", {0, roomFloorHeight, -inside.y / 2 - .1f});
+    // Hinged along the top of the opening; the leaf hangs below its hinge.
+    Node& door = site.Point("garage door", {0, opening.y, .04f});
+    MeshBuilder leaf;
+    leaf.Ink(palette::cream).Box({-opening.x / 2, -opening.y, -.03f}, {opening.x / 2, 0, .03f});
+    leaf.Ink(palette::cream.Shaded(.8f));
+    Spread(-opening.y, 0, .38f, [&](float y) {
+        leaf.Box({-opening.x / 2 + .05f, y - .012f, .03f}, {opening.x / 2 - .05f, y + .012f, .045f});
+    });
+    leaf.Ink(palette::iron).Box({-.3f, -1.1f, .03f}, {.3f, -1.04f, .07f});
+    door.Add<MeshRenderer>(leaf.Build());
+    door.Add<Collider>(BoxShape{{opening.x, opening.y, .08f}}, Vec3(0, -opening.y / 2, 0));
+    garage.door = door;
+    return garage;
 }
 
 /// Aiming at the locked door is as good as aiming at the sign.
@@ -195,6 +235,8 @@ void BuildHouseForSale(const Site& site) {
     offer.fakeDoor = LockedDoor(house);
     offer.realDoor = WorkingDoor(house, "house door", frontDoor).GetNode();
     offer.bed = Bedroom(house);
+    offer.garage = Garage(site.At(garageFront));
+    offer.garage->house = offer;
     Alarm(house.At({0, 0, -size.y}, 180), sign);
 
     // The offer's panel covers the left of this view.

@@ -71,7 +71,7 @@ void CarsOnShow(const Site& site) {
         Podium(site.At({side * 15, 0, i < 2 ? -17.f : -27.f}, side * -55), fmt::format("reward platform {}", i),
                palette::navy);
     }
-    Podium(site.At({0, 0, -30.2f}, 90), "luxury car", palette::plum);
+    FlowerBed(site.At({0, 0, -30.2f}), {4.2f, 1.4f});
     PoleSign(site.At({-8.2f, 0, -9.4f}), {{"SUPER CARS"}, {3.4f, .8f}, palette::red}, 2.5f);
     for (float side : {-1, 1})
         PoleSign(site.At({side * 19.5f, 0, -22}, side * -70), {{"PRIZE CARS"}, {3, .7f}, palette::navy}, 2.3f);

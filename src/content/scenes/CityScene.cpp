@@ -14,6 +14,7 @@
 #include "content/scenes/PaintShop.h"
 #include "content/scenes/Player.h"
 #include "content/scenes/RepairShop.h"
+#include "content/scenes/RewardCars.h"
 #include "content/scenes/SceneCameras.h"
 #include "content/scenes/Services.h"
 #include "content/scenes/Towing.h"
@@ -134,6 +135,7 @@ void BuildCityScene(Node& root) {
 
     AddAdBreaks(root);
     AddFirstDay(root, saver);
+    AddRewardCars(root, town);
     // It begins to load, and holds the controls still, once everyone else has had their first frame.
     saverNode.SetSiblingIndex(root.Children().size());
 }

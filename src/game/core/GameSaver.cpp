@@ -1,5 +1,7 @@
 #include "game/core/GameSaver.h"
 
+#include <ranges>
+
 #include "engine/App.h"
 #include "engine/scene/Node.h"
 #include "engine/system/Host.h"
@@ -145,14 +147,26 @@ void GameSaver::EndLoading() {
 void GameSaver::SaveGame() {
     if (!isGameWhole) {
         isSaveWaiting = true;
-    } else if (std::exchange(lastSaveFrame, Time::Frame()) != Time::Frame()) {
+    } else if (std::exchange(lastSaveFrame, Time::Frame()) != Time::Frame() || writesAlong.size() > writesTaken) {
         saving.Stop();
         saving = Start(Save());
     }
 }
 
+void GameSaver::SetWithNextSave(std::string key, int value) { writesAlong.emplace_back(std::move(key), value); }
+
+void GameSaver::ForgetNextSave(std::string_view key) {
+    for (std::size_t at = writesAlong.size(); at-- > 0;) {
+        if (writesAlong[at].first != key) continue;
+        writesAlong.erase(writesAlong.begin() + static_cast<std::ptrdiff_t>(at));
+        if (at < writesTaken) --writesTaken;
+    }
+}
+
 Routine GameSaver::Save() {
     Log::Info("Saving game!");
+    // What is asked for from here on waits for the next save: this one may have read the game before it happened.
+    writesTaken = writesAlong.size();
     savePanel->SetActive(true);
     // A part in the player's hand goes back where it stood, so that the layout is saved whole.
     if (OfficeUpgradeManager* building = OfficeUpgradeManager::Instance()) building->DropSelectedObject();
@@ -164,6 +178,9 @@ Routine GameSaver::Save() {
     data.saveDate = Host::Current().ShortDate(std::chrono::floor<std::chrono::days>(Time::Wall().Local()));
     data.firstLogin = 1;
     unsavedReward = 0;
+    for (const auto& [key, value] : writesAlong | std::views::take(writesTaken)) Preferences::SetInt(key, value);
+    writesAlong.erase(writesAlong.begin(), writesAlong.begin() + static_cast<std::ptrdiff_t>(writesTaken));
+    writesTaken = 0;
 
     if (SaveManager::SaveGameData(data)) {
         co_await RealSeconds{savingSignSeconds};

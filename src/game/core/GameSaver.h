@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
@@ -27,6 +30,11 @@ public:
     void LoadGame();
     /// Writes the game now; while it is still being loaded, as soon as that is done. Once a frame at most.
     void SaveGame();
+    /// Sets the preference in the same write as the next saved game that begins from now on, so that a reward and
+    /// the mark that it was given reach the disk together, or neither does. Saving is still to be asked for.
+    void SetWithNextSave(std::string key, int value);
+    /// Takes it back, when what it belonged with did not happen.
+    void ForgetNextSave(std::string_view key);
     static void RemoveData();
 
     bool IsLoading() const { return isLoading; }
@@ -53,6 +61,9 @@ private:
     bool isSaveWaiting = false;
     Job saving;
     std::int64_t lastSaveFrame = -1;
+    /// Preferences for the next write; the first `writesTaken` of them belong to the save that is running.
+    std::vector<std::pair<std::string, int>> writesAlong;
+    std::size_t writesTaken = 0;
     /// Cash from outside the town that has been paid in, but is in no saved game yet.
     float unsavedReward = 0;
 };

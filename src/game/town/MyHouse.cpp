@@ -7,6 +7,7 @@
 #include "game/core/Report.h"
 #include "game/core/Statistics.h"
 #include "game/office/DecorationArea.h"
+#include "game/town/HouseGarage.h"
 
 namespace forecourt {
 
@@ -21,6 +22,7 @@ bool MyHouse::Buy() {
     EventManager::Get().SetAchievement(SteamAchievementID::buyahouse);
     SetBuy(true);
     Report("New_House_Buy", "tutorial_new_houseBuy");
+    if (garage) garage->HandOver();
     return true;
 }
 

@@ -6,6 +6,7 @@
 namespace forecourt {
 
 class DecorationArea;
+class HouseGarage;
 
 /// The house that the player can buy.
 class MyHouse final : public Behaviour, public IInteractable {
@@ -21,6 +22,8 @@ public:
     Ref<Node> buyCam;
     /// Its rooms to furnish, locked until it is owned.
     Ref<DecorationArea> decorationArea;
+    /// Where the car that comes with it waits.
+    Ref<HouseGarage> garage;
 
     void OnInteract() override;
     /// Says whether it was bought.
