@@ -13,13 +13,13 @@
 #include "content/sounds/Things.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/core/Bed.h"
 #include "game/core/Layers.h"
 #include "game/town/Door.h"
 #include "game/town/HouseAlarm.h"
-#include "game/town/HouseGarage.h"
 #include "game/town/MyHouse.h"
 
 namespace forecourt {
@@ -150,7 +150,7 @@ void Garden(const Site& site) {
 
 /// Where the car that comes with the house waits: lit inside, with a window to the path, and a door that swings up
 /// and in once the house is bought.
-HouseGarage& Garage(const Site& site) {
+void Garage(const Site& site) {
     constexpr Vec2 inside{3.6f, 7};
     constexpr float walls = 2.7f;
     constexpr Vec2 opening{3.1f, 2.3f};
@@ -161,14 +161,18 @@ HouseGarage& Garage(const Site& site) {
           .footing = Footing::Paving,
           .front = {{.x = 0, .width = opening.x, .sill = 0, .top = opening.y}},
           .minusX = {{.x = .6f, .width = 2.6f, .sill = 1.05f, .top = 1.95f}}});
-    RoomLighting(site, {-inside.x / 2, 0, -inside.y}, {inside.x / 2, walls, 0});
+    // A lamp, not room light: it is a place to keep a car, not a room to walk through.
+    auto& lamp = site.Point("garage lamp", {0, walls - .3f, -inside.y / 2}).Add<Light>();
+    lamp.color = palette::bulb;
+    lamp.intensity = .9f;
+    lamp.range = 6;
     GableRoof(site.At({0, walls, -inside.y / 2}, 90), {inside.y, inside.x}, {tiles, wall, 1, .35f});
     WallLamp(site.At({-opening.x / 2 - .35f, 2.2f, 0}));
 
-    auto& garage = site.GetNode().AddChild("house garage").Add<HouseGarage>();
-    garage.carSpawnPoint = site.Point("luxury car spot", {0, roomFloorHeight, -inside.y / 2 - .1f});
+    site.Point("luxury car spot", {0, roomFloorHeight, -inside.y / 2 - .1f});
     // Hinged along the top of the opening; the leaf hangs below its hinge.
-    Node& door = site.Point("garage door", {0, opening.y, .04f});
+    // Solid for bodies, but no part of the ground that people find their way on, as it opens.
+    Node& door = site.Point("garage door", {0, opening.y, .04f}).SetLayer(layer::ignoreRays);
     MeshBuilder leaf;
     leaf.Ink(palette::cream).Box({-opening.x / 2, -opening.y, -.03f}, {opening.x / 2, 0, .03f});
     leaf.Ink(palette::cream.Shaded(.8f));
@@ -176,10 +180,8 @@ HouseGarage& Garage(const Site& site) {
         leaf.Box({-opening.x / 2 + .05f, y - .012f, .03f}, {opening.x / 2 - .05f, y + .012f, .045f});
     });
     leaf.Ink(palette::iron).Box({-.3f, -1.1f, .03f}, {.3f, -1.04f, .07f});
-    door.Add<MeshRenderer>(leaf.Build());
+    door.AddChild("leaf").SetLayer(layer::scenery).Add<MeshRenderer>(leaf.Build());
     door.Add<Collider>(BoxShape{{opening.x, opening.y, .08f}}, Vec3(0, -opening.y / 2, 0));
-    garage.door = door;
-    return garage;
 }
 
 /// Aiming at the locked door is as good as aiming at the sign.
@@ -235,8 +237,7 @@ void BuildHouseForSale(const Site& site) {
     offer.fakeDoor = LockedDoor(house);
     offer.realDoor = WorkingDoor(house, "house door", frontDoor).GetNode();
     offer.bed = Bedroom(house);
-    offer.garage = Garage(site.At(garageFront));
-    offer.garage->house = offer;
+    Garage(site.At(garageFront));
     Alarm(house.At({0, 0, -size.y}, 180), sign);
 
     // The offer's panel covers the left of this view.

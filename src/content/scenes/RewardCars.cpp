@@ -13,6 +13,8 @@
 #include "game/core/GameSaver.h"
 #include "game/core/Layers.h"
 #include "game/town/CarPlateform.h"
+#include "game/town/HouseGarage.h"
+#include "game/town/MyHouse.h"
 
 namespace forecourt {
 namespace {
@@ -64,10 +66,20 @@ void AddStartMat(Node& root) {
     volume.Add<CarPlateform>().carPlateform = mat;
 }
 
+/// The luxury car, in the garage of the house for sale.
+void AddHouseGarage(Node& root, const Node& town) {
+    auto& garage = root.AddChild("house garage").Add<HouseGarage>();
+    garage.house = town.At("house sign").Get<MyHouse>();
+    garage.carSpawnPoint = town.At("luxury car spot");
+    garage.door = town.At("garage door");
+    garage.house->garage = garage;
+}
+
 }  // namespace
 
 void AddRewardCars(Node& root, Node& town) {
     AddPrizePlatforms(root, town);
+    AddHouseGarage(root, town);
     AddStartMat(root);
 }
 
