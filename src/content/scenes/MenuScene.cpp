@@ -83,7 +83,9 @@ void BuildMenuScene(Node& root) {
     root.AddChild("Music").Add<AudioSource>(
         Sound{.clip = sounds::MenuMusic(), .loop = true, .group = audioGroup::music, .playOnEnable = true});
     Node& canvas = AddCanvas(root, "Menu", CanvasOrder::Game);
-    MountRuled(canvas, MainMenuScreen).dailyRewards = MountRuled(canvas, DailyRewardsScreen);
+    auto& menu = MountRuled(canvas, MainMenuScreen);
+    // In front of the menu.
+    menu.dailyRewards = MountRuled(canvas, DailyRewardsScreen);
 }
 
 }  // namespace forecourt

@@ -134,8 +134,7 @@ Widget DailyRewardsScreen(DailyRewards& calendar) {
                       .OnCancel(close)
                       .Hidden()
                       .Bind(calendar.window)})
-        .At(anchor::whole)
-        .PassThrough();
+        .At(anchor::whole);
 }
 
 }  // namespace forecourt
