@@ -19,12 +19,18 @@ namespace {
 
 using Kind = DailyRewards::PrizeKind;
 
-constexpr float cardWidth = 150, cardHeight = 200, carCardWidth = 360;
+constexpr float cardWidth = 150, cardHeight = 236, carCardWidth = 360;
 constexpr Color carDay = Rgb(0x27405F), lockedCar = Rgb(0xF0735C);
 
 std::string CarName(int index) {
     const std::vector<CarData*>& cars = CarsData::Get().dailyRewardCars;
     return index >= 0 && index < std::ssize(cars) ? cars[index]->GetName() : std::string();
+}
+
+/// A day card has room for the model alone.
+std::string CarModel(int index) {
+    const std::vector<CarData*>& cars = CarsData::Get().dailyRewardCars;
+    return index >= 0 && index < std::ssize(cars) ? cars[index]->model : std::string();
 }
 
 Widget PrizeIcon(const DailyRewards::Prize& prize) {
@@ -42,20 +48,16 @@ Wording PrizeText(const DailyRewards::Prize& prize) {
         case Kind::Skill: return Verbatim(fmt::format("+{}", prize.amount));
         case Kind::Car: break;
     }
-    return Verbatim(CarName(prize.amount));
+    return Verbatim(CarModel(prize.amount));
 }
 
 Widget DayCard(DailyRewards& calendar, int day) {
     const DailyRewards::Prize& prize = DailyRewards::Prizes()[day];
     DailyRewards::DayCard& card = calendar.cards[day];
     const bool isCar = prize.kind == Kind::Car;
-    const Widget claimed = Stack({Icon("check_circle", 76).Tinted(theme::good).At(anchor::centre)})
-                               .At(anchor::whole)
-                               .Background(Rgb(0x0A101A, .62f))
-                               .Rounded(18)
-                               .PassThrough()
-                               .Bind(card.claimedMark);
-    const Widget ready = Stack({Badge("ui_daily_claim", theme::action).At(anchor::bottom, {0, -10})})
+    const Widget claimed =
+        Icon("check_circle", 40).Tinted(theme::good).At(anchor::bottom, {0, -12}).PassThrough().Bind(card.claimedMark);
+    const Widget ready = Stack({Badge("ui_daily_claim", theme::action).At(anchor::bottom, {0, -12})})
                              .At(anchor::whole)
                              .Border(4, theme::action)
                              .Rounded(18)
@@ -71,7 +73,8 @@ Widget DayCard(DailyRewards& calendar, int day) {
                               Spacer(),
                           })
                        .AlignChildren(Align::Centre)
-                       .Padding(12)
+                       // Room below for the badge of the day to claim.
+                       .Padding({12, 12, 12, 56})
                        .Gap(6)
                        .At(anchor::whole),
                    claimed,

@@ -33,6 +33,9 @@ const Moment loading("loading", [] {
 const Moment mainMenu("main-menu", [] {
     Robot player(SavedGame(), Robot::AtStartScreen);
     GoToMainMenu(player);
+    // A prize is ready, and its calendar opens over the menu.
+    player.WaitUntil("the calendar", [&] { return player.Shows("day 1"); }, 5);
+    player.Press("close");
     player.Wait(2);
     return Screenshot(player);
 });
