@@ -32,5 +32,15 @@ const Moment luxuryGarage("luxury-garage", [] {
     return Screenshot(player);
 });
 
+const Moment luxuryGarageOwned("luxury-garage-owned", [] {
+    // The house bought: the door has swung up, and the car is the player's.
+    SavedGame game = SavedGame().Clock(11).At(In(plan::neighbourhood, {16.5f, 0, 5.5f}));
+    game.data.gameManagerSave.isHouseBuy = 1;
+    Robot player(game);
+    player.Wait(3);
+    player.LookAt(In(plan::neighbourhood, {19.6f, 1.3f, -2}));
+    return Screenshot(player);
+});
+
 }  // namespace
 }  // namespace forecourt
