@@ -7,7 +7,6 @@
 #include "engine/scene/Time.h"
 #include "engine/system/Log.h"
 #include "engine/system/Preferences.h"
-#include "game/core/Report.h"
 #include "kits/localization/Localization.h"
 
 namespace forecourt {
@@ -98,7 +97,6 @@ bool DailyRewards::Claim() {
     Preferences::SetString(timeKey, std::to_string(lastClaim->time_since_epoch().count()));
     // The prize and the day it was taken are written together.
     if (const Result<> saved = Preferences::Save(); !saved) Log::Warning("{}", saved.Error());
-    Report(fmt::format("Daily_reward_day_{}_claimed", lastReward));
     Refresh();
     return true;
 }
