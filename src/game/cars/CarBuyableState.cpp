@@ -50,9 +50,10 @@ bool CarBuyableState::OnBuy(float v) { return TakeOver(v, Car::ID::Buyable); }
 bool CarBuyableState::OnBuyDaily(float v) { return TakeOver(v, Car::ID::dailyreward); }
 bool CarBuyableState::OnBuyJunk(float v) { return TakeOver(v, Car::ID::junkreward); }
 bool CarBuyableState::OnBuyLuxury(float v) { return TakeOver(v, Car::ID::Luxury); }
+bool CarBuyableState::OnBuyAuction(float v) { return TakeOver(v, Car::ID::Auction); }
 
 bool CarBuyableState::TakeOver(float v, Car::ID from) {
-    const bool paid = from == Car::ID::Buyable;
+    const bool paid = from == Car::ID::Buyable, spent = paid || from == Car::ID::Auction;
     const bool waiting = !car.carStates.isBuying && car.CurrentStateID() == from && car.GetNode().IsActive();
     if (!waiting || !std::isfinite(v) || v < 0) return false;
     if (paid && !CashManager::CheckCash(v)) return false;
@@ -62,8 +63,8 @@ bool CarBuyableState::TakeOver(float v, Car::ID from) {
     if (car.carDirt) car.carDirt->AddCollider();
     if (CarSettings* settings = car.carSettings) settings->OnBuy();
     if (VehicleController* controller = car.vehicleController) controller->OnBuy();
-    if (paid) {
-        CashManager::AddCash(-v);
+    if (paid) CashManager::AddCash(-v);
+    if (spent) {
         SaveID::Add(SaveID::DailySpend, v);
         EventManager::TaxEvents().AddTax(TaxType::Car, v);
     }

@@ -21,6 +21,8 @@ public:
     bool OnBuyDaily(float v);
     bool OnBuyJunk(float v);
     bool OnBuyLuxury(float v);
+    /// A car knocked down at the auction, whose price the hall has taken: it counts as spending all the same.
+    bool OnBuyAuction(float v);
     /// The player has begun to talk to the seller: the dialogue opens in place of the walker.
     void StartTalkSeller();
     /// The talk ended without a purchase.
@@ -31,7 +33,8 @@ public:
 private:
     void BuyableEnter();
     /// What every take-over of a car waiting in state `from` does. One bought from a seller (`from` Buyable) is paid
-    /// for: the cash, the day's spending, the tax and the tutorial step.
+    /// for: the cash, the day's spending, the tax and the tutorial step. One from the auction counts its spending and
+    /// tax only.
     bool TakeOver(float v, Car::ID from);
 };
 

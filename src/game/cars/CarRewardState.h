@@ -6,8 +6,8 @@
 
 namespace forecourt {
 
-/// A car that is given, not bought, standing on show until it is handed over: its parts and fuel are those of its
-/// record, nobody sells it, and it is held still.
+/// A car standing on show until it is handed over, as a reward or to the winner of an auction: its parts and fuel are
+/// those of its record, nobody sells it, and it is held still.
 class CarRewardState : public CarStateBase {
 public:
     using CarStateBase::CarStateBase;
@@ -15,7 +15,7 @@ public:
     void OnEnter() override;
 
 protected:
-    /// The analytics event sent when a car enters this state.
+    /// The analytics event sent when a car enters this state, if any.
     virtual std::string_view EnteredEvent() const = 0;
     /// Makes the car the player's at that recorded price, lets it move, and sends `event` when there is one. False,
     /// and nothing changed, when the car is no longer waiting in this state.

@@ -4,6 +4,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Node.h"
 #include "engine/system/Log.h"
+#include "game/cars/CarAuctionState.h"
 #include "game/cars/CarBuyableState.h"
 #include "game/cars/CarDailyRewardState.h"
 #include "game/cars/CarJunkRewardState.h"
@@ -32,7 +33,7 @@ void CarRewardState::OnEnter() {
     }
     if (CarSettings* settings = car.carSettings) settings->SetBuyable(false);
     HoldStill(car, true);
-    AdsManager::CustomEvent(EnteredEvent());
+    if (const std::string_view event = EnteredEvent(); !event.empty()) AdsManager::CustomEvent(event);
 }
 
 bool CarRewardState::HandOver(float value, std::string_view event) {
@@ -40,6 +41,7 @@ bool CarRewardState::HandOver(float value, std::string_view event) {
     const Car::ID from = car.CurrentStateID();
     const bool handed = from == Car::ID::dailyreward  ? buyable.OnBuyDaily(value)
                         : from == Car::ID::junkreward ? buyable.OnBuyJunk(value)
+                        : from == Car::ID::Auction    ? buyable.OnBuyAuction(value)
                                                       : buyable.OnBuyLuxury(value);
     if (!handed) return false;
     HoldStill(car, false);
@@ -75,5 +77,7 @@ bool CarJunkRewardState::OnOpenCaseCarrierTruck() {
 }
 
 bool CarLuxuryState::OnOpenCase() { return HandOver(1, {}); }
+
+bool CarAuctionState::OnBuy(float v) { return HandOver(v, {}); }
 
 }  // namespace forecourt
