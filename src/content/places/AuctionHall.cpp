@@ -12,6 +12,7 @@
 #include "content/models/props/Plants.h"
 #include "content/models/props/Signs.h"
 #include "content/models/props/StreetFurniture.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace forecourt {
 namespace {
@@ -127,7 +128,7 @@ void Seats(const Site& site) {
         .Flat({-1.3f, -12.4f}, {1.3f, -.2f}, .038f)
         .Ink(velvet, Surface::Floor)
         .Flat({-1.2f, -12.4f}, {1.2f, -.2f}, .041f);
-    props::Viewpoint(site, "auction camera", {0, 2, -7}, {0, 1.2f, -17});
+    props::Viewpoint(site, "auction camera", {0, 3.1f, -3.4f}, {0, 1.3f, -17});
 }
 
 void Rostrum(const Site& site) {
@@ -144,15 +145,28 @@ void Rostrum(const Site& site) {
     site.Point("auctioneer", {0, .3f, -.6f});
 }
 
-/// The site is the middle of its curtain.
+/// The site is the middle of its curtain, which hangs from the top of its frame and rolls up as the car comes out.
+/// The board over it tells the lot's number, and has room below for its bids.
 void CarRoom(const Site& site, int number) {
+    const Site room = site.Part(fmt::format("auction room {}", number));
+    MeshBuilder curtain;
+    Spread(-2, 2, .4f,
+           [&](float x) { curtain.Ink(velvet, Surface::Indoor).Tube({x, -3.4f, 0}, {x, 0, 0}, .24f, .2f, 5); });
+    room.Point("door", {0, 3.4f, 0}).Add<MeshRenderer>(curtain.Build()).viewDistance = fineDistance;
     MeshBuilder& pen = site.FlatFine();
-    Spread(-2, 2, .4f, [&](float x) { pen.Ink(velvet, Surface::Indoor).Tube({x, 0, 0}, {x, 3.4f, 0}, .24f, .2f, 5); });
     pen.Ink(palette::yellow, Surface::Indoor).Box({-2.3f, 3.3f, -.1f}, {2.3f, 3.6f, .3f}).Mirrored([&] {
         pen.Box({2.05f, 0, -.1f}, {2.3f, 3.3f, .3f}, .7f);
     });
-    props::Poster(site.At({0, 4.4f, 0}), {3, 1}, palette::navy, fmt::format("LOT {}", number + 1));
-    const Site room = site.Part(fmt::format("auction room {}", number));
+    constexpr Vec2 half{1.5f, .55f};
+    const Site board = site.At({0, 4.4f, 0});
+    board.FlatFine()
+        .Ink(palette::trim, Surface::Indoor)
+        .Wall(-half, half, .01f)
+        .Ink(palette::navy, Surface::Indoor)
+        .Wall(-half + .04f, half - .04f, .015f)
+        .Ink(palette::neon, Surface::Indoor)
+        .Text(fmt::format("LOT {}", number + 1), {0, .32f, .02f}, .2f);
+    room.Point("board", {0, 4.25f, .03f});
     room.Point("car spawn", {0, floorY, -roomDepth / 2});
     room.Point("car show", {0, floorY, 4.5f});
 }
@@ -216,7 +230,7 @@ void Interior(const Site& site) {
     const float half = size.x / 2 - .2f, back = -size.y + .2f;
     Seats(site);
     Stage(site, half, back);
-    Rostrum(site.At({7.4f, 0, -14}, -25));
+    Rostrum(site.At({10.4f, 0, -12.6f}, -40));
     for (int number = 0; number < 4; ++number)
         CarRoom(site.At({8.1f - 5.4f * static_cast<float>(number), 0, back + .04f}), number);
     for (const float z : {-1.f, -5.f, -9.f}) {

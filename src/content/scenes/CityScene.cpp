@@ -2,6 +2,7 @@
 
 #include "content/places/Town.h"
 #include "content/places/TownPlan.h"
+#include "content/scenes/Auction.h"
 #include "content/scenes/DaySky.h"
 #include "content/scenes/Driving.h"
 #include "content/scenes/FirstDay.h"
@@ -132,6 +133,7 @@ void BuildCityScene(Node& root) {
     AddFurnishing(town, ui);
     AddOfficeFloors(root, town, ui);
     AddOfficeEditing(root, ui);
+    AddAuction(town, ui);
 
     AddAdBreaks(root);
     AddFirstDay(root, saver);

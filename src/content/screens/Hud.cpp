@@ -110,6 +110,9 @@ Widget Hud(UI_Manager& ui) {
         Notice("directions_car", theme::good, {BodyText("ui_car_market_open")})
             .Named("market notice")
             .Bind(hud.carTradeAreaPanel),
+        Notice("gavel", theme::action, {BodyText().Named("auction time").Bind(hud.auctionTimeText)})
+            .Named("auction notice")
+            .Bind(hud.auctionPanel),
     });
     const Widget tools = Column({
         CashPill(),

@@ -96,6 +96,15 @@ constexpr Bar barBars[] = {
 };
 constexpr Tune barTune{.7f, .66f, barBars};
 
+constexpr std::array g7{53, 59, 62, 65}, cMaj7{52, 55, 59, 64}, aMin7{55, 60, 64, 67}, dMin7{53, 57, 60, 65};
+constexpr Bar hallBars[] = {
+    {36, cMaj7, {76, 0, 0, 74, 72, 0, 0, 0}},  {45, aMin7, {0, 0, 72, 0, 76, 0, 79, 0}},
+    {38, dMin7, {77, 0, 0, 76, 74, 0, 0, 0}},  {43, g7, {0, 0, 71, 72, 74, 0, 0, 0}},
+    {36, cMaj7, {72, 0, 0, 0, 76, 0, 0, 79}},  {45, aMin7, {81, 0, 0, 79, 76, 0, 0, 0}},
+    {38, dMin7, {0, 0, 74, 0, 77, 0, 76, 74}}, {43, g7, {71, 0, 0, 0, 0, 0, 0, 0}},
+};
+constexpr Tune hallTune{.8f, .64f, hallBars};
+
 constexpr Bar jingleBars[] = {
     {48, {60, 64, 67, 72}, {76, 79, 0, 76, 84, 0, 79, 0}},
     {43, {59, 62, 65, 67}, {77, 79, 0, 77, 74, 0, 83, 0}},
@@ -126,6 +135,17 @@ AudioClipPtr BarMusic() {
             band.Chord(3, .11f, 2);
             for (int beat = 0; const int aboveRoot : {0, third, fifth, sixth}) band.Bass(2 * beat++, aboveRoot, 1.1f);
             band.Drum({0, 2, 3, 4, 6, 7}, shaker);
+            band.Drum({2, 6}, brush);
+        });
+    });
+}
+
+AudioClipPtr HallMusic() {
+    return Loop(hallTune.Seconds(), .3f, [](Track& track) {
+        Perform(track, hallTune, [](const Band& band) {
+            band.Melody({.level = .3f, .envelope{.006f, 0, 1.6f}, .timbre = timbre::keys});
+            band.Chord(0, .12f, 2.4f);
+            for (int beat = 0; const int aboveRoot : {0, fifth, third, fifth}) band.Bass(2 * beat++, aboveRoot, 1.2f);
             band.Drum({2, 6}, brush);
         });
     });

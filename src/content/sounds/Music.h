@@ -8,6 +8,8 @@ namespace forecourt::sounds {
 AudioClipPtr MenuMusic();
 /// A slow blues loop with a walking bass.
 AudioClipPtr BarMusic();
+/// A quiet swing loop for the auction hall, to talk over.
+AudioClipPtr HallMusic();
 AudioClipPtr AdJingle();
 
 }  // namespace forecourt::sounds

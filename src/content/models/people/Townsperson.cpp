@@ -33,12 +33,14 @@ private:
 
 }  // namespace
 
-RandomPeople& AddTownsperson(Node& parent, std::string name, Vec3 position, float yaw) {
+namespace {
+
+RandomPeople& AddFigure(Node& parent, std::string name, const Pose& pose, std::string_view startState, bool solid) {
     constexpr float radius = .28f, height = 1.75f;
     const Node& figure = parent.AddChild(std::move(name), [&](Node& node) {
-        node.SetLayer(layer::people).SetLocalPose({position, Yaw(yaw)});
-        node.Add<Collider>(CapsuleShape{radius, height}, axis::up * (height / 2));
-        const Person person = AddPerson(node, Townsfolk::Student);
+        node.SetLayer(layer::people).SetLocalPose(pose);
+        if (solid) node.Add<Collider>(CapsuleShape{radius, height}, axis::up * (height / 2));
+        const Person person = AddPerson(node, Townsfolk::Student, startState);
         auto& people = node.Add<RandomPeople>();
         people.bodyCount = static_cast<int>(Looks().size());
         people.wear = [person](int body) { person.Wear(Looks()[body]); };
@@ -47,6 +49,16 @@ RandomPeople& AddTownsperson(Node& parent, std::string name, Vec3 position, floa
         people.activeHead = person.head;
     });
     return *figure.Get<RandomPeople>();
+}
+
+}  // namespace
+
+RandomPeople& AddTownsperson(Node& parent, std::string name, Vec3 position, float yaw) {
+    return AddFigure(parent, std::move(name), {position, Yaw(yaw)}, "idle", true);
+}
+
+RandomPeople& AddSeatedTownsperson(Node& parent, std::string name, const Pose& seat) {
+    return AddFigure(parent, std::move(name), seat, "sit", false);
 }
 
 void AddChattingGroup(Node& place) {
