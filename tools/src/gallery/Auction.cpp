@@ -1,30 +1,28 @@
 #include "Moment.h"
-#include "content/places/TownPlan.h"
 #include "engine/scene/Scenes.h"
 #include "game/cars/CarAuctionManager.h"
-#include "game/core/TimeManager.h"
+#include "game/town/FastTravelObj.h"
 #include "support/Robot.h"
 
 namespace forecourt {
 namespace {
 
-constexpr int wednesday = 3;
-
-Vec3 AtTheHall(Vec3 point) { return plan::origin + plan::auctionHall.ToTown(point); }
+constexpr int tuesday = 2;
 
 /// A sale under way, seen from the player's seat: the crowd in the rows, a car out on the stage, and the bidding
-/// screen with the bids open.
+/// screen once the player has bid and the floor has answered.
 const Moment sale("auction", [] {
-    Robot player(SavedGame().Day(wednesday - 1).Clock(19).Cash(80'000).At(AtTheHall({14, 0, 2})));
-    // The morning of the sale day, with the hall set up as the clock finds it at dawn.
-    CarAuctionManager& hall = *Scenes::Find<CarAuctionManager>();
-    hall.TimeControl({.day = Day::Wednesday, .totalDay = wednesday, .clock = 7, .infoType = DayInfo::InfoType::Day});
-    hall.AddPeopleToAuction();
+    Robot player(SavedGame().Day(tuesday).Clock(19).Cash(80'000));
+    player.WalkToAndUse("container bed");
+    player.WaitUntil("the morning", [&] { return player.CanPress("next day"); });
+    player.Press("next day");
+    player.RideBusTo(Stop::CarMarket);
     player.WalkToAndUse("ticket seller");
     player.WalkToAndUse("auction seat");
     player.Press("skip video");
     player.WatchVideo();
-    player.WaitUntil("bidding is open on the first car", [&] { return hall.isCarStart && hall.isWaitingPlayer; }, 30);
+    const CarAuctionManager& hall = *Scenes::Find<CarAuctionManager>();
+    player.WaitUntil("bidding on the first car", [&] { return player.CanPress("bid 1"); }, 30);
     player.Press("bid 1");
     player.WaitUntil("the floor answers", [&] { return hall.isWaitingPlayer; }, 10);
     return Screenshot(player);
