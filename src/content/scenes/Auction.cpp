@@ -150,7 +150,7 @@ void AddEntrance(Node& hall, CarAuctionManager& manager) {
 }
 
 void AddHallCamera(Node& hall, CarAuctionManager& manager) {
-    constexpr float fieldOfView = 44;
+    constexpr float fieldOfView = 48;
     Node& eye = hall.At("auction camera");
     auto& camera = eye.Add<VirtualCamera>();
     camera.priority = hallCameraPriority;

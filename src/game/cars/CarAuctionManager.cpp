@@ -113,8 +113,8 @@ void CarAuctionManager::Localize() {
 
 void CarAuctionManager::ShowHudLine() {
     Show(openUIPanel, true);
-    SetText(openUIText, isStart ? Localization::Get("ui_auction_isStart")
-                                : Localization::Get("ui_auction_startToClock", SaleHour(openClock)));
+    SetText(openUIText,
+            isStart ? "Auction Started" : Localization::Get("ui_auction_startToClock", SaleHour(openClock)));
 }
 
 void CarAuctionManager::TimeControl(const DayInfo& info) {

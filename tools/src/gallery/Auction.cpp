@@ -9,8 +9,8 @@ namespace {
 
 constexpr int tuesday = 2;
 
-/// A sale under way, seen from the player's seat: the crowd in the rows, a car out on the stage, and the bidding
-/// screen once the player has bid and the floor has answered.
+/// A sale under way at its hour, seen from the player's seat: the crowd in the rows, the second car out on the stage,
+/// and the bidding screen once the player has bid and the floor has answered.
 const Moment sale("auction", [] {
     Robot player(SavedGame().Day(tuesday).Clock(19).Cash(80'000));
     player.WalkToAndUse("container bed");
@@ -19,10 +19,9 @@ const Moment sale("auction", [] {
     player.RideBusTo(Stop::CarMarket);
     player.WalkToAndUse("ticket seller");
     player.WalkToAndUse("auction seat");
-    player.Press("skip video");
-    player.WatchVideo();
+    // The hall fills through the morning until the sale's hour.
     const CarAuctionManager& hall = *Scenes::Find<CarAuctionManager>();
-    player.WaitUntil("bidding on the first car", [&] { return player.CanPress("bid 1"); }, 30);
+    player.WaitUntil("bidding on the second car", [&] { return hall.roomIndex == 1 && player.CanPress("bid 1"); }, 800);
     player.Press("bid 1");
     player.WaitUntil("the floor answers", [&] { return hall.isWaitingPlayer; }, 10);
     return Screenshot(player);
