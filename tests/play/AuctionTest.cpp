@@ -14,7 +14,7 @@
 namespace forecourt {
 namespace {
 
-constexpr int tuesday = 2, savings = 200'000;
+constexpr int tuesday = 2, savings = 1'000'000;
 constexpr float ticket = 250;
 
 CarAuctionManager& Hall() { return *Scenes::Find<CarAuctionManager>(); }

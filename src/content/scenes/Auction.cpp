@@ -15,6 +15,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Random.h"
 #include "game/cars/AuctionEnterTrigger.h"
 #include "game/cars/AuctionRoom.h"
 #include "game/cars/AuctionTicketSaler.h"
@@ -129,7 +130,7 @@ void AddTicketSeller(Node& hall, CarAuctionManager& manager) {
     Node& tag = seller.Parent()->AddChild("ticket price");
     tag.SetLocalPose(
         {seller.LocalPosition() + seller.LocalRotation() * Vec3(-.8f, 1.85f, .78f), seller.LocalRotation()});
-    auto& canvas = tag.Add<Canvas>(Vec2(240, 96), .6f);
+    auto& canvas = tag.Add<Canvas>(Vec2(240, 96), .8f);
     canvas.takesInput = false;
     Mount(tag,
           Column({Text("ui_auction_title", {.size = 26, .color = theme::text, .align = TextAlign::Centre}),
@@ -188,9 +189,14 @@ void AddAuction(Node& town, UI_Manager& ui) {
     manager.startColor = theme::good;
     manager.endColor = theme::bad;
     AddRooms(*hall, manager);
-    AddCrowd(*hall, manager);
-    AddPlayerFigure(*hall, manager);
-    AddTicketSeller(*hall, manager);
+    {
+        // The crowd is only seen: the seeds of its looks leave the rules' draws as they were.
+        const RandomStream rules = Random();
+        AddCrowd(*hall, manager);
+        AddPlayerFigure(*hall, manager);
+        AddTicketSeller(*hall, manager);
+        Random() = rules;
+    }
     AddEntrance(*hall, manager);
     AddHallCamera(*hall, manager);
     AddSounds(*hall, manager);
