@@ -244,7 +244,7 @@ void CarAuctionManager::StartAuction() {
         RefreshPanel();
     }
     roomIndex = 0;
-    if (rooms.empty() || auctionCars.empty()) return EndAuction();
+    if (rooms.empty() || auctionCarsData.empty()) return EndAuction();
     Start(CarSequence(roomIndex));
 }
 
@@ -350,8 +350,7 @@ void CarAuctionManager::EndCarAuction() {
         car.StateOf<CarAuctionState>(Car::ID::Auction).OnBuy(room->buyPrice);
         car.restingPlace = room->carExitPoint;
     }
-    if (roomIndex >= static_cast<int>(rooms.size()) - 1 || roomIndex >= static_cast<int>(auctionCars.size()) - 1)
-        return EndAuction();
+    if (roomIndex + 1 >= static_cast<int>(std::min(rooms.size(), auctionCarsData.size()))) return EndAuction();
     ++roomIndex;
     RefreshPanel();
     Start(CarSequence(roomIndex));
