@@ -135,7 +135,8 @@ public:
     Ref<Node> carCollider, wheelCollider;
     /// Its radial menu: a slot for each of the catalogue's entries, with this car's own locks.
     CircleMenuSlots circleMenu;
-    /// While a bay holds the car off its wheels: where it stands on them, which is where a saved game keeps it.
+    /// Where a saved game keeps the car while it stands somewhere for a time: on its wheels under the bay that holds it
+    /// up, or at the bay where a car won at the auction waits to be collected.
     Ref<Node> restingPlace;
 
     CarInputController& CarInput() { return *carInputController; }
