@@ -185,16 +185,16 @@ void Dirt(const Site& site) {
         props::Puddle(site.At(at, at.z * 9), 1.2f);
 }
 
-/// A steel plate with a rim of warning stripes, where the yard's prize stands.
-void PrizePlate(const Site& site) {
-    constexpr Vec2 half{1.7f, 2.9f};
+/// A steel plate with a rim of warning stripes, where one of the yard's prizes stands on show.
+void PrizePlate(const Site& site, Vec2 half, std::vector<std::string_view> sign, const std::string& spot) {
     const float top = site.Ground(-half, half, Footing::Metal, palette::steel);
     MeshBuilder& pen = site.FlatDetail().Ink(palette::yellow, Surface::Ground);
     Spread(-half.y, half.y, .6f,
            [&](float z) { pen.Mirrored([&] { pen.Flat({half.x - .3f, z - .15f}, {half.x, z + .15f}, top + .01f); }); });
-    props::PoleSign(site.At({0, 0, -half.y - .4f}), {{"PICK OF", "THE HEAP"}, {2.8f, 1.2f}, palette::teal}, 2);
-    site.LightPool({}, Vec2(1.5f), 4);
-    site.Point("junk reward car");
+    props::PoleSign(site.At({0, 0, -half.y - .4f}), {std::move(sign), {2.8f, 1.2f}, palette::teal}, 2);
+    site.LightPool({}, half - Vec2(.2f), 4);
+    site.Point(spot);
+    site.Point(spot + " platform");
 }
 
 void Hut(const Site& site) {
@@ -250,14 +250,15 @@ void BuildJunkyard(const Site& site) {
     ScrapHeap(site.At({17, 0, -30}), 3.8f);
     ScrapHeap(site.At({-19, 0, -13}), 3);
 
-    const Vec3 wrecks[] = {{-9, 0, -11}, {-12, 0, -17}, {-6, 0, -21}, {2, 0, -22},
-                           {9, 0, -17},  {15, 0, -21},  {19, 0, -14}, {10, 0, -33}};
+    const Vec3 wrecks[] = {{-9, 0, -11}, {-12, 0, -17}, {-6.5f, 0, -21}, {3, 0, -22.5f},
+                           {9, 0, -17},  {15, 0, -21},  {19, 0, -14},    {10, 0, -33}};
     for (int number = 0; const Vec3& at : wrecks) {
         site.Point(fmt::format("junk car spot {}", number), at, site.At(at).Luck() * 360);
         site.Point(fmt::format("metal spot {}", number++), at + Vec3(2.6f, 0, 1.5f));
         props::OilStain(site.At(at), .9f);
     }
-    PrizePlate(site.At({19.5f, 0, -7.5f}, 200));
+    PrizePlate(site.At({19.5f, 0, -7.5f}, 200), {1.7f, 2.9f}, {"PICK OF", "THE HEAP"}, "junk reward car");
+    PrizePlate(site.At({-1.5f, 0, -13.5f}), {1.9f, 5.3f}, {"TRUCK", "OF THE YEAR"}, "carrier truck spot");
     Crusher(site.At({8, 0, -27}, -20));
     for (const Vec3& at : {Vec3(-6.5f, 0, -7), Vec3(3.8f, 0, -27), Vec3(-8, 0, -34)}) {
         props::TyreStack(site.At(at));

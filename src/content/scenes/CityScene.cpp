@@ -8,6 +8,7 @@
 #include "content/scenes/FirstDay.h"
 #include "content/scenes/Furnishing.h"
 #include "content/scenes/Interface.h"
+#include "content/scenes/Junkyard.h"
 #include "content/scenes/OfficeBuilding.h"
 #include "content/scenes/OfficeEditing.h"
 #include "content/scenes/OfficeFloors.h"
@@ -134,6 +135,7 @@ void BuildCityScene(Node& root) {
     AddOfficeFloors(root, town, ui);
     AddOfficeEditing(root, ui);
     AddAuction(town, ui);
+    AddJunkyard(town, ui);
 
     AddAdBreaks(root);
     AddFirstDay(root, saver);

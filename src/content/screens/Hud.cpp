@@ -15,6 +15,7 @@
 #include "game/player/Hammer.h"
 #include "game/player/InputReader.h"
 #include "game/player/PlayerInventory.h"
+#include "game/town/JunkyardCarPanel.h"
 #include "game/ui/NotificationPanel.h"
 #include "game/ui/SmallWidgets.h"
 #include "game/ui/UI_Manager.h"
@@ -82,7 +83,41 @@ Widget HammerButton(UI_Manager& ui) {
         .Bind(ui._HammerButton);
 }
 
+/// While the hammer is in hand: what smashing the rust cars wins, and how far the player has come.
+Widget RewardCarBanner(UI_Manager& ui) {
+    return Widget::RuledBy<JunkyardCarPanel>([](JunkyardCarPanel& progress) {
+               return Pill({Glyph("emoji_events", theme::action), BodyText("junkyard_banner"),
+                            Badge({}, theme::control).Named("smash progress").Bind(progress.countingCarsText)});
+           })
+        .Named("reward car banner")
+        .At(anchor::top)
+        .Margin(theme::margin)
+        .PassThrough()
+        .Hidden()
+        .Bind(ui.JunkYardRewardCar);
+}
+
 }  // namespace
+
+Widget JunkyardMission(UI_Manager& ui) {
+    const auto carsLeft = [](JunkyardCarPanel& count) {
+        count.goToJunkYard = true;
+        return Column({Title().Tinted(theme::action).Named("cars left").Bind(count.countingCarsText),
+                       QuietText("junkyard_mission_left")})
+            .AlignChildren(Align::Centre);
+    };
+    return Dialog(
+               "junkyard_mission_title",
+               {Row({Glyph("hardware", theme::action), BodyText("junkyard_mission_text").Width(0).Grow()})
+                    .Gap(theme::gap),
+                Widget::RuledBy<JunkyardCarPanel>(carsLeft),
+                PrimaryButton("junkyard_mission_ok", [&ui] { SetActive(ui.goToJunkYardPanel, false); })
+                    .Named("on my way")},
+               [&ui] { SetActive(ui.goToJunkYardPanel, false); }, 640)
+        .Named("junkyard mission")
+        .Hidden()
+        .Bind(ui.goToJunkYardPanel);
+}
 
 Widget CashPill() {
     return Pill(
@@ -113,6 +148,7 @@ Widget Hud(UI_Manager& ui) {
         Notice("gavel", theme::action, {BodyText().Named("auction time").Bind(hud.auctionTimeText)})
             .Named("auction notice")
             .Bind(hud.auctionPanel),
+        Notice("hardware", theme::action, {BodyText().Named("junk car count")}).Bind(ui.junkCarCounting),
     });
     const Widget tools = Column({
         CashPill(),
@@ -139,6 +175,7 @@ Widget Hud(UI_Manager& ui) {
                      Widget(tools).At(anchor::topRight).Margin(theme::margin).Gap(theme::gap).AlignChildren(Align::End),
                      Widget::RuledBy<MouseHint>(PointerHint).At(anchor::bottomRight).Margin(theme::margin),
                      HammerButton(ui),
+                     RewardCarBanner(ui),
                  })
         .Named("hud")
         .At(anchor::whole);

@@ -14,6 +14,8 @@ Widget Sights(UI_Manager& ui);
 Widget Tooltip(UI_Manager& ui);
 Widget SavingSign(GameSaver& saver);
 Widget Notifications();
+/// The junkyard's job, over the dealer who gives it: how many rust cars are still to smash.
+Widget JunkyardMission(UI_Manager& ui);
 /// The player's cash, kept up to date.
 Widget CashPill();
 

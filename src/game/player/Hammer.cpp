@@ -7,7 +7,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
+#include "game/cars/JunkyardCarManager.h"
 #include "game/core/Layers.h"
+#include "game/town/RustObject.h"
 #include "game/ui/UI_Manager.h"
 
 namespace forecourt {
@@ -20,8 +22,7 @@ void ShowButtons(bool shown) {
     if (!ui) return;
     // Like every on-screen control, it shows once a finger has touched.
     if (ui->_HammerButton) ui->_HammerButton->SetActive(shown && Input::HasEverTouched());
-    // The junkyard's reward car has no banner yet, so `JunkYardRewardCar` stays hidden.
-    if (ui->JunkYardRewardCar) ui->JunkYardRewardCar->SetActive(false);
+    SetActive(ui->JunkYardRewardCar, shown && JunkyardCarManager::SmashedCars() < JunkyardCarManager::carsToSmash);
 }
 
 }  // namespace
@@ -61,7 +62,15 @@ void Hammer::CheckHit() {
     }
     const auto hit = Physics::Raycast(eye->Position(), eye->Forward(), reach, {.layers = layer::rayTargets});
     if (!hit || !hit->collider) return;
-    // Rust cars and their loose parts take the blows once the junkyard has them.
+    Node& struck = hit->collider->GetNode();
+    if (RustObject* rust = struck.Get<RustObject>()) {
+        rust->TakeDamage(hit->point);
+        SpawnEffect(hit->point);
+    }
+    if (RustPartObject* part = struck.Get<RustPartObject>()) {
+        part->Damage(hit->point);
+        SpawnEffect(hit->point);
+    }
 }
 
 void Hammer::SpawnEffect(Vec3 point) {

@@ -99,7 +99,7 @@ public:
     Ref<Node> PlayerMobileInputs, CarMobileInputs;
     /// The touch buttons of the hand items, shown while each is in hand.
     Ref<Node> _HammerButton, _BeerButton, _GunButton, _SpongeButton;
-    /// The junkyard's reward-car banner, its mission pop-up, and the smashed-car counter (whose first child holds the
+    /// The junkyard's reward-car banner, its mission pop-up, and the smashed-car counter (whose label holds the
     /// count's text).
     Ref<Node> JunkYardRewardCar, goToJunkYardPanel, junkCarCounting;
     /// The HUD's description block, hidden while the tablet is in hand.

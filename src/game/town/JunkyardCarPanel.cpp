@@ -1,0 +1,17 @@
+#include "game/town/JunkyardCarPanel.h"
+
+#include <fmt/core.h>
+
+#include "engine/canvas/Label.h"
+#include "game/cars/JunkyardCarManager.h"
+
+namespace forecourt {
+
+void JunkyardCarPanel::OnEnable() {
+    if (!countingCarsText) return;
+    const int smashed = JunkyardCarManager::SmashedCars();
+    countingCarsText->SetPlainText(goToJunkYard ? fmt::format("{}", JunkyardCarManager::carsToSmash - smashed)
+                                                : fmt::format("{} / {}", smashed, JunkyardCarManager::carsToSmash));
+}
+
+}  // namespace forecourt
