@@ -37,7 +37,7 @@ void BlackMarketPanel::OnEnable() {
     if (hasTablet) {
         tabletPriceText->SetKey(std::string(owned));
     } else {
-        tabletPriceText->SetText(KellHelper::GetFormatWithDollar(tabletPrice));
+        tabletPriceText->SetText(KellHelper::GetFormatWithDollar(static_cast<int>(tabletPrice)));
     }
     tabletBttn->SetInteractable(!hasTablet);
     if (hasHammer) {

@@ -65,7 +65,7 @@ Node* Junkyard::GetEmptyPoint(const std::vector<Ref<Node>>& points) {
     std::vector<Node*> free;
     for (const Ref<Node>& point : points)
         // A thing that is going still holds its point until the end of the frame, when the next day's may take it.
-        if (point && std::ranges::none_of(point->Children(), &Node::IsActiveSelf)) free.push_back(point.Get());
+        if (point && std::ranges::none_of(point->Children(), &Node::IsActive)) free.push_back(point.Get());
     return free.empty() ? nullptr : Random().Pick(free);
 }
 
