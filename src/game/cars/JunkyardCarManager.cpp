@@ -35,12 +35,16 @@ void JunkyardCarManager::ShowCounter(int smashed) {
 }
 
 void JunkyardCarManager::OnEnable() {
-    Listen(EventManager::Get().OnGameLoadingDone, &JunkyardCarManager::OnGameLoaded);
+    Listen(EventManager::Get().OnGameLoadingDone, [this] { Start(OnGameLoaded()); });
 }
 
-void JunkyardCarManager::OnGameLoaded() {
+Routine JunkyardCarManager::OnGameLoaded() {
     const int smashed = SmashedCars();
     if (smashed > 0 && smashed < carsToSmash) ShowCounter(smashed);
+    co_await Until{[] {
+        const GameSaver* saver = EventManager::Get().GameSaver();
+        return !saver || !saver->IsLoading();
+    }};
     if (smashed >= carsToSmash && Preferences::GetInt(mySaveID) != rewardCarGiven) SpawnJunkCar();
     if (Preferences::GetInt(truckUnlockKey) == 1 && Preferences::GetInt(truckGivenKey) != 1) SpawnCarrierTruck();
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/Single.h"
 
 namespace forecourt {
@@ -43,8 +44,9 @@ public:
 private:
     void OnWake() override { BecomeInstance(); }
     void OnEnable() override;
-    /// Shows the counter, and makes again a reward that was earned but not yet handed over when the game stopped.
-    void OnGameLoaded();
+    /// Shows the counter, and makes again a reward that was earned but not yet handed over when the game stopped, in
+    /// sight once the town is shown.
+    Routine OnGameLoaded();
     Car* Spawn(const CarData& entry, const Ref<Node>& point) const;
 };
 

@@ -1,5 +1,6 @@
 #include "game/town/Junkyard.h"
 
+#include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
@@ -102,6 +103,7 @@ void Junkyard::SpawnRustCar() {
         wreck->SetLocalPose({});
         constexpr Vec3 size{1.9f, 1.4f, 4.4f};
         wreck->Add<Collider>(BoxShape{size}, Vec3(0, size.y / 2, 0));
+        wreck->Add<NavObstacle>();
         Weather(*wreck);
         oldAllObject.emplace_back(*wreck);
     }

@@ -4,6 +4,7 @@
 
 #include "content/models/Palette.h"
 #include "content/models/Site.h"
+#include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshBuilder.h"
@@ -130,6 +131,7 @@ RustObject& RustCar(Node& parent, int variant) {
     // The model runs along x; the car faces forward.
     Node& body = parent.AddChild("rust car", {}, -90);
     body.Add<Collider>(BoxShape{{2 * length, waist + .05f, 2 * halfWidth}}, Vec3(0, (waist + .05f) / 2, 0));
+    body.Add<NavObstacle>();
 
     MeshBuilder pen;
     DrawHull(pen, paint, variant);
