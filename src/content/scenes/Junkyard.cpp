@@ -62,7 +62,7 @@ void AddJunkyard(Node& town, UI_Manager& ui) {
     AddStock(town);
     AddStanding<JunkyardMan>(town.At("junkyard man"), "scrap buyer", Townsfolk::Mechanic).interactID =
         InteractID::SellMetal;
-    AddStanding<BlackMarketMan>(town.At("black market man"), "dealer", Townsfolk::Rocker);
+    AddStanding<BlackMarketMan>(town.At("black market man"), "black market dealer", Townsfolk::Rocker);
 
     auto& panel = MountRuled(ui.GetNode(), BlackMarketScreen);
     panel.junkyard = town.GetInChildren<Junkyard>();

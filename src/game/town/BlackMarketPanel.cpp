@@ -28,7 +28,10 @@ void ShowMissionPopUp(bool shown) {
 
 }  // namespace
 
-void BlackMarketPanel::Init(BlackMarketMan& dealer) { man = dealer; }
+void BlackMarketPanel::Init(BlackMarketMan& dealer) {
+    man = dealer;
+    Open();
+}
 
 void BlackMarketPanel::OnEnable() {
     const PlayerInventory* inventory = Inventory();

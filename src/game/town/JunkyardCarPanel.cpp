@@ -7,9 +7,13 @@
 
 namespace forecourt {
 
-void JunkyardCarPanel::OnEnable() {
+void JunkyardCarPanel::OnUpdate() {
+    if (JunkyardCarManager::SmashedCars() != shown) Show();
+}
+
+void JunkyardCarPanel::Show() {
     if (!countingCarsText) return;
-    const int smashed = JunkyardCarManager::SmashedCars();
+    const int smashed = shown = JunkyardCarManager::SmashedCars();
     countingCarsText->SetPlainText(goToJunkYard ? fmt::format("{}", JunkyardCarManager::carsToSmash - smashed)
                                                 : fmt::format("{} / {}", smashed, JunkyardCarManager::carsToSmash));
 }

@@ -6,7 +6,7 @@ namespace forecourt {
 
 class Label;
 
-/// Tells how far the player has come with the junkyard's rust cars, whenever it is shown.
+/// Tells how far the player has come with the junkyard's rust cars, whenever it is shown and after each smash.
 class JunkyardCarPanel final : public Behaviour {
 public:
     Ref<Label> countingCarsText;
@@ -14,7 +14,11 @@ public:
     bool goToJunkYard = false;
 
 private:
-    void OnEnable() override;
+    void OnEnable() override { Show(); }
+    void OnUpdate() override;
+    void Show();
+
+    int shown = -1;
 };
 
 }  // namespace forecourt

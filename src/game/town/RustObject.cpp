@@ -84,7 +84,10 @@ void RustObject::CountTheSmash() const {
             JunkyardCarManager::ShowCounter(smashed);
         } else {
             if (junkyardCarManager) junkyardCarManager->SpawnJunkCar();
-            if (ui) SetActive(ui->junkCarCounting, false);
+            if (ui) {
+                SetActive(ui->junkCarCounting, false);
+                SetActive(ui->JunkYardRewardCar, false);
+            }
             Notify("ui_junkcarreward");
         }
         if (GameSaver* saver = EventManager::Get().GameSaver()) saver->SaveGame();
