@@ -320,7 +320,7 @@ void Alley(const Site& site) {
     props::Crate(stall.At({-3.2f, 0, -1.4f}, 30));
     props::Pallet(stall.At({-4.4f, 0, 1}, 70));
     stall.LightPool({0, 0, 1}, {2, 1}, 5, Rgb(0xa070c8));
-    stall.Point("black market man", {-2.2f, 0, .4f});
+    stall.Point("black market man", {-.4f, 0, -1.1f});
 }
 
 }  // namespace

@@ -21,13 +21,18 @@ Widget Offer(std::string icon, const char* name, Widget priceLine, Widget button
 }
 
 Widget HammerOffer(BlackMarketPanel& panel) {
-    const Widget button = VideoButton("blackmarket_get", [&] { panel.RwardedtoUnlockHammer(); })
-                              .Named("get hammer")
-                              .Holding({Glyph("check_circle", theme::good).Hidden().Bind(panel.hammerOwnedSign),
-                                        Glyph("ondemand_video", theme::text).Bind(panel.hammerVideoSign)})
-                              .Bind(panel.hammerBttn);
+    // Once owned, a sign stands where the button was.
+    const Widget slot = Stack({VideoButton("blackmarket_get", [&] { panel.RwardedtoUnlockHammer(); })
+                                   .Named("get hammer")
+                                   .Bind(panel.hammerBttn)
+                                   .Bind(panel.hammerVideoSign),
+                               Row({Glyph("check_circle", theme::good), BodyText("blackmarket_owned")})
+                                   .Gap(8)
+                                   .Named("hammer owned")
+                                   .Hidden()
+                                   .Bind(panel.hammerOwnedSign)});
     return Stack(
-        {Offer("hardware", "circleMenu_hammer", QuietText().Named("hammer price").Bind(panel.hammerPriceText), button),
+        {Offer("hardware", "circleMenu_hammer", QuietText().Named("hammer price").Bind(panel.hammerPriceText), slot),
          // Lights the offer up while the dealer points at it.
          Stack()
              .At(anchor::whole)

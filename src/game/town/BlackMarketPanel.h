@@ -17,8 +17,8 @@ public:
     enum Offer { TabletOffer, HammerOffer };
 
     Ref<Label> tabletPriceText, hammerPriceText;
-    /// The hammer's button holds its owned sign first, then its video sign.
     Ref<Control> tabletBttn, hammerBttn;
+    /// What stands at the hammer's button once it is owned, and while it is not.
     Ref<Node> hammerOwnedSign, hammerVideoSign;
     float tabletPrice = 1500;
     Ref<BlackMarketMan> man;

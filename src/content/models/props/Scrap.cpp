@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/scene/Behaviour.h"
 #include "game/core/Layers.h"
 #include "game/town/RustMetalPart.h"
 #include "game/town/RustObject.h"
@@ -31,9 +32,9 @@ struct Panel {
 
 /// Hood, roof, boot, both sides' doors, both bumpers: x runs along the car, z across.
 constexpr std::array panels{
-    Panel{"hood", {.95f, waist + .045f, -.78f}, {1.02f, -.06f, 0}, {0, 0, 1.56f}, axis::up},
-    Panel{"roof", {-1.12f, roofTop, -.66f}, {1.36f, 0, 0}, {0, 0, 1.32f}, axis::up},
-    Panel{"boot", {-2.0f, waist + .02f, -.78f}, {.55f, .025f, 0}, {0, 0, 1.56f}, axis::up},
+    Panel{"hood", {.82f, waist + .015f, -.8f}, {.88f, -.04f, 0}, {0, 0, 1.6f}, axis::up},
+    Panel{"roof", {-1.1f, roofTop - .035f, -.68f}, {1.32f, 0, 0}, {0, 0, 1.36f}, axis::up},
+    Panel{"boot", {-1.98f, .635f, -.8f}, {.46f, .005f, 0}, {0, 0, 1.6f}, axis::up},
     Panel{"left doors", {-1.25f, sill + .04f, halfWidth + .03f}, {2.1f, 0, 0}, {0, .38f, 0}, axis::forward},
     Panel{"right doors", {.85f, sill + .04f, -halfWidth - .03f}, {-2.1f, 0, 0}, {0, .38f, 0}, axis::back},
     Panel{"front bumper", {length + .06f, .14f, .82f}, {0, 0, -1.64f}, {0, .22f, 0}, axis::right},
@@ -65,8 +66,7 @@ void DrawSheet(MeshBuilder& pen, const Panel& panel) {
 
 void DrawHull(MeshBuilder& pen, Color paint, int variant) {
     const float sag = .05f * static_cast<float>(variant % 3);
-    // Rust shows where the panels are dented in or gone.
-    pen.Ink(hullRust, Surface::Paint)
+    pen.Ink(Lerp(paint, hullRust, .55f), Surface::Paint)
         .Prism(
             {{-length, .1f}, {length, .1f}, {length + .04f, .42f}, {1.7f, .6f}, {.8f, waist}, {-length + .05f, .62f}},
             -halfWidth, halfWidth);
@@ -114,6 +114,25 @@ MeshBuilder& DrawScrap(MeshBuilder& pen, int kind, Vec3& size) {
     return pen;
 }
 
+/// Shows each panel's dent in its shading as well as its shape: a crumpled, scraped bowl once it has been hit.
+class DentLook final : public Behaviour {
+public:
+    Ref<MeshRenderer> renderer;
+
+private:
+    void OnUpdate() override {
+        for (int id = 0; const Panel& panel : panels) {
+            const float weight = renderer->GetBlendShapeWeight(id);
+            Material& material = renderer->GetMaterial(id + 1);
+            if (weight > 0 && !material.isDamaged) {
+                material.isDamaged = true;
+                material.dentCentre = panel.corner + panel.along * .4f + panel.across * .45f - panel.outwards * .05f;
+            }
+            ++id;
+        }
+    }
+};
+
 ParticleStyle SettlingDust() {
     ParticleStyle dust = ParticleStyle::Smoke();
     dust.rate = 40;
@@ -138,7 +157,8 @@ RustObject& RustCar(Node& parent, int variant) {
     std::vector<Node*> joints{&body};
     auto& rust = body.Add<RustObject>();
     for (int id = 0; const Panel& panel : panels) {
-        pen.Joint(id + 1).Ink(Lerp(paint, palette::stone, .15f + .05f * static_cast<float>(id % 3)), Surface::Paint);
+        pen.Joint(id + 1).Slot(id + 1).Ink(Lerp(paint, palette::stone, .12f + .06f * static_cast<float>(id % 3)),
+                                           Surface::Paint);
         DrawSheet(pen, panel);
         const Vec3 centre = panel.corner + (panel.along + panel.across) / 2.f;
         Node& part = body.AddChild(panel.name, centre);
@@ -149,7 +169,7 @@ RustObject& RustCar(Node& parent, int variant) {
         hittable.id = id++;
         joints.push_back(&part);
     }
-    pen.Joint(0);
+    pen.Joint(0).Slot(0);
     for (int id = 0; const Panel& panel : panels) {
         pen.BlendShape([&, id](const Vertex& vertex) {
             if (vertex.joint != id + 1) return Vec3();
@@ -164,6 +184,12 @@ RustObject& RustCar(Node& parent, int variant) {
     renderer.SetJoints(joints);
     renderer.viewDistance = detailDistance;
     rust.mesh = renderer;
+    // Rusted from below all over, and each panel shaded as crumpled once it has taken a blow.
+    for (int slot = 0; slot <= static_cast<int>(panels.size()); ++slot) {
+        Material& material = renderer.GetMaterial(slot);
+        material.isRust = true;
+    }
+    body.Add<DentLook>().renderer = renderer;
 
     auto& outline = body.Add<Outline>();
     outline.SetEnabled(false);
