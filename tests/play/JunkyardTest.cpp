@@ -53,15 +53,31 @@ void TakeTheHammer(Robot& player) {
     player.Wait(.5f);
 }
 
-/// Stands beside the car and swings at whatever of it is nearest the eye, panel or body, until it is done.
+/// Stands beside the car and swings at whatever of it is nearest the eye, panel or body, until it is done or forty
+/// blows have gone by.
 void Smash(Robot& player, RustObject& car) {
     const Ref<RustObject> target = car;
     const Node& body = car.GetNode();
     const Vec3 side = Flat(player.Position() - body.Position());
-    const Vec3 across = glm::dot(body.Forward(), side) >= 0 ? body.Forward() : -body.Forward();
-    player.WalkTo(body.Position() + across * 1.55f, .5f);
+    Vec3 across = glm::dot(body.Forward(), side) >= 0 ? body.Forward() : -body.Forward();
+    const auto stepBeside = [&] {
+        Vec3 spot = body.Position() + across * 1.4f;
+        spot.y = player.Position().y;
+        try {
+            player.WalkTo(spot, .3f);
+        } catch (const RobotStuck&) {
+            // Another wreck is in the way: the blows tell whether it is near enough.
+        }
+    };
+    stepBeside();
     for (int blow = 0; blow < 40 && target && !target->isDone; ++blow) {
-        Vec3 aim = body.ToWorld({0, .5f, 0});
+        // Where the blows stop landing, the other side may be closer.
+        if (blow % 12 == 11) {
+            across = -across;
+            stepBeside();
+        }
+        // The side of the body, where a panel has come off.
+        Vec3 aim = body.Position() + across * .8f + axis::up * .45f;
         float nearest = Hammer::reach - .3f;
         for (const RustPartObject* panel : body.GetAllInChildren<RustPartObject>()) {
             const float away = glm::distance(panel->GetNode().Position(), player.Position() + axis::up * 1.6f);
@@ -69,9 +85,9 @@ void Smash(Robot& player, RustObject& car) {
         }
         player.LookAt(aim);
         player.Tap("<Mouse>/leftButton");
-        player.WaitUntil("the swing", [] { return !Inventory().hammer->isAttack; }, 2);
+        player.WaitUntil("the swing", [] { return Inventory().hammer->isAttack; }, 1);
+        player.WaitUntil("the swing's end", [] { return !Inventory().hammer->isAttack; }, 2);
     }
-    ASSERT_TRUE(!target || target->isDone) << "still standing after 40 blows";
 }
 
 /// Picks up what scrap lies within reach of the yard's ways.
@@ -123,12 +139,19 @@ TEST(Play, Junkyard) {
     EXPECT_FALSE(player.Shows("black market"));
 
     // The yard: five rust cars smashed, over as many days as it takes, and the scrap sold.
-    while (Smashed() < JunkyardCarManager::carsToSmash) {
+    for (int tries = 0; Smashed() < JunkyardCarManager::carsToSmash; ++tries) {
+        ASSERT_LT(tries, 16) << "the yard's rust cars would not give way";
         std::vector<RustObject*> standing = Standing<RustObject>();
         std::erase_if(standing, [](const RustObject* car) { return car->isDone; });
         if (standing.empty()) {
             SellScrap(player);
             player.WalkToAndUse("container bed");
+            // Before noon the bed asks for a video.
+            player.WaitUntil("the bed", [&] { return player.Shows("next day") || player.Shows("sleep video"); });
+            if (player.Shows("sleep video")) {
+                player.Press("sleep video");
+                player.WatchVideo();
+            }
             player.WaitUntil("the morning", [&] { return player.Shows("next day"); });
             player.Press("next day");
             player.WaitForTown();

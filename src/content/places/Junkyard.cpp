@@ -251,7 +251,7 @@ void BuildJunkyard(const Site& site) {
     ScrapHeap(site.At({-19, 0, -13}), 3);
 
     const Vec3 wrecks[] = {{-9, 0, -11}, {-12, 0, -17}, {-6.5f, 0, -21}, {3, 0, -22.5f},
-                           {9, 0, -17},  {15, 0, -21},  {19, 0, -14},    {10, 0, -33}};
+                           {9, 0, -17},  {15, 0, -21},  {22.5f, 0, -15}, {10, 0, -33}};
     for (int number = 0; const Vec3& at : wrecks) {
         site.Point(fmt::format("junk car spot {}", number), at, site.At(at).Luck() * 360);
         site.Point(fmt::format("metal spot {}", number++), at + Vec3(2.6f, 0, 1.5f));

@@ -8,7 +8,9 @@
 #include "content/screens/Hud.h"
 #include "engine/canvas/Widget.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Node.h"
+#include "game/cars/DailyCarPlateform.h"
 #include "game/cars/JunkyardCarManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/Layers.h"
@@ -37,6 +39,14 @@ Talk& AddStanding(Node& point, const char* name, Townsfolk who) {
     return node.Add<Talk>();
 }
 
+/// Turns the car on show once round while it waits to be handed over, so that it is handed over as it was placed.
+void AddShowPlatform(Node& platform, float radius) {
+    platform.SetLayer(layer::ignoreRays);
+    platform.Add<RigidBody>();
+    platform.Add<Collider>(CylinderShape{radius, 1.5f}, Vec3(0, .75f, 0)).SetTrigger(true);
+    platform.Add<DailyCarPlateform>().rotateSpeed = 360 / JunkyardCarManager::showSeconds;
+}
+
 void AddStock(Node& town) {
     Node& yard = town.AddChild("junkyard stock");
     auto& cars = yard.Add<JunkyardCarManager>();
@@ -44,9 +54,8 @@ void AddStock(Node& town) {
     cars.carPlateform = town.At("junk reward car platform");
     cars.carrierTruckSpawnPoint = town.At("carrier truck spot");
     cars.carrierTruckPlateform = town.At("carrier truck spot platform");
-    // The platforms come into view with the car that they show.
-    cars.carPlateform->SetActive(false);
-    cars.carrierTruckPlateform->SetActive(false);
+    AddShowPlatform(*cars.carPlateform, 2.6f);
+    AddShowPlatform(*cars.carrierTruckPlateform, 5.2f);
 
     auto& stock = yard.Add<Junkyard>();
     stock.carSP = Numbered(town, "junk car spot");

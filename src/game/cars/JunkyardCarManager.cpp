@@ -49,26 +49,27 @@ Routine JunkyardCarManager::OnGameLoaded() {
     if (Preferences::GetInt(truckUnlockKey) == 1 && Preferences::GetInt(truckGivenKey) != 1) SpawnCarrierTruck();
 }
 
-Car* JunkyardCarManager::Spawn(const CarData& entry, const Ref<Node>& point) const {
+Car* JunkyardCarManager::Spawn(const CarData& entry, const Ref<Node>& point, const Ref<Node>& platform) const {
     if (!point) return nullptr;
     const CarData record = CarData::CreateSkinData(entry);
     Car* made = CarTemplates::Create(record, point->Position(), point->EulerAngles());
     if (!made) return nullptr;
     Log::Info("car_{}", made->GetNode().name);
     made->GetCarSetupController().SetupJunkYardRewardCar(record);
+    if (platform) made->GetNode().SetParent(*platform);
     return made;
 }
 
 void JunkyardCarManager::SpawnJunkCar() {
     // One on show at a time: the mark is not yet set while it waits to be handed over.
     if (car && car->CurrentStateID() == Car::ID::junkreward) return;
-    car = Spawn(CarsData::Get().GetJunkYardRewardCar(), carSpawnPoint);
+    car = Spawn(CarsData::Get().GetJunkYardRewardCar(), carSpawnPoint, carPlateform);
     if (car) After(showSeconds, [this] { OpenCase(); });
 }
 
 void JunkyardCarManager::SpawnCarrierTruck() {
     if (carrier && carrier->CurrentStateID() == Car::ID::junkreward) return;
-    carrier = Spawn(CarsData::Get().GetCarrierTruckReward(), carrierTruckSpawnPoint);
+    carrier = Spawn(CarsData::Get().GetCarrierTruckReward(), carrierTruckSpawnPoint, carrierTruckPlateform);
     if (carrier) After(showSeconds, [this] { OpenCaseCarrierTruck(); });
 }
 

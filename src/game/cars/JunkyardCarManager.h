@@ -47,7 +47,8 @@ private:
     /// Shows the counter, and makes again a reward that was earned but not yet handed over when the game stopped, in
     /// sight once the town is shown.
     Routine OnGameLoaded();
-    Car* Spawn(const CarData& entry, const Ref<Node>& point) const;
+    /// On its show platform, which turns it while it waits; the hand-over takes it off.
+    Car* Spawn(const CarData& entry, const Ref<Node>& point, const Ref<Node>& platform) const;
 };
 
 }  // namespace forecourt
