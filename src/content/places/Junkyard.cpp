@@ -181,7 +181,7 @@ void Dirt(const Site& site) {
     Strew(site, from, to, 30, [](const Site& spot) { spot.Shade({}, {2 * spot.Luck(), .4f}, 3, .07f); });
     Strew(site.At({0, 0, -.5f}), from, to, 46, Offcut);
     props::Pebbles(site.At({.5f, 0, 0}), from, to, 110);
-    for (const Vec3& at : {Vec3(-3.4f, 0, -11), Vec3(4, 0, -18.5f), Vec3(14, 0, -25)})
+    for (const Vec3& at : {Vec3(-6.2f, 0, -8.5f), Vec3(4, 0, -18.5f), Vec3(14, 0, -25)})
         props::Puddle(site.At(at, at.z * 9), 1.2f);
 }
 
