@@ -1,5 +1,8 @@
 #include "game/cars/JunkyardCarManager.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/canvas/Label.h"
 #include "engine/scene/Node.h"
 #include "engine/system/Log.h"
@@ -18,8 +21,14 @@
 namespace forecourt {
 namespace {
 
-void SaveGame() {
-    if (GameSaver* saver = EventManager::Get().GameSaver()) saver->SaveGame();
+/// Saves the game with the mark that its reward was given, in one write.
+void SaveWithMark(std::string key, int value) {
+    if (GameSaver* saver = EventManager::Get().GameSaver()) {
+        saver->SetWithNextSave(std::move(key), value);
+        saver->SaveGame();
+    } else {
+        Preferences::SetInt(key, value);
+    }
 }
 
 }  // namespace
@@ -78,16 +87,14 @@ void JunkyardCarManager::SpawnCarrierTruck() {
 void JunkyardCarManager::OpenCase() {
     SetActive(carPlateform, true);
     if (!car || !car->StateOf<CarJunkRewardState>(Car::ID::junkreward).OnOpenCase()) return;
-    Preferences::SetInt(mySaveID, rewardCarGiven);
-    SaveGame();
+    SaveWithMark(mySaveID, rewardCarGiven);
     AdsManager::CustomEvent("Bughhati_unlocked_successfully");
 }
 
 void JunkyardCarManager::OpenCaseCarrierTruck() {
     SetActive(carrierTruckPlateform, true);
     if (!carrier || !carrier->StateOf<CarJunkRewardState>(Car::ID::junkreward).OnOpenCaseCarrierTruck()) return;
-    Preferences::SetInt(truckGivenKey, 1);
-    SaveGame();
+    SaveWithMark(std::string(truckGivenKey), 1);
     AdsManager::CustomEvent("CarrierTruck_unlocked_successfully");
 }
 
