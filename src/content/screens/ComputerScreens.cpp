@@ -6,6 +6,7 @@
 
 #include "content/screens/Canvases.h"
 #include "content/screens/CarScreens.h"
+#include "content/screens/CarrierTruckScreen.h"
 #include "content/screens/MoneyPages.h"
 #include "content/screens/TabletScreens.h"
 #include "content/screens/Theme.h"
@@ -16,6 +17,7 @@
 #include "engine/canvas/TextField.h"
 #include "engine/render/Overlay.h"
 #include "game/cars/CarDamagePanel.h"
+#include "game/cars/CarrierTruckUnlock.h"
 #include "game/cars/ShowCarPrice.h"
 #include "game/core/SkillData.h"
 #include "game/office/Computer.h"
@@ -44,6 +46,7 @@ constexpr int photoSlots = 3, galleryPhotos = 8, galleryColumns = 4;
 constexpr float gaugeRadius = 100, gaugeWidth = 30;
 
 constexpr const char* priceSkill = "showPrice";
+constexpr int carrierTruckID = 5;
 
 Widget Small(Wording wording = {}) { return WebText(std::move(wording)).FontSize(smallSize); }
 
@@ -73,26 +76,45 @@ Widget Link(PanelOpener& opener, int id, std::string name, std::string icon, con
             .Shadowed({.color = ink.WithAlpha(0.14f), .blur = 10, .offset = {0, 3}}));
 }
 
+/// A small teal tab beside the greeting, to the page where the carrier truck is earned with videos.
+Widget TruckTab(PanelOpener& opener) {
+    return OpensPage(opener, carrierTruckID,
+                     Clickable({Icon("local_shipping", 40).Tinted(paper),
+                                Column({Strong("truck_title").Tinted(paper).OneLine(smallSize),
+                                        Small("computer_truck_text").Tinted(paper.WithAlpha(.85f)).OneLine()})
+                                    .Gap(2)})
+                         .Named("carrier truck")
+                         .Padding({20, 10})
+                         .Gap(14)
+                         .AlignChildren(Align::Centre)
+                         .Background(video)
+                         .Rounded(controlRadius)
+                         .Shadowed({.color = ink.WithAlpha(0.14f), .blur = 10, .offset = {0, 3}}));
+}
+
 Widget HomePage(PanelOpener& opener) {
-    return WebPage("computer", "computer_home",
-                   {
-                       WebHeading("computer_greeting"),
-                       WebText("computer_greeting_text"),
-                       Row({Link(opener, 1, "site", "directions_car", "site_title", "computer_site_text", red),
-                            Link(opener, 2, "bank", "account_balance", "ui_bank", "computer_bank_text", video),
-                            Link(opener, 3, "taxes", "receipt_long", "ui_tax", "computer_tax_text", navy)})
-                           .Gap(padding)
-                           .AlignChildren(Align::Stretch),
-                       Row({Link(opener, 4, "tow slots", "local_shipping", "tow_title", "computer_tow_text",
-                                 Rgb(0xF4BB3C).Shaded(.8f)),
-                            Link(opener, PanelOpener::decorationID, "decoration", "weekend", "decoration_title",
-                                 "computer_decoration_text", web::green),
-                            Link(opener, PanelOpener::officeEditID, "build", "construction", "office_build_title",
-                                 "computer_office_build_text", Rgb(0xE07B39))})
-                           .Gap(padding)
-                           .AlignChildren(Align::Stretch),
-                   },
-                   navy);
+    return WebPage(
+        "computer", "computer_home",
+        {
+            Row({Column({WebHeading("computer_greeting"), WebText("computer_greeting_text")}).Width(0).Grow().Gap(6),
+                 TruckTab(opener)})
+                .Gap(padding)
+                .AlignChildren(Align::Centre),
+            Row({Link(opener, 1, "site", "directions_car", "site_title", "computer_site_text", red),
+                 Link(opener, 2, "bank", "account_balance", "ui_bank", "computer_bank_text", video),
+                 Link(opener, 3, "taxes", "receipt_long", "ui_tax", "computer_tax_text", navy)})
+                .Gap(padding)
+                .AlignChildren(Align::Stretch),
+            Row({Link(opener, 4, "tow slots", "local_shipping", "tow_title", "computer_tow_text",
+                      Rgb(0xF4BB3C).Shaded(.8f)),
+                 Link(opener, PanelOpener::decorationID, "decoration", "weekend", "decoration_title",
+                      "computer_decoration_text", web::green),
+                 Link(opener, PanelOpener::officeEditID, "build", "construction", "office_build_title",
+                      "computer_office_build_text", Rgb(0xE07B39))})
+                .Gap(padding)
+                .AlignChildren(Align::Stretch),
+        },
+        navy);
 }
 
 // The sale site's list
@@ -433,7 +455,8 @@ Widget ComputerWindow(Computer& computer, PanelOpener& opener) {
                       Stack({asPage(HomePage(opener)), asPage(Widget::RuledBy<Tablet_CarSaleSite>(CarSaleSite)),
                              asPage(Widget::RuledBy<BankPanel>(BankPage)),
                              asPage(Widget::RuledBy<Tablet_TaxPanel>(TaxPage)),
-                             asPage(Widget::RuledBy<OfficePanel>(TowSlotsPage))})
+                             asPage(Widget::RuledBy<OfficePanel>(TowSlotsPage)),
+                             asPage(Widget::RuledBy<CarrierTruckUnlock>(CarrierTruckPage))})
                           .Grow()
                           .Padding(gap),
                   })

@@ -11,6 +11,7 @@
 #include "game/cars/CarTrigger.h"
 #include "game/cars/Car_Driver.h"
 #include "game/cars/Car_SteerWheel.h"
+#include "game/cars/TruckLifterControl.h"
 #include "game/cars/VehicleDashboard.h"
 #include "game/core/EventManager.h"
 #include "game/core/KellHelper.h"
@@ -111,7 +112,15 @@ void CarSettings::EnterCar() {
     RigidBody* body = node.Get<RigidBody>();
     if (body) body->SetInterpolated(true).SetKinematic(false);
     VehicleController* controller = car->vehicleController;
-    if (IsCarrierTruck() && controller) controller->useFuelConsumption = false;
+    if (IsCarrierTruck()) {
+        // The cars on the decks go with the truck, fixed to it and out of everyone's way.
+        if (truckLifterControl) {
+            truckLifterControl->StopCarRightTrigger(false);
+            truckLifterControl->SetLowerFloorCars();
+            truckLifterControl->SetUpperFloorCars();
+        }
+        if (controller) controller->useFuelConsumption = false;
+    }
     if (IsInCarrierTruck) {
         if (controller) controller->SetEnabled(true);
         SetActive(car->wheelCollider, true);
@@ -128,7 +137,10 @@ void CarSettings::ExitCar() {
     KellHelper::SetActiveList(enterCarOpenObjects, false);
     ShowNodeOf(driver, false);
     RigidBody* body = car->GetNode().Get<RigidBody>();
-    if (IsCarrierTruck() && body) body->SetKinematic(true);
+    if (IsCarrierTruck()) {
+        if (truckLifterControl) truckLifterControl->StopCarRightTrigger(true);
+        if (body) body->SetKinematic(true);
+    }
     if (IsInCarrierTruck) {
         if (body) body->SetKinematic(true);
         SetActive(carRightClickTrigger, false);

@@ -13,6 +13,7 @@ class CarTrigger;
 class Car_Driver;
 class Car_SteerWheel;
 class Outline;
+class TruckLifterControl;
 
 /// The scene wiring of a car's template, and the visible side of buying, posting, entering and leaving it.
 class CarSettings final : public Behaviour {
@@ -43,6 +44,8 @@ public:
     Ref<Outline> outlinable, door;
     /// The guide drawn on the ground towards a destination.
     Ref<Node> pathDraw;
+    /// The carrier truck's decks, on the truck only.
+    Ref<TruckLifterControl> truckLifterControl;
     /// The car stands on the carrier truck.
     bool IsInCarrierTruck = false;
     bool IsInit = false;

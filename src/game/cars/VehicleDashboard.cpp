@@ -3,6 +3,8 @@
 #include "engine/canvas/Element.h"
 #include "engine/scene/Node.h"
 #include "game/cars/Car.h"
+#include "game/cars/CarSettings.h"
+#include "game/cars/TruckLifterControl.h"
 #include "kits/vehicle/VehicleController.h"
 
 namespace forecourt {
@@ -26,6 +28,17 @@ void VehicleDashboard::Init(Car& driven) {
     Show(NosSlider, carController->useNOS);
     Show(ABSImage, carController->ABS);
     Show(ESPImage, carController->ESP);
+}
+
+void VehicleDashboard::UpperFloorControl() { ControlFloor(true, isUpperFloorDown); }
+void VehicleDashboard::LowerFloorControl() { ControlFloor(false, isLowerFloorDown); }
+
+void VehicleDashboard::ControlFloor(bool isUpper, bool& isDown) {
+    TruckLifterControl* decks = car && car->carSettings ? car->carSettings->truckLifterControl.Get() : nullptr;
+    if (!decks) return;
+    // From where the ramp is, which a lever may have changed since.
+    isDown = !decks->IsFloorDown(isUpper);
+    isUpper ? decks->ControlUpperFloor(isDown) : decks->ControlLowerFloor(isDown);
 }
 
 }  // namespace forecourt

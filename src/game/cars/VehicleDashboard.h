@@ -16,10 +16,16 @@ public:
     Ref<VehicleController> carController;
     Ref<Element> ABSImage, ESPImage, nosButton, NosSlider, carUIBg;
     Ref<Element> upperFloorButton, lowerFloorButton;
-    /// Whether each deck of the carrier truck is let down.
+    /// Where the buttons last sent each ramp of the carrier truck.
     bool isUpperFloorDown = false, isLowerFloorDown = false;
 
     void Init(Car& car);
+    /// Lets the driven truck's ramp down, or raises it.
+    void UpperFloorControl();
+    void LowerFloorControl();
+
+private:
+    void ControlFloor(bool isUpper, bool& isDown);
 };
 
 }  // namespace forecourt

@@ -32,6 +32,15 @@ const Moment home("computer", [] {
     return Screenshot(AtTheDesk(player));
 });
 
+/// Three videos watched towards the carrier truck.
+const Moment truckCard("carrier-truck-card", [] {
+    Robot player(Afternoon().Preference("videoCounterTruck", 3));
+    AtTheDesk(player);
+    player.Press("carrier truck");
+    player.Wait(.5f);
+    return Screenshot(player);
+});
+
 const Moment form("post-form", [] {
     Robot player(Afternoon());
     SkillData::Find("showPrice").Unlock();
