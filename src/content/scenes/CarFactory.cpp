@@ -10,6 +10,7 @@
 #include "content/models/people/Townsperson.h"
 #include "content/models/props/Motoring.h"
 #include "content/scenes/CabinDials.h"
+#include "content/scenes/CarrierTruck.h"
 #include "content/sounds/CarSounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
@@ -69,17 +70,24 @@ VehicleLight::LightType TypeOf(const CarLamp& lamp) {
     return lamp.slot == CarSlot::LeftIndicators ? Type::IndicatorLeft : Type::IndicatorRight;
 }
 
+/// The box of the body above its wheels; for a truck, of its cab, as its decks are open.
+Bounds BodyBox(const CarShape& shape) {
+    const float back = shape.IsTruck() ? shape.length / 2 - shape.cab : -shape.length / 2;
+    return {{-shape.width / 2, shape.clearance, back}, {shape.width / 2, shape.height, shape.length / 2}};
+}
+
 /// The body's solid, and a trigger round it that the bays notice.
-void AddBodyColliders(Node& car, const CarShape& shape, Car& owner) {
-    const float bottom = shape.clearance, top = shape.height;
-    Node& solid = car.AddChild("body collider", Vec3(0, (bottom + top) / 2, 0));
+Node& AddBodyColliders(Node& car, const CarShape& shape, Car& owner) {
+    const Bounds box = BodyBox(shape);
+    Node& solid = car.AddChild("body collider");
     solid.SetLayer(layer::car);
-    solid.Add<Collider>(BoxShape{{shape.width, top - bottom, shape.length}});
+    solid.Add<Collider>(BoxShape{box.Size()}, box.Centre());
     owner.carCollider = solid;
 
-    Node& volume = car.AddChild("car trigger", Vec3(0, top / 2, 0));
+    Node& volume = car.AddChild("car trigger", Vec3(0, shape.height / 2, 0));
     volume.SetLayer(layer::ignoreRays);
-    volume.Add<Collider>(BoxShape{{shape.width, top, shape.length}}).SetTrigger(true);
+    volume.Add<Collider>(BoxShape{{shape.width, shape.height, shape.length}}).SetTrigger(true);
+    return solid;
 }
 
 void AddPanels(Car& car, const CarModel& model) {
@@ -138,8 +146,10 @@ void AddDoors(Node& car, const CarShape& shape, const CarModel& model, CarSettin
     // Round the whole body, a little proud of it, so that the view ray meets it before the solid wherever the player
     // looks at an owned car; the door stands out further and answers first. It is on while the car can be entered.
     constexpr float proud = .05f;
-    Node& aim = car.AddChild("car menu", axis::up * (shape.height / 2));
-    aim.Add<Collider>(BoxShape{Vec3(shape.width, shape.height, shape.length) + 2 * proud}).SetTrigger(true);
+    Bounds box = BodyBox(shape);
+    box.min.y = 0;
+    Node& aim = car.AddChild("car menu", box.Centre());
+    aim.Add<Collider>(BoxShape{box.Size() + 2 * proud}).SetTrigger(true);
     aim.Add<CarRightClickTrigger>();
     aim.SetActive(false);
     settings.carRightClickTrigger = aim;
@@ -211,7 +221,7 @@ void Assemble(Node& node, const CarData& entry) {
     car.backUpCarData = &entry;
     AddPanels(car, model);
     AddLamps(car, model, cabin);
-    AddBodyColliders(node, shape, car);
+    Node& solid = AddBodyColliders(node, shape, car);
 
     Node& wiring = node.AddChild("settings");
     auto& settings = wiring.Add<CarSettings>();
@@ -245,6 +255,7 @@ void Assemble(Node& node, const CarData& entry) {
     AddDoors(node, shape, model, settings);
     AddSeller(node, shape, model, settings);
     AddPlatesAndWheels(model);
+    if (shape.IsTruck()) AddCarrierDecks(node, solid, shape, model, settings);
     node.Add<CarBody>();
 }
 

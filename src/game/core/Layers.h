@@ -20,6 +20,9 @@ inline constexpr int interaction = 8;
 inline constexpr int car = 11;
 /// The screen of the tablet in hand, which the pointing hand's ray looks for.
 inline constexpr int tabletScreen = 12;
+/// Ground that wheels stand on and a car's body passes through: the carrier truck's decks and ramps, whose edges would
+/// otherwise catch a car's underside.
+inline constexpr int wheelsOnly = 13;
 inline constexpr int people = 16;
 /// Hills, clouds and landmarks, drawn at any distance.
 inline constexpr int backdrop = 30;

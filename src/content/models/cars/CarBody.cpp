@@ -620,15 +620,32 @@ SharedMesh DeckMesh(const CarShape& truck, bool isUpper, CarDetail detail) {
     return pen.Build();
 }
 
-SharedMesh RampMesh(CarDetail detail) {
+TruckRamp RampOf(const CarShape& truck, bool isUpper) {
+    const TruckDecks decks = DecksOf(truck);
+    // Steeper than this, a car's wheels spin on the upper one.
+    constexpr float lowerLength = 3.6f, upperLength = 8.4f;
+    const float length = isUpper ? upperLength : lowerLength, height = isUpper ? decks.upper : decks.lower;
+    return {length, glm::degrees(std::asin(height / length))};
+}
+
+Vec3 StowedRamp(const TruckDecks& decks, float length) {
+    // Just under the deck's plate and its edges.
+    constexpr float belowTheDeck = .1f;
+    return {0, -belowTheDeck, decks.back + length};
+}
+
+SharedMesh RampMesh(float length, CarDetail detail) {
+    constexpr float apart = .68f, halfWidth = .34f;
     MeshBuilder pen;
-    pen.Ink(Rgb(0x5a6068)).Box({-.34f, -.04f, -rampLength}, {.34f, 0, 0});
-    if (detail == CarDetail::Near) {
+    pen.Mirrored([&] {
+        const float inner = apart - halfWidth, outer = apart + halfWidth;
+        pen.Ink(Rgb(0x5a6068)).Box({inner, -.04f, -length}, {outer, 0, 0});
+        if (detail != CarDetail::Near) return;
         pen.Ink(Rgb(0x484d54));
-        for (float z = -rampLength + .1f; z < -.1f; z += .25f) pen.Flat({-.32f, z}, {.32f, z + .05f}, .004f);
+        for (float z = -length + .1f; z < -.1f; z += .25f) pen.Flat({inner + .02f, z}, {outer - .02f, z + .05f}, .004f);
         pen.Ink(palette::yellow);
-        for (const float x : {-.34f, .3f}) pen.Box({x, -.04f, -rampLength}, {x + .04f, .05f, 0});
-    }
+        for (const float x : {inner, outer - .04f}) pen.Box({x, -.04f, -length}, {x + .04f, .05f, 0});
+    });
     return pen.Build();
 }
 

@@ -59,9 +59,19 @@ TruckDecks DecksOf(const CarShape& truck);
 /// A deck of a truck, from its node: level at y = 0, between its front and its back. The lower one has ramps at the
 /// back, drawn apart so that they can fold.
 SharedMesh DeckMesh(const CarShape& truck, bool isUpper, CarDetail detail);
-/// A ramp hinged at its node and reaching back along -z. Turned about x by a negative angle it tips down, and meets
-/// the road at asin(height of the deck / `rampLength`).
-SharedMesh RampMesh(CarDetail detail);
-inline constexpr float rampLength = 1.6f;
+/// The ramp of a deck, which slides out from under the deck's back and tips down until its end meets the road. The
+/// lower deck's is short; the upper deck's is long, so that a car can still climb it.
+struct TruckRamp {
+    float length;
+    /// Degrees below level, once it is down.
+    float slope;
+};
+TruckRamp RampOf(const CarShape& truck, bool isUpper);
+/// Where a deck's ramps lie slid in under it, in the deck's space. Let down, they move back by their length and up to
+/// the deck's level, with their hinge at its back, and tip down by their slope.
+Vec3 StowedRamp(const TruckDecks& decks, float length);
+/// A pair of ramps, for a car's wheels on either side, hinged at its node and reaching back along -z. Turned about x
+/// by a negative angle it tips down.
+SharedMesh RampMesh(float length, CarDetail detail);
 
 }  // namespace forecourt

@@ -57,7 +57,7 @@ struct CarMeshes {
     std::array<Vec3, panelCount> dentSpots;
     CarLampSpots lamps;
     /// Only for a truck.
-    SharedMesh lowerDeck, upperDeck, lowerDeckFar, upperDeckFar, ramp;
+    SharedMesh lowerDeck, upperDeck, lowerDeckFar, upperDeckFar, lowerRamp, upperRamp;
 };
 
 /// A dent goes to the panel's own point that is nearest its middle.
@@ -94,7 +94,8 @@ const CarMeshes& MeshesOf(const CarShape& shape) {
         meshes->upperDeck = DeckMesh(shape, true, CarDetail::Near);
         meshes->lowerDeckFar = DeckMesh(shape, false, CarDetail::Far);
         meshes->upperDeckFar = DeckMesh(shape, true, CarDetail::Far);
-        meshes->ramp = RampMesh(CarDetail::Near);
+        meshes->lowerRamp = RampMesh(RampOf(shape, false).length, CarDetail::Near);
+        meshes->upperRamp = RampMesh(RampOf(shape, true).length, CarDetail::Near);
     }
     return *made.emplace_back(shape, std::move(meshes)).second;
 }
@@ -145,15 +146,18 @@ void AddDecks(Node& node, CarModel& model, const CarShape& shape, const CarMeshe
         shown.Add<MeshRenderer>(near).AddDetailLevel(far, farFrom);
         return shown;
     };
-    Node& lower = deck("lower deck", decks.lower, meshes.lowerDeck, meshes.lowerDeckFar);
+    // Each deck's ramps lie slid in under it until the truck unloads.
+    const auto ramps = [&](Node& onDeck, bool isUpper, const SharedMesh& mesh) -> Node& {
+        const float length = RampOf(shape, isUpper).length;
+        Node& pair = onDeck.AddChild(isUpper ? "upper ramps" : "lower ramps", StowedRamp(decks, length));
+        for (const float side : {-1.f, 1.f}) pair.AddChild(side < 0 ? "ramp L" : "ramp R");
+        pair.Add<MeshRenderer>(mesh).viewDistance = farFrom * 2;
+        return pair;
+    };
+    model.lowerDeck = deck("lower deck", decks.lower, meshes.lowerDeck, meshes.lowerDeckFar);
     model.upperDeck = deck("upper deck", decks.upper, meshes.upperDeck, meshes.upperDeckFar);
-    model.lowerDeck = lower;
-    for (const float side : {-1.f, 1.f}) {
-        Node& ramp = lower.AddChild(side < 0 ? "ramp L" : "ramp R", Vec3(side * .68f, 0, decks.back));
-        // Folded up against the back until the truck unloads.
-        ramp.SetLocalEuler({75, 0, 0});
-        ramp.Add<MeshRenderer>(meshes.ramp).viewDistance = farFrom * 2;
-    }
+    model.lowerRamps = ramps(*model.lowerDeck, false, meshes.lowerRamp);
+    model.upperRamps = ramps(*model.upperDeck, true, meshes.upperRamp);
 }
 
 }  // namespace

@@ -48,9 +48,10 @@ struct CarModel {
     std::array<Ref<Node>, 2> plates;
     /// Head L and R, brake L and R, reverse L and R, then the indicators FL, FR, BL and BR.
     std::vector<CarLamp> lamps;
-    /// A truck's, which may be moved up and down; empty for a car. The lower one holds the ramps "ramp L" and
-    /// "ramp R", which fold about their x.
+    /// A truck's, which may be moved up and down; empty for a car.
     Ref<Node> lowerDeck, upperDeck;
+    /// Under each deck, its pair of ramps "ramp L" and "ramp R", slid in. See `StowedRamp`.
+    Ref<Node> lowerRamps, upperRamps;
     /// Beside the driver's door on the left, on the ground.
     Ref<Node> exitPoint;
     /// The middle of the car, at half its height, for a camera that circles it.
