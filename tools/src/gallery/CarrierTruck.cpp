@@ -25,3 +25,10 @@ const Moment truck("carrier-truck", [] {
 
 }  // namespace
 }  // namespace forecourt
+namespace forecourt {
+const Moment lotTop("zz-lot-top", [] {
+    const Vec3 spot = plan::origin + plan::dealership.ToTown({0, 0, -20});
+    Robot player(SavedGame().Clock(12).OwnedCar("Delivery CarrierTruck", plan::origin + plan::dealership.ToTown({4, 0, -10}), plan::east));
+    return ViewFrom(player, spot + Vec3(0, 60, -0.1f), spot, 60);
+});
+}

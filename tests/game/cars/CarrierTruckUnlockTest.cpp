@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "content/places/TownPlan.h"
+#include "engine/system/Preferences.h"
+#include "support/Robot.h"
+
+namespace forecourt {
+namespace {
+
+TEST(CarrierTruckUnlock, NineVideosLeaveTheTruckLockedAndTheTenthUnlocksIt) {
+    Robot player(SavedGame().Preference("videoCounterTruck", 8).At(plan::InOffice({-3, 0, 3.5f})));
+    player.WalkToAndUse("office computer");
+    player.Press("carrier truck");
+    EXPECT_TRUE(player.Reads("8/10"));
+    player.Press("get carrier truck");
+    player.Press("carrier truck video");
+    player.WatchVideo();
+    EXPECT_TRUE(player.Reads("9/10"));
+    EXPECT_TRUE(player.Shows("truck lock"));
+    EXPECT_FALSE(player.Shows("truck claimed"));
+    EXPECT_EQ(Preferences::GetInt("CarrierTruckUnlock"), 0);
+
+    player.Wait(2.5f);
+    player.Press("carrier truck video");
+    player.WatchVideo();
+    EXPECT_EQ(Preferences::GetInt("CarrierTruckUnlock"), 1);
+    EXPECT_EQ(Preferences::GetInt("videoCounterTruck"), 10);
+    EXPECT_TRUE(player.Reads("The carrier truck is yours"));
+    EXPECT_TRUE(player.Shows("truck claimed"));
+    EXPECT_FALSE(player.Shows("truck lock"));
+    EXPECT_FALSE(player.Shows("truck offer"));
+    EXPECT_FALSE(player.CanPress("get carrier truck"));
+}
+
+}  // namespace
+}  // namespace forecourt
