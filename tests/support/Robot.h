@@ -84,6 +84,8 @@ public:
     /// Runs there by the shortest way, opening the doors on it.
     void WalkTo(Vec3 goal, float nearEnough = .4f);
     void WalkTo(std::string_view point);
+    /// Walks straight there, where no path leads: up a ramp onto a truck's deck, say.
+    void WalkStraightTo(Vec3 goal, float nearEnough = .4f);
     void LookAt(Vec3 point);
     /// Aims at it and presses the interact key.
     void Use(std::string_view thing);

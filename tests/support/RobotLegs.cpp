@@ -130,6 +130,14 @@ void Robot::WalkTo(Vec3 goal, float nearEnough) {
 
 void Robot::WalkTo(std::string_view point) { WalkTo(FindThing(point).Position()); }
 
+void Robot::WalkStraightTo(Vec3 goal, float nearEnough) {
+    WalkStraightTo(goal, [&] { return glm::length(Flat(goal - Position())) < nearEnough; });
+    Release(forwardKey);
+    Release(asideKey);
+    Release(runKey);
+    Wait(.1f);
+}
+
 void Robot::Use(std::string_view thing) { Use(FindThing(thing)); }
 
 void Robot::Use(const Node& thing) {

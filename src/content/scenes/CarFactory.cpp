@@ -133,14 +133,17 @@ void AddLamps(Car& car, const CarModel& model, const Cabin& cabin) {
 
 void AddDoors(Node& car, const CarShape& shape, const CarModel& model, CarSettings& settings) {
     // The whole of the driver's door and its window, standing out of the body's solid
-    // box, so that wherever a player looks at the door, it is the door that answers.
+    // box, so that wherever a player looks at the door, it is the door that answers. Its top stands above the roof,
+    // for one who reaches it from behind, where there is no room beside it: on a truck's deck.
     constexpr Vec3 doorSize{.4f, 1.1f, 1.3f};
-    constexpr float aboveHandle = .2f, aheadOfHandle = .1f, intoTheBody = .05f;
+    constexpr float aboveHandle = .2f, aheadOfHandle = .1f, intoTheBody = .05f, aboveTheRoof = .2f;
     const Vec3 handle = model.door->LocalPosition();
     Node& door = car.AddChild("enter door", {-shape.width / 2 - doorSize.x / 2 + intoTheBody, handle.y + aboveHandle,
                                              handle.z + aheadOfHandle});
     door.SetLayer(layer::interaction);
-    door.Add<Collider>(BoxShape{doorSize}).SetTrigger(true);
+    const float foot = -doorSize.y / 2,
+                top = std::max(doorSize.y / 2, shape.height + aboveTheRoof - door.LocalPosition().y);
+    door.Add<Collider>(BoxShape{{doorSize.x, top - foot, doorSize.z}}, axis::up * ((foot + top) / 2)).SetTrigger(true);
     settings.enterDoor = door.Add<CarDoorTrigger>();
 
     // Round the whole body, a little proud of it, so that the view ray meets it before the solid wherever the player

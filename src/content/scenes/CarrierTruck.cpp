@@ -38,7 +38,8 @@ struct DeckMotions {
 /// Slides the ramps out from under the deck, then tips them down; and back.
 AnimatorController RampMotion(const CarShape& truck, bool isUpper) {
     const TruckRamp ramp = RampOf(truck, isUpper);
-    const Vec3 out{0, -StowedRamp(DecksOf(truck), ramp.length).y, -ramp.length}, tipped{-ramp.slope, 0, 0};
+    const Vec3 stowed = StowedRamp(truck, isUpper), out{0, -stowed.y, DecksOf(truck).back - stowed.z};
+    const Vec3 tipped{-ramp.slope, 0, 0};
     const std::string own = AnimatorController::ownNode;
     AnimatorController motion;
     motion.joints = {own};
@@ -83,7 +84,7 @@ void AddFrameSolids(Node& solid, const CarShape& truck) {
     const float x = truck.width / 2 - .06f;
     SolidBox(solid, "frame", {-x, truck.clearance, -truck.length / 2},
              {x, decks.lower - plateThickness - .04f, decks.front});
-    const float front = truck.length / 2 - .25f, top = decks.upper + railHeight;
+    const float front = UpperDeckFront(truck), top = decks.upper + railHeight;
     for (const float side : {-1.f, 1.f})
         SolidBox(solid, side < 0 ? "rail L" : "rail R", {side * x, decks.upper, decks.back},
                  {side * (x - railThickness), top, front});
@@ -147,7 +148,7 @@ void AddCarrierDecks(Node& truck, Node& solid, const CarShape& shape, const CarM
     Physics::SetLayersCollide(layer::wheelsOnly, layer::car, false);
     DeckMotions& motions = PerRun<DeckMotions>();
     const TruckDecks decks = DecksOf(shape);
-    const float upperFront = shape.length / 2 - .25f;
+    const float upperFront = UpperDeckFront(shape);
     AddFrameSolids(solid, shape);
     AddPlate(*model.lowerDeck, shape, decks.front);
     AddPlate(*model.upperDeck, shape, upperFront);

@@ -601,7 +601,7 @@ Vec3 PlateSpot(const CarShape& shape, float end) {
 SharedMesh DeckMesh(const CarShape& truck, bool isUpper, CarDetail detail) {
     const TruckDecks decks = DecksOf(truck);
     const bool isNear = detail == CarDetail::Near;
-    const float front = isUpper ? truck.length / 2 - .25f : decks.front, back = decks.back;
+    const float front = isUpper ? UpperDeckFront(truck) : decks.front, back = decks.back;
     const float x = truck.width / 2 - .06f;
     MeshBuilder pen;
     pen.Mirrored([&] {
@@ -623,16 +623,20 @@ SharedMesh DeckMesh(const CarShape& truck, bool isUpper, CarDetail detail) {
 TruckRamp RampOf(const CarShape& truck, bool isUpper) {
     const TruckDecks decks = DecksOf(truck);
     // Steeper than this, a car's wheels spin on the upper one.
-    constexpr float lowerLength = 3.6f, upperLength = 8.4f;
+    constexpr float lowerLength = 3.6f, upperLength = 10.6f;
     const float length = isUpper ? upperLength : lowerLength, height = isUpper ? decks.upper : decks.lower;
     return {length, glm::degrees(std::asin(height / length))};
 }
 
-Vec3 StowedRamp(const TruckDecks& decks, float length) {
-    // Just under the deck's plate and its edges.
-    constexpr float belowTheDeck = .1f;
-    return {0, -belowTheDeck, decks.back + length};
+Vec3 StowedRamp(const CarShape& truck, bool isUpper) {
+    // Just under the deck's plate and its edges; one longer than its deck stands out at the back.
+    constexpr float belowTheDeck = .1f, shortOfTheFront = .15f;
+    const TruckDecks decks = DecksOf(truck);
+    const float front = (isUpper ? UpperDeckFront(truck) : decks.front) - shortOfTheFront;
+    return {0, -belowTheDeck, std::min(decks.back + RampOf(truck, isUpper).length, front)};
 }
+
+float UpperDeckFront(const CarShape& truck) { return truck.length / 2 - .25f; }
 
 SharedMesh RampMesh(float length, CarDetail detail) {
     constexpr float apart = .68f, halfWidth = .34f;

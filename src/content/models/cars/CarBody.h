@@ -67,9 +67,11 @@ struct TruckRamp {
     float slope;
 };
 TruckRamp RampOf(const CarShape& truck, bool isUpper);
-/// Where a deck's ramps lie slid in under it, in the deck's space. Let down, they move back by their length and up to
-/// the deck's level, with their hinge at its back, and tip down by their slope.
-Vec3 StowedRamp(const TruckDecks& decks, float length);
+/// Where the hinge of a deck's ramps lies while they are slid in under it, in the deck's space. Let down, they slide
+/// back and up to the deck's level, with their hinge at its back, and tip down by their slope.
+Vec3 StowedRamp(const CarShape& truck, bool isUpper);
+/// The upper deck reaches out over the cab.
+float UpperDeckFront(const CarShape& truck);
 /// A pair of ramps, for a car's wheels on either side, hinged at its node and reaching back along -z. Turned about x
 /// by a negative angle it tips down.
 SharedMesh RampMesh(float length, CarDetail detail);

@@ -148,8 +148,7 @@ void AddDecks(Node& node, CarModel& model, const CarShape& shape, const CarMeshe
     };
     // Each deck's ramps lie slid in under it until the truck unloads.
     const auto ramps = [&](Node& onDeck, bool isUpper, const SharedMesh& mesh) -> Node& {
-        const float length = RampOf(shape, isUpper).length;
-        Node& pair = onDeck.AddChild(isUpper ? "upper ramps" : "lower ramps", StowedRamp(decks, length));
+        Node& pair = onDeck.AddChild(isUpper ? "upper ramps" : "lower ramps", StowedRamp(shape, isUpper));
         for (const float side : {-1.f, 1.f}) pair.AddChild(side < 0 ? "ramp L" : "ramp R");
         pair.Add<MeshRenderer>(mesh).viewDistance = farFrom * 2;
         return pair;
