@@ -93,6 +93,7 @@ TEST(Play, CarrierTruck) {
     player.WalkToAndUse("lower deck lever");
     player.Wait(2);
     player.GetInto(lower);
+    EXPECT_FALSE(player.Shows("lower deck")) << "only the truck has deck buttons";
     player.DriveThrough({Town(truckX - 12, eastbound), Town(truckX + 1, eastbound)}, 8);
     player.StopCar();
     player.GetOut();
@@ -116,18 +117,21 @@ TEST(Play, CarrierTruck) {
 
     // A lap of the ring road, and a stop in the other lane, facing back the way it came.
     player.GetInto(truck);
+    EXPECT_TRUE(player.Shows("upper deck") && player.Shows("lower deck"));
     player.DriveThrough(RingRoadLap(), 14);
     player.DriveTo(Town(truckX, westbound), 10);
     player.StopCar();
     EXPECT_LT(glm::distance(OnTruck(lower, truck), lowerPlace), .05f) << "the lower car rode along";
     EXPECT_LT(glm::distance(OnTruck(upper, truck), upperPlace), .05f) << "the upper car rode along";
+    // The lower ramp from the cab, the upper one with its lever.
+    player.Press("lower deck");
     player.GetOut();
+    EXPECT_FALSE(player.Shows("lower deck"));
 
-    // Both ramps down, and both cars driven off backwards, the lower one further.
+    // Both cars driven off backwards, the lower one further.
     const auto behind = [&](float metres, float up = 0) {
         return truck.GetNode().ToWorld({0, up, -deckBack - metres});
     };
-    player.WalkToAndUse("lower deck lever");
     player.WalkToAndUse("upper deck lever");
     player.Wait(2);
     player.GetInto(lower);

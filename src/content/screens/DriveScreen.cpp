@@ -98,6 +98,25 @@ Widget Dashboard(DrivePanel& panel) {
         .Bind(panel.carUIBg);
 }
 
+/// Above the dials, the carrier truck's ramps: each button lets its deck's ramp down, or raises it.
+Widget Decks(DrivePanel& panel) {
+    constexpr float aboveTheDials = 330;
+    const auto deck = [&panel](bool isUpper) {
+        return SecondaryButton(isUpper ? "vertical_align_top" : "vertical_align_bottom",
+                               isUpper ? "drive_upper_deck" : "drive_lower_deck",
+                               [&panel, isUpper] { panel.ControlFloor(isUpper); })
+            .Named(isUpper ? "upper deck" : "lower deck")
+            .Unfocusable()
+            .Hidden()
+            .Bind(isUpper ? panel.upperFloorButton : panel.lowerFloorButton);
+    };
+    return Column({deck(true), deck(false)})
+        .Named("decks")
+        .At(anchor::bottomRight, {-theme::margin, -aboveTheDials})
+        .Gap(theme::gap)
+        .AlignChildren(Align::Stretch);
+}
+
 Widget Keys(DrivePanel& panel) {
     const std::pair<const char*, const char*> keys[] = {{"Car/Start/Stop Engine", "drive_engine"},
                                                         {"Car/ExitCar", "drive_exit"},
@@ -128,6 +147,7 @@ Widget DriveScreen(DrivePanel& panel) {
     panel.dimColor = theme::quiet.WithAlpha(.3f);
     return Stack({
                      Dashboard(panel),
+                     Decks(panel),
                      Pill({Glyph("block", theme::bad), BodyText("drive_not_usable")})
                          .Named("not usable")
                          .At(anchor::top, {0, 160})

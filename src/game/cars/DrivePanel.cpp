@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/canvas/Element.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
 #include "engine/input/Actions.h"
@@ -62,7 +63,13 @@ DrivePanel::DrivePanel() {
 
 void DrivePanel::Init(Car& driven) {
     car = driven;
-    if (driven.vehicleDashboard) driven.vehicleDashboard->Init(driven);
+    for (const Ref<Element>& deck : {upperFloorButton, lowerFloorButton})
+        if (deck) deck->SetActive(false);
+    if (VehicleDashboard* dashboard = driven.vehicleDashboard) {
+        dashboard->upperFloorButton = upperFloorButton;
+        dashboard->lowerFloorButton = lowerFloorButton;
+        dashboard->Init(driven);
+    }
     if (driven.vehicleController) Init(*driven.vehicleController);
 }
 
@@ -73,6 +80,12 @@ void DrivePanel::Init(VehicleController& driven) {
     ShowKeys(/*always=*/true);
     Show(DashboardReading::Of(driven, Time::Now()));
     Open();
+}
+
+void DrivePanel::ControlFloor(bool isUpper) {
+    VehicleDashboard* dashboard = car ? car->vehicleDashboard.Get() : nullptr;
+    if (!dashboard) return;
+    isUpper ? dashboard->UpperFloorControl() : dashboard->LowerFloorControl();
 }
 
 void DrivePanel::Show(const DashboardReading& reading) {

@@ -64,6 +64,8 @@ public:
     Ref<Element> speedNeedle, rpmNeedle;
     /// Tell-tales, lit or dim.
     Ref<Element> leftIndicator, rightIndicator, lowBeam, highBeam, engineLight;
+    /// The carrier truck's buttons that let each deck's ramp down and raise it, which its dashboard shows.
+    Ref<Element> upperFloorButton, lowerFloorButton;
     Color litColor, dimColor, beamColor;
     std::vector<DriveKeyPrompt> prompts;
 
@@ -73,6 +75,8 @@ public:
     void Show(const DashboardReading& reading);
     /// The nitrous button held down or let go.
     void HoldNos(bool held);
+    /// A deck button of the driven truck pressed.
+    void ControlFloor(bool isUpper);
     void Close() override {}
     void Back() override {}
 
