@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "content/places/TownPlan.h"
+#include "engine/scene/Node.h"
 #include "engine/system/Preferences.h"
+#include "game/cars/Car.h"
+#include "game/cars/JunkyardCarManager.h"
+#include "game/core/EventManager.h"
+#include "game/office/Office.h"
 #include "support/Robot.h"
 
 namespace forecourt {
 namespace {
 
-TEST(CarrierTruckUnlock, NineVideosLeaveTheTruckLockedAndTheTenthUnlocksIt) {
+TEST(CarrierTruckUnlock, NineVideosLeaveTheTruckLockedAndTheTenthUnlocksItForTheJunkyardToHandOver) {
     Robot player(SavedGame().Preference("videoCounterTruck", 8).At(plan::InOffice({-3, 0, 3.5f})));
     player.WalkToAndUse("office computer");
     player.Press("carrier truck");
@@ -30,6 +35,17 @@ TEST(CarrierTruckUnlock, NineVideosLeaveTheTruckLockedAndTheTenthUnlocksIt) {
     EXPECT_FALSE(player.Shows("truck lock"));
     EXPECT_FALSE(player.Shows("truck offer"));
     EXPECT_FALSE(player.CanPress("get carrier truck"));
+
+    // Made at the junkyard, on show for a while, then the player's.
+    const auto ownsTruck = [] {
+        return std::ranges::any_of(EventManager::OfficeEvents().Office()->allCars, [](const Ref<Car>& car) {
+            return car && car->GetNode().name.find("CarrierTruck") != std::string::npos;
+        });
+    };
+    EXPECT_FALSE(ownsTruck());
+    player.Wait(JunkyardCarManager::showSeconds - .5f);
+    EXPECT_FALSE(ownsTruck());
+    player.WaitUntil("the truck to be handed over", ownsTruck, 1);
 }
 
 }  // namespace
