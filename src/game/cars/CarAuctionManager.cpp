@@ -206,6 +206,7 @@ void CarAuctionManager::OnUpdate() {
             if (!tmpGroups.empty()) BringIn(tmpGroups, inGroup);
         }
     }
+    ReleaseDrivenOff();
     if (!isCarStart) return;
     if (tmpWaitNewBidTime > aiBindTime) NewBid(Random().Range(bidValues[0], bidValues[0] + 1), false);
     if (tmpWaitNewBidTime > waitNewBidTime) {
@@ -213,6 +214,18 @@ void CarAuctionManager::OnUpdate() {
     } else {
         tmpWaitNewBidTime += Time::Delta();
         if (panel) panel->UpdateTimeBar();
+    }
+}
+
+void CarAuctionManager::ReleaseDrivenOff() {
+    // A won car is kept at its collection bay only while it still stands on show: once the player has taken it, it
+    // is saved where it is.
+    for (const Ref<AuctionRoom>& room : rooms) {
+        if (!room->isWinPlayer || !room->car || room->car->restingPlace != room->carExitPoint) continue;
+        Car& car = *room->car;
+        const bool shown =
+            room->carShowPoint && glm::distance(car.GetNode().Position(), room->carShowPoint->Position()) < drivenOff;
+        if (car.carStates.inCar || !shown) car.restingPlace = nullptr;
     }
 }
 
@@ -343,12 +356,14 @@ void CarAuctionManager::EndCarAuction() {
     if (room && isLastBidPlayer && room->car) {
         // The car is the player's from the hammer on: a game saved before the sale ends keeps it, standing where it
         // is to be collected.
-        room->isWinPlayer = true;
-        room->buyPrice = currentValue;
-        CashManager::AddCash(-room->buyPrice);
         Car& car = *room->car;
-        car.StateOf<CarAuctionState>(Car::ID::Auction).OnBuy(room->buyPrice);
-        car.restingPlace = room->carExitPoint;
+        if (car.StateOf<CarAuctionState>(Car::ID::Auction).OnBuy(currentValue)) {
+            room->isWinPlayer = true;
+            room->buyPrice = currentValue;
+            CashManager::AddCash(-room->buyPrice);
+            car.restingPlace = room->carExitPoint;
+            AdsManager::CustomEvent(fmt::format("{}_{}_Car_Buy", NameOf(car.carData.brand), car.carData.model));
+        }
     }
     if (roomIndex + 1 >= static_cast<int>(std::min(rooms.size(), auctionCarsData.size()))) return EndAuction();
     ++roomIndex;
@@ -386,7 +401,6 @@ void CarAuctionManager::GetCarsFromAuction() {
                 car.GetNode().SetPose(room->carExitPoint->GetPose());
             }
             if (car.restingPlace == room->carExitPoint) car.restingPlace = nullptr;
-            AdsManager::CustomEvent(fmt::format("{}_{}_Car_Buy", NameOf(car.carData.brand), car.carData.model));
             room->car = nullptr;
         }
         if (room->door) {

@@ -126,6 +126,7 @@ private:
     void ShowHudLine();
     void RefreshPanel() const;
     void RefreshBids() const;
+    void ReleaseDrivenOff();
     void BringIn(std::vector<Ref<Node>>& from, std::vector<Ref<Node>>& into);
     void FadeTo(const Ref<AudioSource>& source, float volume, float seconds);
     void PlayIfSitting(const Ref<AudioSource>& source) const;

@@ -70,7 +70,8 @@ bool CarBuyableState::TakeOver(float v, Car::ID from) {
     }
     EventManager::OfficeEvents().BuyCar(car);
     if (paid) EventManager::Get().InteractTutorialItem(TutorialID::BuyCar);
-    ShowPlayer(true);
+    // A reward is handed over while the player walks; a car knocked down at the auction may find them driving.
+    if (from != Car::ID::Auction) ShowPlayer(true);
     car.CarCircleMenu().Bind();
     car.SetCarState(Car::ID::Idle);
     return true;

@@ -1,5 +1,6 @@
 #include "game/core/GameSaver.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "engine/App.h"
@@ -70,7 +71,6 @@ void GameSaver::OnQuitting() {
         lastSaveFrame = -1;
         SaveGame();
     }
-    if (unsavedReward > 0) Preferences::SetFloat(rewardKey, unsavedReward);
 }
 
 void GameSaver::LoadGame() {
@@ -79,10 +79,10 @@ void GameSaver::LoadGame() {
     saveables = FindSaveables();
     Start(Load());
 
+    // What was earned outside the town is paid in now, and taken off the preferences only by the save that holds it.
     unsavedReward = Preferences::GetFloat(rewardKey);
     if (unsavedReward <= 0) return;
     CashManager::AddCash(unsavedReward);
-    Preferences::SetFloat(rewardKey, 0);
 }
 
 Routine GameSaver::Load() {
@@ -177,6 +177,8 @@ Routine GameSaver::Save() {
     }
     data.saveDate = Host::Current().ShortDate(std::chrono::floor<std::chrono::days>(Time::Wall().Local()));
     data.firstLogin = 1;
+    if (unsavedReward > 0)
+        Preferences::SetFloat(rewardKey, std::max(0.f, Preferences::GetFloat(rewardKey) - unsavedReward));
     unsavedReward = 0;
     for (const auto& [key, value] : writesAlong | std::views::take(writesTaken)) Preferences::SetInt(key, value);
     writesAlong.erase(writesAlong.begin(), writesAlong.begin() + static_cast<std::ptrdiff_t>(writesTaken));

@@ -6,6 +6,7 @@
 #include "engine/system/Preferences.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameData.h"
+#include "game/core/GameSaver.h"
 #include "game/core/Report.h"
 #include "game/ui/UI_Manager.h"
 #include "kits/localization/Localization.h"
@@ -63,8 +64,12 @@ void SkillManager::AddSkillPoint(int points) {
 }
 
 void SkillManager::AddSkillPointNew() {
-    SetSkillPoints(skillPoint + std::clamp(Preferences::GetInt("DailySkill"), 0, largestCount));
+    const int waiting = std::clamp(Preferences::GetInt("DailySkill"), 0, largestCount);
+    SetSkillPoints(skillPoint + waiting);
     Preferences::SetInt("DailySkill", 0);
+    // The points and the emptied prize are written together, so that no other write can keep one without the other.
+    if (waiting > 0)
+        if (GameSaver* saver = EventManager::Get().GameSaver()) saver->SaveGame();
 }
 
 void SkillManager::SetSkillPoints(int points) {

@@ -33,9 +33,8 @@ void RustObject::OnUpdate() {
     bool lit = false;
     if (JunkyardCarManager::SmashedCars() < JunkyardCarManager::carsToSmash) {
         const PlayerInventory* inventory = EventManager::PlayerEvents().Inventory();
-        const bool hammerInHand =
-            inventory && inventory->hammerCount == 1 && inventory->currentItemID == PlayerInventory::HammerItem;
-        lit = hammerInHand || isPointedOut;
+        // Once the player has a hammer, the cars still to smash stand out in the yard.
+        lit = (inventory && inventory->hammerCount == 1) || isPointedOut;
     }
     if (outlinable->IsEnabled() != lit) outlinable->SetEnabled(lit);
 }

@@ -12,6 +12,7 @@
 #include "game/cars/PoolManager.h"
 #include "game/core/CashManager.h"
 #include "game/core/EventManager.h"
+#include "game/monetization/AdsManager.h"
 #include "kits/localization/Localization.h"
 
 namespace forecourt {
@@ -209,6 +210,27 @@ TEST(Auction, ThePlayerBidsOnlyOnAnotherBidAndPaysAtTheHammerForWhatIsHandedOver
         EXPECT_FALSE(car.GetNode().Get<RigidBody>()->IsKinematic());
         EXPECT_FALSE(car.restingPlace);
     }
+}
+
+TEST(Auction, AWonCarDrivenOffBeforeTheSaleEndsIsSavedWhereItStandsAndReportedOnce) {
+    Hall hall;
+    hall.rig.Root().Add<AdsManager>();
+    std::vector<std::string> purchases;
+    const Subscription events = AdsManager::EventSent().Subscribe([&](std::string_view event) {
+        if (event.ends_with("_Car_Buy")) purchases.emplace_back(event);
+    });
+    hall.SaleDay();
+    hall.manager->StartAuction();
+    hall.UntilBidding(0);
+    hall.Win();
+    EXPECT_EQ(purchases.size(), 1u) << "reported at the hammer";
+    Car& won = *hall.Room(0).car;
+    won.GetNode().SetPosition({60, 0, 60});
+    hall.rig.Frame();
+    EXPECT_EQ(CarSaveDatas::GetSave(won).pos, won.GetNode().Position());
+    ASSERT_TRUE(hall.rig.RunUntil([&] { return !hall.manager->isOpenToday; }, 400));
+    EXPECT_EQ(won.GetNode().Position(), Vec3(60, 0, 60)) << "not fetched back";
+    EXPECT_EQ(purchases.size(), 1u);
 }
 
 TEST(Auction, SleepCutsTheSaleShortButHandsOverWhatWasWonFirst) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/scenes/Game.h"
 #include "engine/system/Files.h"
 #include "engine/system/Host.h"
 #include "engine/system/Json.h"
@@ -111,6 +112,21 @@ TEST(GameSaver, QuittingWhileLoadingKeepsTheCashFromTheMenu) {
     BeginLoading(player, SavedGame().Cash(100).Preference("rewardedCash", 250));
     player.RestartGame();
     EXPECT_EQ(player.Cash(), 350);
+}
+
+TEST(GameSaver, CashFromTheMenuLeavesThePreferencesOnlyWithTheSaveThatHoldsIt) {
+    Robot player;
+    BeginLoading(player, SavedGame().Cash(100).Preference("rewardedCash", 250));
+    // Something else writes the preferences, and the game stops before it has saved.
+    ASSERT_TRUE(Preferences::Save());
+    player.Restart();
+    StartGame();
+    player.ContinueGame();
+    EXPECT_EQ(player.Cash(), 350);
+    AutoSaveSystem::SaveGame();
+    player.Frame();
+    EXPECT_EQ(StoredCash(), 350);
+    EXPECT_EQ(Preferences::GetFloat("rewardedCash"), 0);
 }
 
 TEST(Settings, AreWrittenWithExactlyTheseKeysInTheDevicesLanguage) {
