@@ -221,7 +221,8 @@ void Assemble(Node& node, const CarData& entry) {
     controller.indicatorClip = sounds::IndicatorTick();
 
     auto& car = node.Add<Car>();
-    car.backUpCarData = &entry;
+    // The catalogue's entry, which outlives the particular record this car was made for.
+    car.backUpCarData = CarsData::Get().GetCarByName(entry.GetName());
     AddPanels(car, model);
     AddLamps(car, model, cabin);
     Node& solid = AddBodyColliders(node, shape, car);
