@@ -101,6 +101,9 @@ Node& AddItem(Node& hands, const Hold& hold, const AnimatorController& moves) {
 
 void AddHammer(PlayerInventory& inventory, Node& item) {
     auto& hammer = item.Add<Hammer>();
+    // Steel on rusted steel: a fistful of long, bright sparks that a player sees from where he swings.
+    hammer.sparkEffect.speed = 4.5f, hammer.sparkEffect.spread = 80, hammer.sparkEffect.lifetime = .75f;
+    hammer.sparkEffect.startSize = .055f, hammer.sparkEffect.endSize = .02f, hammer.sparkEffect.streak = .05f;
     hammer.anim = item.Get<Animator>();
     hammer.source = item.Add<AudioSource>(Sound{.clip = sounds::HammerClang()});
     inventory.hammer = hammer;

@@ -65,16 +65,20 @@ void Hammer::CheckHit() {
     Node& struck = hit->collider->GetNode();
     if (RustObject* rust = struck.Get<RustObject>()) {
         rust->TakeDamage(hit->point);
-        SpawnEffect(hit->point);
+        SpawnEffect(hit->point, hit->normal);
     }
     if (RustPartObject* part = struck.Get<RustPartObject>()) {
         part->Damage(hit->point);
-        SpawnEffect(hit->point);
+        SpawnEffect(hit->point, hit->normal);
     }
 }
 
-void Hammer::SpawnEffect(Vec3 point) {
+void Hammer::SpawnEffect(Vec3 point, Vec3 outwards) {
     Node& sparks = Scenes::Root().AddChild("sparks", point);
+    if (glm::length(outwards) > 0) {
+        const Vec3 way = glm::normalize(outwards);
+        sparks.SetRotation(LookRotation(way, std::abs(way.y) > .99f ? axis::forward : axis::up));
+    }
     ParticleStyle style = sparkEffect;
     style.burst = sparksThrown;
     style.rate = 0;

@@ -34,7 +34,8 @@ public:
     /// The animation's cue at the end of a swing.
     void OnIdle() { isAttack = false; }
     void CheckHit();
-    void SpawnEffect(Vec3 point);
+    /// The sparks leave the struck face along `outwards`, back towards whoever swung.
+    void SpawnEffect(Vec3 point, Vec3 outwards = axis::up);
 
 private:
     void OnWake() override;

@@ -4,6 +4,7 @@
 #include "content/screens/BlackMarketScreen.h"
 #include "engine/canvas/Control.h"
 #include "engine/canvas/Label.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/system/PerRun.h"
@@ -82,6 +83,40 @@ TEST(RustCar, APanelComesOffAtItsFifthBlow) {
     EXPECT_FALSE(hood.GetNode().IsActive());
     // The others are as they were.
     EXPECT_EQ(car.mesh->GetBlendShapeWeight(hood.id + 1), 0);
+}
+
+TEST(RustCar, EachPanelsDentCrumplesThatPanelInwardsAndItsBoxHoldsIt) {
+    for (int kind = 0; kind < 4; ++kind) {
+        Rig rig;
+        RustObject& car = props::RustCar(rig.Root(), kind);
+        const Mesh& mesh = *car.mesh->GetMesh();
+        for (const RustPartObject* panel : car.GetNode().GetAllInChildren<RustPartObject>()) {
+            const std::string& name = panel->GetNode().name;
+            ASSERT_LT(panel->id, std::ssize(mesh.blendShapes)) << name;
+            const std::vector<Vec3>& dent = mesh.blendShapes[panel->id];
+            const Bounds box = panel->GetNode().Get<Collider>()->WorldBounds();
+            Vec3 push{}, outwards{};
+            float deepest = 0;
+            int held = 0;
+            for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+                const Vertex& vertex = mesh.vertices[i];
+                const bool isOwn = vertex.joint == panel->id + 1;
+                if (!isOwn) {
+                    ASSERT_EQ(dent[i], Vec3()) << name << " moves vertex " << i << " of joint " << int(vertex.joint);
+                    continue;
+                }
+                EXPECT_TRUE(box.Contains(car.GetNode().ToWorld(vertex.position))) << name << ", vertex " << i;
+                if (vertex.surface != Surface::Paint) continue;
+                push += dent[i], outwards += vertex.normal;
+                deepest = std::max(deepest, glm::length(dent[i]));
+                held += dent[i] == Vec3();
+            }
+            EXPECT_LT(glm::dot(push, outwards), 0) << name << " of kind " << kind << " bulges out";
+            EXPECT_GT(deepest, .025f) << name << " of kind " << kind;
+            // A crumple and not a shift: the rim holds on to the body.
+            EXPECT_GT(held, 0) << name << " of kind " << kind;
+        }
+    }
 }
 
 TEST(JunkyardCarPanel, ReadsTheCarsLeftOrTheCarsSmashedOutOfFive) {

@@ -1,5 +1,7 @@
 #include "Moment.h"
 #include "content/places/TownPlan.h"
+#include "engine/App.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/EventManager.h"
@@ -22,13 +24,6 @@ const Moment blackMarket("black-market", [] {
     return Screenshot(player);
 });
 
-/// Beside a rust car, on the side that faces the player.
-void StepUpTo(Robot& player, const Node& car, float away = 1.6f) {
-    const Vec3 side =
-        glm::dot(car.Forward(), Flat(player.Position() - car.Position())) >= 0 ? car.Forward() : -car.Forward();
-    player.WalkTo(car.Position() + side * away + car.Right() * .4f, .4f);
-}
-
 void Swing(Robot& player, Vec3 at) {
     player.LookAt(at);
     player.Tap("<Mouse>/leftButton");
@@ -36,7 +31,19 @@ void Swing(Robot& player, Vec3 at) {
     player.WaitUntil("the swing's end", [] { return !Inventory().hammer->isAttack; }, 2);
 }
 
-/// The second car of the five, well dented, the moment the hammer lands again; the first one's scrap about.
+/// Walks to a point beside a rust car, given in the car's own space: x towards its front, z towards its left.
+void StandBy(Robot& player, const Node& car, Vec3 spot) {
+    Vec3 goal = car.ToWorld(spot);
+    goal.y = player.Position().y;
+    player.WalkTo(goal, .25f);
+}
+
+Vec3 PanelOf(const Node& car, const char* panel, Vec3 nudge = {}) {
+    return car.At(panel).Position() + Vec3(car.ToWorld(nudge) - car.Position());
+}
+
+/// The second car of the five: its back door knocked off, its front wing and door well dented, and the hammer
+/// landing on the door again; the first car's scrap about.
 const Moment smash("smash", [] {
     SavedGame game = SavedGame().Day(2).Clock(10).At(InTheYard({-2, 0, -8}));
     game.data.inventorySave.hammerCount = 1;
@@ -50,29 +57,30 @@ const Moment smash("smash", [] {
     });
     player.Wait(.5f);
 
-    const std::vector<RustObject*> cars = Scenes::Root().GetAllInChildren<RustObject>();
-    const Ref<RustObject> first = *cars[0];
-    StepUpTo(player, first->GetNode());
-    for (int blow = 0; blow < 40 && first && !first->isDone; ++blow) {
-        Vec3 aim = first->GetNode().ToWorld({0, .5f, 0});
-        for (const RustPartObject* panel : first->GetNode().GetAllInChildren<RustPartObject>())
-            if (panel->GetNode().IsActive() &&
-                glm::distance(panel->GetNode().Position(), player.Position() + axis::up * 1.6f) < 1.7f)
-                aim = panel->GetNode().Position();
-        Swing(player, aim);
-    }
-
-    const Node& body = cars[1]->GetNode();
-    StepUpTo(player, body, 2.1f);
-    const Vec3 doors = body.At("left doors").Position(), hood = body.At("hood").Position();
-    for (const Vec3& at : {doors, hood, doors + body.Right() * .5f, hood, doors - body.Right() * .6f, hood})
-        Swing(player, at);
-    player.LookAt(doors + body.Right() * .2f + axis::up * .1f);
-    player.Wait(1.5f);
+    const Node& car = Scenes::Root().GetAllInChildren<RustObject>()[0]->GetNode();
+    StandBy(player, car, {-1.1f, 0, 2});
+    for (int blow = 0; blow < 5; ++blow) Swing(player, PanelOf(car, "back left door", {0, .1f, 0}));
+    StandBy(player, car, {1.7f, 0, 1.85f});
+    for (const Vec3& nudge : {Vec3(0, .1f, 0), Vec3(.2f, 0, 0), Vec3(-.2f, .1f, 0), Vec3(.1f, .05f, 0)})
+        Swing(player, PanelOf(car, "front left fender", nudge));
+    for (const Vec3& nudge : {Vec3(.1f, .15f, 0), Vec3(-.15f, 0, 0), Vec3(0, .1f, 0)})
+        Swing(player, PanelOf(car, "front left door", nudge));
+    player.LookAt(PanelOf(car, "front left door", {.05f, .22f, 0}));
+    player.Wait(2);
+    // Drawn from here on, so that the picture is of the blow itself.
+    Renderer& renderer = Settle(player);
+    const RustObject& rust = *car.Get<RustObject>();
+    const int before = rust.currentMetalPart;
     player.Tap("<Mouse>/leftButton");
-    player.WaitUntil("the blow", [] { return Scenes::Root().Find("sparks") != nullptr; }, 2);
-    player.Wait(.06f);
-    return Screenshot(player);
+    player.WaitUntil("the blow", [&] { return rust.currentMetalPart > before; }, 2);
+    // A step back as the sparks fly, to see the whole car.
+    player.Hold("<Keyboard>/s");
+    player.Wait(.16f);
+    player.Release("<Keyboard>/s");
+    player.LookAt(car.ToWorld({.3f, .9f, .4f}));
+    player.Wait(.03f);
+    player.Frame(App::Draw::Yes);
+    return renderer.ReadScreen();
 });
 
 }  // namespace
