@@ -62,7 +62,8 @@ Widget Menu(MainMenu& menu) {
                              .Named("daily rewards")
                              .Holding({Badge("", theme::ink)
                                            .Tinted(theme::action)
-                                           .At(anchor::right, {-24, 0})
+                                           // On the button's corner, clear of its label in any language.
+                                           .At(anchor::topRight, {-10, -14})
                                            .PassThrough()
                                            .Bind(menu.timeDailyRewardText)})),
                    Entry(SecondaryButton("settings", "ui_settings", MainMenu::ShowSettings).Named("options")),
