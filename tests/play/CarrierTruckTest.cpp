@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "content/places/TownPlan.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Node.h"
 #include "game/cars/Car.h"
 #include "game/cars/CarDoorTrigger.h"
 #include "game/cars/CarSettings.h"
+#include "game/cars/TruckLifterControl.h"
 #include "game/core/EventManager.h"
 #include "game/office/Office.h"
 #include "kits/vehicle/VehicleController.h"
@@ -125,6 +127,9 @@ TEST(Play, CarrierTruck) {
     EXPECT_LT(glm::distance(OnTruck(upper, truck), upperPlace), .05f) << "the upper car rode along";
     // The lower ramp from the cab, the upper one with its lever.
     player.Press("lower deck");
+    const TruckLifterControl& decks = *truck.carSettings->truckLifterControl;
+    EXPECT_TRUE(decks.lowerFloorSlider->GetBool("Slide")) << "the button let the lower ramp down";
+    EXPECT_FALSE(decks.upperFloorSlider->GetBool("Slide"));
     player.GetOut();
     EXPECT_FALSE(player.Shows("lower deck"));
 

@@ -35,7 +35,9 @@ Widget Progress(CarrierTruckUnlock& card) {
                 Column({WebText("truck_videos").FontSize(smallSize),
                         WebHeading().Named("truck videos").OneLine().Bind(card.videoCounterText)})})
         .Gap(gap)
-        .AlignChildren(Align::Centre);
+        .AlignChildren(Align::Centre)
+        .Named("truck progress")
+        .Bind(card.videoCounterRow);
 }
 
 Widget Claimed(CarrierTruckUnlock& card) {

@@ -33,6 +33,7 @@ void CarrierTruckUnlock::CarrierLockStatus() {
     if (getCarrierTruckButton) getCarrierTruckButton->SetInteractable(isLocked);
     SetActive(lockIcon, isLocked);
     SetActive(ClaimedPanel, !isLocked);
+    SetActive(videoCounterRow, isLocked);
     if (!videoCounterText) return;
     videoCounterText->SetActive(isLocked);
     videoCounter = Preferences::GetInt(counterKey);

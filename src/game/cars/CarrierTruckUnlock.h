@@ -22,8 +22,9 @@ public:
     /// Opens the video offer; it can be pressed while the truck is locked.
     Ref<Element> getCarrierTruckButton;
     Ref<Node> ClaimedPanel, truckBuyPanel, lockIcon;
-    /// The count of videos and "/10".
+    /// The count of videos and "/10", and the row that shows it with its caption.
     Ref<Label> videoCounterText;
+    Ref<Node> videoCounterRow;
     int videoCounter = 0;
     /// Makes the truck; the town's own when it is not set.
     Ref<JunkyardCarManager> carrierTruck;

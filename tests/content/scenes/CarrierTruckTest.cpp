@@ -108,6 +108,7 @@ TEST_F(CarrierTruck, ACarOnTheDeckIsFixedWhenTheRampGoesUpAndFreedWhenItComesDow
     EXPECT_TRUE(car.vehicleController->IsEnabled());
     EXPECT_TRUE(body.IsInterpolated());
     EXPECT_TRUE(body.IsKinematic()) << "it stays put until it is driven off";
+    EXPECT_TRUE(car.GetNode().IsWithin(*decks->parent));
     EXPECT_EQ(LowerCars().size(), 1);
 }
 

@@ -34,6 +34,7 @@ TEST(CarrierTruckUnlock, NineVideosLeaveTheTruckLockedAndTheTenthUnlocksItForThe
     EXPECT_TRUE(player.Shows("truck claimed"));
     EXPECT_FALSE(player.Shows("truck lock"));
     EXPECT_FALSE(player.Shows("truck offer"));
+    EXPECT_FALSE(player.Shows("truck progress"));
     EXPECT_FALSE(player.CanPress("get carrier truck"));
 
     // Made at the junkyard, on show for a while, then the player's.
@@ -43,6 +44,9 @@ TEST(CarrierTruckUnlock, NineVideosLeaveTheTruckLockedAndTheTenthUnlocksItForThe
         });
     };
     EXPECT_FALSE(ownsTruck());
+    const JunkyardCarManager& yard = *JunkyardCarManager::Instance();
+    ASSERT_TRUE(yard.carrier);
+    EXPECT_LT(glm::distance(yard.carrier->GetNode().Position(), yard.carrierTruckSpawnPoint->Position()), .5f);
     player.Wait(JunkyardCarManager::showSeconds - .5f);
     EXPECT_FALSE(ownsTruck());
     player.WaitUntil("the truck to be handed over", ownsTruck, 1);
