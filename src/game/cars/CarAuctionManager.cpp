@@ -125,13 +125,7 @@ void CarAuctionManager::TimeControl(const DayInfo& info) {
         Setup();
     } else if (info.infoType == Sleep && (isOpenToday || !auctionCars.empty())) {
         // The night cuts the sale short, but what the player has paid for is handed over first.
-        isOpenToday = false;
-        Stop(speakPeoplesSource);
-        Stop(jazzMusicSource);
-        StopRoutines();
-        Show(ticketSaler, false);
-        GetCarsFromAuction();
-        ResetAuction();
+        CloseSale();
         if (isSitting) ExitArea();
     }
 }
@@ -373,6 +367,14 @@ void CarAuctionManager::EndCarAuction() {
 
 void CarAuctionManager::EndAuction() {
     Log::Info("EndAuction");
+    CloseSale();
+    if (isSitting) {
+        EventManager::UIEvents().ToGame();
+        ExitArea();
+    }
+}
+
+void CarAuctionManager::CloseSale() {
     isOpenToday = false;
     Stop(speakPeoplesSource);
     Stop(jazzMusicSource);
@@ -380,10 +382,6 @@ void CarAuctionManager::EndAuction() {
     Show(ticketSaler, false);
     GetCarsFromAuction();
     ResetAuction();
-    if (isSitting) {
-        EventManager::UIEvents().ToGame();
-        ExitArea();
-    }
 }
 
 void CarAuctionManager::GetCarsFromAuction() {

@@ -126,6 +126,8 @@ private:
     void ShowHudLine();
     void RefreshPanel() const;
     void RefreshBids() const;
+    /// What the end of the sale and the night both do: the hall quiet, the won cars handed over, the rest gone.
+    void CloseSale();
     void ReleaseDrivenOff();
     void BringIn(std::vector<Ref<Node>>& from, std::vector<Ref<Node>>& into);
     void FadeTo(const Ref<AudioSource>& source, float volume, float seconds);

@@ -1,29 +1,14 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "game/cars/Turntable.h"
 
 namespace forecourt {
 
-class RigidBody;
-
-/// A turntable that turns the car standing on it, and stops when the car has gone. Its body is kinematic, so it
-/// carries what rests on it; its trigger volume notices cars.
-class ShowroomPart final : public Behaviour {
-public:
-    bool isRotate = false;
-    /// Degrees a second.
-    float rotateSpeed = 12;
-    Ref<RigidBody> rb;
-
+/// The showroom's turntable: any collider of a car sets it turning.
+class ShowroomPart final : public Turntable {
 private:
-    void OnWake() override;
     void OnFirstFrame() override;
-    void OnFixedStep() override;
-    void OnTriggerEnter(Collider& other) override;
-    void OnTriggerExit(Collider& other) override;
-
-    /// A car touches the volume with several colliders at once.
-    int carColliders = 0;
+    bool IsCar(const Collider& other) const override;
 };
 
 }  // namespace forecourt
