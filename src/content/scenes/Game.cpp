@@ -4,6 +4,7 @@
 #include "content/scenes/CityScene.h"
 #include "content/scenes/EntryScene.h"
 #include "content/scenes/MenuScene.h"
+#include "content/scenes/RaceScenes.h"
 #include "content/sounds/Signals.h"
 #include "engine/audio/Audio.h"
 #include "engine/canvas/Control.h"
@@ -45,6 +46,9 @@ void StartGame() {
     Scenes::Define(SceneName(KellScenes::GameEntry), BuildEntryScene);
     Scenes::Define(SceneName(KellScenes::MainMenu), BuildMenuScene);
     Scenes::Define(SceneName(KellScenes::City), BuildCityScene);
+    Scenes::Define(SceneName(KellScenes::DragRace_Airport), BuildDragRaceScene);
+    Scenes::Define(SceneName(KellScenes::TopSpeed), BuildTopSpeedScene);
+    Scenes::Define(SceneName(KellScenes::TopSpeed2), BuildTopSpeed2Scene);
     Scenes::Load(SceneName(KellScenes::GameEntry));
 }
 

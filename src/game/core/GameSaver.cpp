@@ -153,6 +153,10 @@ void GameSaver::SaveGame() {
     }
 }
 
+void GameSaver::ParkRewardedCash(double amount) {
+    Preferences::SetFloat(rewardKey, Preferences::GetFloat(rewardKey) + static_cast<float>(amount));
+}
+
 void GameSaver::SetWithNextSave(std::string key, int value) { writesAlong.emplace_back(std::move(key), value); }
 
 void GameSaver::ForgetNextSave(std::string_view key) {

@@ -36,6 +36,8 @@ public:
     /// Takes it back, when what it belonged with did not happen.
     void ForgetNextSave(std::string_view key);
     static void RemoveData();
+    /// Cash earned outside the town, which the town pays in as it next loads: the town's load would overwrite it.
+    static void ParkRewardedCash(double amount);
 
     bool IsLoading() const { return isLoading; }
     bool IsSaving() const { return saving.IsRunning(); }

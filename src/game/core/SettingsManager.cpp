@@ -9,6 +9,7 @@
 #include "game/core/Language.h"
 #include "game/core/SettingsHelper.h"
 #include "game/ui/Feedback.h"
+#include "kits/vehicle/VehicleController.h"
 
 namespace forecourt {
 namespace {
@@ -86,6 +87,7 @@ void SettingsManager::UpdateSettings() {
     SettingsHelper::SetMusicVolume(settings.musicVolume);
     SettingsHelper::SetEffectVolume(settings.effectVolume);
     SettingsHelper::SetLanguage(settings.languageIndex);
+    PerRun<VehicleOptions>().automaticGear = settings.autoGear;
     EventManager::Get().UpdateSettings(settings);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Time.h"
 #include "engine/system/Log.h"
 #include "engine/system/Preferences.h"
+#include "game/core/GameSaver.h"
 #include "kits/localization/Localization.h"
 
 namespace forecourt {
@@ -81,10 +82,7 @@ bool DailyRewards::Claim() {
     if (!IsReady()) return false;
     const Prize prize = Prizes()[lastReward];
     switch (prize.kind) {
-        case Kind::Cash:
-            Preferences::SetFloat("rewardedCash",
-                                  Preferences::GetFloat("rewardedCash") + static_cast<float>(prize.amount));
-            break;
+        case Kind::Cash: GameSaver::ParkRewardedCash(prize.amount); break;
         case Kind::Skill: Preferences::SetInt("DailySkill", Preferences::GetInt("DailySkill") + prize.amount); break;
         case Kind::Car:
             Preferences::SetInt("DailyCar", 1);

@@ -28,8 +28,6 @@ constexpr float videoCash = 1000, communityCash = 200;
 /// How long the menu stands before a prize that is ready shows itself.
 constexpr float dailyRewardsSeconds = 1;
 
-void ParkCash(float amount) { Preferences::SetFloat("rewardedCash", Preferences::GetFloat("rewardedCash") + amount); }
-
 void OpenLink(const std::string& address) {
     if (const Result<> opened = Host::Current().OpenLink(address); !opened) Log::Warning("{}", opened.Error());
 }
@@ -102,7 +100,7 @@ void MainMenu::NoNewGame() {
 void MainMenu::WatchVideo() {
     constexpr std::string_view placement = "Rewarded_ad_watch_MainMenu";
     AdsManager::ShowRewardedAd(placement, *this, [=] {
-        ParkCash(videoCash);
+        GameSaver::ParkRewardedCash(videoCash);
         Notify("ui_menu_video_cash");
         Report(placement);
     });
@@ -110,11 +108,11 @@ void MainMenu::WatchVideo() {
 
 void MainMenu::OpenDiscord() {
     if (const std::string& address = ServiceSettings::Get().communityAddress; !address.empty()) OpenLink(address);
-    ParkCash(communityCash);
+    GameSaver::ParkRewardedCash(communityCash);
     if (Preferences::HasKey("Discord")) return;
     Preferences::SetInt("Discord", 1);
     discordCash->SetActive(false);
-    ParkCash(communityCash);
+    GameSaver::ParkRewardedCash(communityCash);
     Notify("ui_discord_cash");
 }
 

@@ -9,6 +9,7 @@
 #include "engine/physics/Wheels.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
+#include "engine/system/PerRun.h"
 #include "kits/vehicle/CarEngineSoundLibrary.h"
 #include "kits/vehicle/DrivingAids.h"
 #include "kits/vehicle/HandlingPreset.h"
@@ -291,6 +292,10 @@ void VehicleController::SetSuspension(float front, float rear) {
 float VehicleController::Speed() const { return body ? glm::length(body->Velocity()) * 3.6f : 0; }
 float VehicleController::EngineRPM() const { return rpm; }
 int VehicleController::CurrentGear() const { return NGear ? 0 : gear; }
+bool VehicleController::WantsGearUp() const {
+    return !NGear && gear >= 1 && gear < gearCount && shiftSeconds == 0 && laidOutGears == gearCount &&
+           gearbox.Choose(gear, rpm, gearShiftUp, gearShiftDown) > gear;
+}
 float VehicleController::NosLeft() const { return nosLeft; }
 bool VehicleController::IsSkidding() const { return skid > .2f; }
 
@@ -361,7 +366,7 @@ void VehicleController::ChooseGear(float forwardSpeed, float speed, float& accel
     }
     shiftSeconds = std::max(shiftSeconds - Time::fixedStep, 0.f);
     const float dt = Time::fixedStep;
-    if (automaticGear && !NGear) {
+    if (automaticGear && PerRun<VehicleOptions>().automaticGear && !NGear) {
         // Holding the brake at a standstill reverses; the accelerator brings it back.
         const bool wantsBack = brakePedal > .1f && accelerator < .1f && speed < standingSpeed;
         reverseSeconds = gear >= 1 && wantsBack ? reverseSeconds + dt : 0;

@@ -21,6 +21,12 @@ class VehicleLight;
 class Wheels;
 struct CarEngineSoundLibrary;
 
+/// What holds for every vehicle of the run.
+struct VehicleOptions {
+    /// Whether gearboxes change by themselves: for each car, this and its own `automaticGear`.
+    bool automaticGear = true;
+};
+
 /// The hand on the wheel, the pedals and the lever: anything that wants to follow the steering and the gears.
 class SteeringWheel {
 public:
@@ -170,6 +176,8 @@ public:
     float EngineRPM() const;
     /// -1 reverse, 0 neutral, 1 and up.
     int CurrentGear() const;
+    /// Whether an automatic box would change up now: what a driver who shifts by hand listens for.
+    bool WantsGearUp() const;
     /// 0 to 1.
     float NosLeft() const;
     bool IsSkidding() const;

@@ -1,0 +1,11 @@
+#include "content/models/Site.h"
+#include "content/places/Tracks.h"
+
+namespace forecourt {
+
+void BuildForestTrack(const Site& site) {
+    site.Ground({-60, -100}, {60, 3500}, Footing::Asphalt, palette::asphalt);
+    site.Point("start");
+}
+
+}  // namespace forecourt
