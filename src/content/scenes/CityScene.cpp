@@ -21,6 +21,7 @@
 #include "content/scenes/Services.h"
 #include "content/scenes/Towing.h"
 #include "content/scenes/TownLife.h"
+#include "content/scenes/TrackTruck.h"
 #include "content/scenes/TuningShop.h"
 #include "content/scenes/WashShop.h"
 #include "content/screens/TabletScreens.h"
@@ -136,6 +137,7 @@ void BuildCityScene(Node& root) {
     AddOfficeEditing(root, ui);
     AddAuction(town, ui);
     AddJunkyard(town, ui);
+    AddTrackTruck(town, ui);
 
     AddAdBreaks(root);
     AddFirstDay(root, saver);
