@@ -131,17 +131,18 @@ Widget Leaving(TopSpeedSelectPanel& panel) {
         .Bind(panel.blackPanel);
 }
 
-Widget Record(const char* icon, const char* name, const char* unit, Ref<Label>& value, Ref<Node>& shown) {
+Widget Record(const std::string& named, const char* icon, const char* name, const char* unit, Ref<Label>& value,
+              Ref<Node>& shown) {
     return Pill({Glyph(icon, theme::action),
                  Column({QuietText(name).OneLine(),
                          Row({Text({}, {.size = 44, .weight = FontWeight::Bold, .color = theme::text})
                                   .OneLine()
-                                  .Named(std::string(name) + " value")
+                                  .Named(named + " value")
                                   .Bind(value),
                               QuietText(unit)})
                              .Gap(8)})
                      .Gap(0)})
-        .Named(name)
+        .Named(named)
         .Hidden()
         .Bind(shown);
 }
@@ -179,8 +180,9 @@ Widget TopSpeedScreen(TopSpeedSelectPanel& panel) {
 }
 
 Widget TopSpeedRecords(TopSpeedPistManager& manager) {
-    return Column({Record("speed", "topSpeed_hud_top", "km/h", manager.topSpeedRecordText, manager.topSpeedPanel),
-                   Record("timer", "topSpeed_hud_oneTo100", "topSpeed_seconds", manager.oneTo100Text,
+    return Column({Record("top speed", "speed", "topSpeed_hud_top", "km/h", manager.topSpeedRecordText,
+                          manager.topSpeedPanel),
+                   Record("0 to 100", "timer", "topSpeed_hud_oneTo100", "topSpeed_seconds", manager.oneTo100Text,
                           manager.oneTo100Panel)})
         .Named("track records")
         .At(anchor::topLeft)

@@ -76,7 +76,8 @@ Routine TopSpeedPistManager::Begin() {
 }
 
 void TopSpeedPistManager::OnUpdate() {
-    if (!myCar || !myCar->vehicleController) return;
+    // Only what the player drives counts: not the car settling on its wheels as it is set down.
+    if (!myCar || !myCar->carStates.inCar || !myCar->vehicleController) return;
     const SpeedRecords before = records;
     records.Measure(myCar->vehicleController->Speed(), Time::Delta());
     if (records.topSpeedRecord != before.topSpeedRecord || records.oneTo100Record != before.oneTo100Record)
