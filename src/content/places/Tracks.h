@@ -12,7 +12,8 @@ class Site;
 /// of the race; "race start", on the start line; "my start" and "ai start", the players' and the rival's poses 8 m
 /// behind it in the left (x > 0) and the right lane; "flag woman", between the lanes just behind the line, facing the
 /// cars; "barrier", the boom over both lanes just past the line, which rises at the green light; "finish", on the
-/// finish line. Everything off the strip is out of reach behind barriers.
+/// finish line; "run-out end", where the run-out meets the tyres before the bank, 1.55 km past the finish. Everything
+/// off the strip is out of reach behind barriers.
 void BuildAirfield(const Site& site);
 
 /// A closed circuit through a forest with a straight long enough for the fastest car to reach its top speed. Its

@@ -1,5 +1,11 @@
+#include <cstdio>
+
 #include "Moment.h"
+#include "content/models/Site.h"
 #include "content/places/TownPlan.h"
+#include "content/places/Tracks.h"
+#include "engine/render/Renderer.h"
+#include "support/Rig.h"
 
 namespace forecourt {
 namespace {
@@ -9,6 +15,22 @@ Moment::Play PlotView(const plan::Plot& plot, Vec3 from, Vec3 towards, bool isNi
     const int sunOnItsFront = plot.yaw == plan::north ? 15 : plot.yaw == plan::south ? 8 : 17;
     return TownView(isNight ? 20 : sunOnItsFront, plot.ToTown(from), plot.ToTown(towards));
 }
+
+/// A place away from the town, built by itself in a bare scene at midday.
+Moment::Play AwayView(void (*build)(const Site&), Vec3 from, Vec3 towards, float fieldOfView = 50) {
+    return [=] {
+        Rig rig;
+        rig.Root().AddChild("place", [&](Node& node) { build(Site(node)); });
+        Image picture = ViewFrom(rig, from, towards, fieldOfView);
+        std::fprintf(stderr, "triangles %d\n", PerRun<Renderer>().LastFrame().triangles);
+        return picture;
+    };
+}
+
+const Moment airfield("airfield", AwayView(BuildAirfield, {5, 3.2f, -22}, {-1, 1.5f, 40}));
+const Moment airfieldFinish("airfield-finish", AwayView(BuildAirfield, {-6.5f, 2.4f, 270}, {3, 3, 320}));
+const Moment forestTrack("forest-track", AwayView(BuildForestTrack, {4, 3, -40}, {-2, 1, 60}));
+const Moment desertTrack("desert-track", AwayView(BuildDesertTrack, {4, 3, -40}, {-2, 1, 60}));
 
 const Moment dealership("dealership", PlotView(plan::dealership, {8.5f, 1.7f, -5}, {-7, 3.6f, -18}));
 const Moment dealershipNight("dealership-night", PlotView(plan::dealership, {7, 1.7f, -5}, {-5, 3, -18}, true));

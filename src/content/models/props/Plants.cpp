@@ -89,6 +89,12 @@ void Tree(const Site& site, TreeKind kind, float size) {
     site.Shade({}, {}, 1.8f * size, .25f);
 }
 
+void DistantTree(const Site& site, TreeKind kind, float size, float viewDistance) {
+    Prop tree = TreeModel(kind);
+    tree.viewDistance = viewDistance;
+    site.At({}, site.Luck() * 360).Add(tree, size);
+}
+
 void AnyTree(const Site& site, float size) {
     using enum TreeKind;
     constexpr std::array kinds{Oak, Oak, Oak, Lime, Lime, Lime, Maple, Birch};
@@ -196,6 +202,23 @@ void Rock(const Site& site, float size) {
         .Lump({0, size * .2f, 0}, Vec3(1.2f, .75f, .9f) * size, 2, -.3f);
     site.SolidPost({}, size * .85f, size * .9f);
     site.Shade({}, {}, size * 1.8f);
+}
+
+void Cactus(const Site& site, float size) {
+    constexpr Color skin = Rgb(0x6f9a4e);
+    const Site turned = site.At({}, site.Luck() * 360);
+    MeshBuilder& pen = turned.Detail().Ink(skin.Shaded(.9f + .2f * site.Luck(1)));
+    pen.At(Place({}, 0, size), [&] {
+        pen.Lathe({{.3f, -.1f}, {.3f, 3.4f}, {.22f, 3.8f}, {0, 3.95f}}, 7);
+        for (const float side : {-1.f, 1.f}) {
+            const float foot = 1.3f + .6f * site.Luck(side), top = foot + .9f + .5f * site.Luck(side * 2);
+            pen.Tube({0, foot, 0}, {side * .75f, foot + .1f, 0}, .17f, .17f, 5).At(Vec3(side * .75f, foot, 0), [&] {
+                pen.Lathe({{.18f, 0}, {.18f, top - foot}, {0, top - foot + .18f}}, 5);
+            });
+        }
+    });
+    site.SolidPost({}, .32f * size, 3.8f * size);
+    site.Shade({}, {}, .9f * size, .25f);
 }
 
 }  // namespace forecourt::props

@@ -8,6 +8,9 @@ enum class TreeKind { Oak, Lime, Maple, Cherry, Birch, Poplar, Pine };
 
 /// About 6 m tall at size 1, and turned by chance.
 void Tree(const Site& site, TreeKind kind, float size = 1);
+/// As `Tree`, for woods out of reach: without a trunk to bump into or a shadow on the ground, and gone from view
+/// beyond `viewDistance`, where the fog has taken it.
+void DistantTree(const Site& site, TreeKind kind, float size = 1, float viewDistance = 700);
 /// A broad-leaved tree whose kind and size are left to chance.
 void AnyTree(const Site& site, float size = 1);
 /// `size` is its radius. Walkers push through it.
@@ -23,5 +26,7 @@ void PottedPlant(const Site& site, float size = 1);
 /// Tufts of long grass and wild flowers, strewn between two (x, z) corners.
 void Weeds(const Site& site, Vec2 from, Vec2 to, int count);
 void Rock(const Site& site, float size = .6f);
+/// A column cactus with arms, about 4 m tall at size 1. Solid.
+void Cactus(const Site& site, float size = 1);
 
 }  // namespace forecourt::props
