@@ -1,7 +1,6 @@
 #include "content/models/props/Racing.h"
 
 #include "content/models/props/Motoring.h"
-#include "content/models/props/StreetFurniture.h"
 #include "engine/physics/Collider.h"
 #include "game/core/Layers.h"
 
@@ -86,7 +85,6 @@ void TyreWall(const Site& site, Vec2 from, Vec2 to, Color band) {
         });
     });
     run.Solid({0, 0, -radius}, {length, height, radius});
-    run.Shade({length / 2, 0, 0}, {length / 2, radius}, .6f, .25f);
 }
 
 void CatchFence(const Site& site, Vec2 from, Vec2 to, float height) {
@@ -187,7 +185,12 @@ void MarshalPost(const Site& site, Color flag) {
         .Box({-half - .15f, floor + height, -half - .15f}, {half + .15f, floor + height + .15f, half + .15f})
         .Ink(palette::pane, LitWindow)
         .Wall({-half + .2f, floor + .9f}, {half - .2f, floor + 1.8f}, half + .01f);
-    FlagPole(site.At({half + .3f, 0, half}), flag, floor + height + 1.8f);
+    const float top = floor + height + 1.8f;
+    site.Detail()
+        .Ink(palette::trim)
+        .Tube({half + .3f, 0, half}, {half + .3f, top, half}, .04f, .03f, 4)
+        .Ink(flag)
+        .Box({half + .32f, top - .9f, half - .01f}, {half + 1.5f, top - .1f, half + .01f});
     site.Solid({-half - .1f, 0, -half - .1f}, {half + .1f, floor + height, half + .1f});
 }
 
