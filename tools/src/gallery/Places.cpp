@@ -31,7 +31,7 @@ const Moment airfield("airfield", AwayView(BuildAirfield, {5, 3.2f, -22}, {-1, 1
 const Moment airfieldFinish("airfield-finish", AwayView(BuildAirfield, {-6.5f, 2.4f, 270}, {3, 3, 320}));
 const Moment forestTrack("forest-track", AwayView(BuildForestTrack, {24, 32, 2860}, {-95, 0, 3060}, 60));
 const Moment forestStart("forest-track-start", AwayView(BuildForestTrack, {4, 3, -40}, {-2, 1, 60}));
-const Moment desertTrack("desert-track", AwayView(BuildDesertTrack, {4, 3, -40}, {-2, 1, 60}));
+const Moment desertTrack("desert-track", AwayView(BuildDesertTrack, {-6, 4.5f, -40}, {30, 1, 30}));
 
 const Moment dealership("dealership", PlotView(plan::dealership, {8.5f, 1.7f, -5}, {-7, 3.6f, -18}));
 const Moment dealershipNight("dealership-night", PlotView(plan::dealership, {7, 1.7f, -5}, {-5, 3, -18}, true));
