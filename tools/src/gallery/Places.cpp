@@ -1,10 +1,7 @@
-#include <cstdio>
-
 #include "Moment.h"
 #include "content/models/Site.h"
 #include "content/places/TownPlan.h"
 #include "content/places/Tracks.h"
-#include "engine/render/Renderer.h"
 #include "support/Rig.h"
 
 namespace forecourt {
@@ -21,9 +18,7 @@ Moment::Play AwayView(void (*build)(const Site&), Vec3 from, Vec3 towards, float
     return [=] {
         Rig rig;
         rig.Root().AddChild("place", [&](Node& node) { build(Site(node)); });
-        Image picture = ViewFrom(rig, from, towards, fieldOfView);
-        std::fprintf(stderr, "triangles %d\n", PerRun<Renderer>().LastFrame().triangles);
-        return picture;
+        return ViewFrom(rig, from, towards, fieldOfView);
     };
 }
 
