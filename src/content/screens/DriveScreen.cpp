@@ -126,7 +126,7 @@ Widget Keys(DrivePanel& panel) {
     Widgets rows;
     for (const auto& [action, name] : keys) {
         DriveKeyPrompt& prompt = panel.prompts.emplace_back(action);
-        rows.push_back(Row({KeyCap().Bind(prompt.key), QuietText(name)}).Gap(12));
+        rows.push_back(Row({KeyCap().Bind(prompt.key), QuietText(name)}).Gap(12).Bind(prompt.row));
     }
     return Column(std::move(rows))
         .Named("car keys")

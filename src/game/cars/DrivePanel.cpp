@@ -63,6 +63,11 @@ DrivePanel::DrivePanel() {
 
 void DrivePanel::Init(Car& driven) {
     car = driven;
+    // Away from the town the car is not left: the way back is the pause menu's.
+    const CarManager* manager = CarManager::Instance();
+    const bool canLeave = !manager || manager->gameMode == GameMode::Normal;
+    for (const DriveKeyPrompt& prompt : prompts)
+        if (prompt.action == "Car/ExitCar" && prompt.row) prompt.row->SetActive(canLeave);
     for (const Ref<Element>& deck : {upperFloorButton, lowerFloorButton})
         if (deck) deck->SetActive(false);
     if (VehicleDashboard* dashboard = driven.vehicleDashboard) {

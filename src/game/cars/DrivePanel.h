@@ -41,6 +41,8 @@ struct DashboardReading {
 struct DriveKeyPrompt {
     std::string action;
     Ref<Label> key;
+    /// The key with what it does.
+    Ref<Node> row;
 };
 
 /// The dashboard while the player drives: speed, engine speed, gear, fuel, the driving aids, the lights and the car's
