@@ -43,7 +43,7 @@ const Moment streetRacer("street-racer", [] {
 
 /// Talking to him with a car of the player's parked alongside.
 const Moment raceEntry("race-entry", [] {
-    Robot player(SavedGame().Day(3).Clock(19).Cash(14'500).OwnedCar("Chevlet Thunder", ChallengerBay(), plan::north));
+    Robot player(SavedGame().Day(3).Clock(19).Cash(14'500).OwnedCar("Chevlet Vetta", ChallengerBay(), plan::north));
     ToTheRacers(player);
     player.WalkToAndUse(FirstRacer().GetNode());
     player.WaitUntil("the entry", [&] { return player.Shows("race entry"); });
