@@ -13,7 +13,7 @@
 namespace forecourt {
 namespace {
 
-constexpr float evening = 18.4f;
+constexpr float evening = 19.6f;
 
 /// Where a challenger parks beside the first racer, and which way the bay faces.
 Vec3 ChallengerBay() { return plan::origin + plan::racers.ToTown({-17, 0, -6.1f}); }
