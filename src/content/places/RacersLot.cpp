@@ -94,6 +94,23 @@ void RacerSpot(const Site& site) {
     site.LightPool({}, {2, 1.5f}, 3.5f, palette::lampLight.Shaded(.35f));
 }
 
+/// The spot that no racer holds today: a car put away under its cover, and the tools its owner left out.
+void SpotUnderCover(const Site& site) {
+    const Site bay = site.At({1.9f, 0, 0});
+    constexpr Color cover = Rgb(0x4e5a6e);
+    MeshBuilder& cloth = bay.Body().Ink(cover);
+    cloth.Ball({0, .66f, 0}, {.98f, .44f, 2.25f}, 14).Ball({0, 1.06f, -.25f}, {.8f, .36f, 1.15f}, 12);
+    // The wheels show under the hem.
+    MeshBuilder& tyres = bay.Detail().Ink(palette::rubber);
+    for (const float x : {-.86f, .86f})
+        for (const float z : {-1.4f, 1.4f}) tyres.Cylinder({x - .12f, .32f, z}, {x + .12f, .32f, z}, .32f, 12);
+    bay.Solid({-.95f, 0, -2.2f}, {.95f, 1.4f, 2.2f});
+    props::ToolChest(site.At({-1.9f, 0, 2.2f}, 180), palette::red);
+    props::TyreStack(site.At({-2.7f, 0, -1.6f}), 2);
+    props::TrafficCone(site.At({-1.9f, 0, 3.4f}));
+    props::TrafficCone(site.At({-2.6f, 0, 2.9f}));
+}
+
 }  // namespace
 
 void BuildRacersLot(const Site& site) {
@@ -108,8 +125,12 @@ void BuildRacersLot(const Site& site) {
 
     int number = 0;
     for (const float side : {-1.f, 1.f}) {
-        for (const float z : {-8.f, -17.5f})
-            RacerSpot(site.Part(fmt::format("racer spot {}", number++), {side * 17, 0, z}, side * -90));
+        for (const float z : {-8.f, -17.5f}) {
+            const Site spot = site.Part(fmt::format("racer spot {}", number), {side * 17, 0, z}, side * -90);
+            RacerSpot(spot);
+            // Three racers meet here; the fourth spot waits for another.
+            if (number++ == 3) SpotUnderCover(spot);
+        }
         props::WireFence(site, {side * 9.4f, -2}, {side * 21, -2});
         props::WireFence(site, {side * 21, -2}, {side * 21, -29});
         props::BoardFence(site, {side * 11, -29}, {side * 21, -29}, 2.2f, palette::steel);

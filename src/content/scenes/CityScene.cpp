@@ -19,6 +19,7 @@
 #include "content/scenes/RewardCars.h"
 #include "content/scenes/SceneCameras.h"
 #include "content/scenes/Services.h"
+#include "content/scenes/StreetRacers.h"
 #include "content/scenes/Towing.h"
 #include "content/scenes/TownLife.h"
 #include "content/scenes/TrackTruck.h"
@@ -138,6 +139,7 @@ void BuildCityScene(Node& root) {
     AddAuction(town, ui);
     AddJunkyard(town, ui);
     AddTrackTruck(town, ui);
+    AddStreetRacers(town, ui);
 
     AddAdBreaks(root);
     AddFirstDay(root, saver);

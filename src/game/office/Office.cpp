@@ -18,6 +18,7 @@
 #include "game/cars/CustomerManager.h"
 #include "game/core/CashManager.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameSaver.h"
 #include "game/core/KellHelper.h"
 #include "game/core/SkillData.h"
 #include "game/core/Statistics.h"
@@ -27,6 +28,7 @@
 #include "game/office/OfficeUpgradeManager.h"
 #include "game/office/TowManager.h"
 #include "game/office/TrashManager.h"
+#include "game/race/DragRaceSceneData.h"
 #include "game/town/Homeless.h"
 #include "game/ui/DisplayLocalizedText.h"
 #include "game/ui/TutorialManager.h"
@@ -313,7 +315,26 @@ Routine Office::HoldCarsWhileTheBuildingLoads() {
 }
 
 void Office::CheckDragRaceControl() {
-    // A race's result comes back here once there are races.
+    dragRaceData = DragRaceSceneData::Find();
+    if (!dragRaceData || !dragRaceData->isInit) return;
+    DragRaceSceneData& race = *dragRaceData;
+    if (race.isWinRace && race.betIsCar) {
+        // The rival's car first, then the player's own back where it stood.
+        for (const auto& [record, position, angles] : {std::tie(race.aiData, race.aiCarPos, race.aiCarRot),
+                                                       std::tie(race.myData, race.myCarPos, race.myCarRot)}) {
+            const CarData* entry = CarsData::Get().GetCarByName(record.GetName());
+            Car* car = entry ? CarTemplates::Create(*entry, position, angles) : nullptr;
+            if (!car) continue;
+            Add(allCars, *car);
+            car->GetCarLoadController().Load(record);
+        }
+    }
+    CashManager::AddCash(race.earning);
+    EventManager::OfficeEvents().UpdateDragRaceManager(race);
+    // Applied once: the record goes, and the game is saved with what it brought as soon as the load is whole.
+    if (dragRaceData) dragRaceData->GetNode().Destroy();
+    dragRaceData = nullptr;
+    if (GameSaver* saver = EventManager::Get().GameSaver()) saver->SaveGame();
 }
 
 void Office::TimeControl(const DayInfo& info) {

@@ -16,6 +16,7 @@ namespace forecourt {
 class Car;
 class CarSorting;
 class CustomerManager;
+class DragRaceSceneData;
 class Homeless;
 class Label;
 class OfficeSign;
@@ -54,6 +55,8 @@ public:
     Ref<Node> restoreObjs;
     std::string officeLanguage = "Office is {0}", openLanguage = "Open", closeLanguage = "Close";
     std::string dirty = "Office is filthy", soDirty = "Office is so dirty";
+    /// The race that the town came back from, while it is applied.
+    Ref<DragRaceSceneData> dragRaceData;
 
     void AddCarToAllCars(Car& car);
     void AddCarToSellingCars(Car& car);
@@ -63,6 +66,7 @@ public:
     void UpdateSellCar();
     void UpdateDailyCars();
     void CreateLoadCars();
+    /// Applies the race that the town came back from, once: the cars won, the cash won, then a save.
     void CheckDragRaceControl();
     /// A staked car leaves the lot, and the sale list, for good.
     void RemoveCarForDragRace(Car& car);

@@ -11,6 +11,10 @@ namespace forecourt {
 DragRaceSceneAsset& DragRaceSceneAsset::Get() {
     struct Holder {
         DragRaceSceneAsset asset{{{.sceneIcon = "flight_takeoff", .dragRaceScene = KellScenes::DragRace_Airport}}};
+        Subscription languageChange = Localization::LanguageChanged().Subscribe([this] { asset.Localize(); });
+
+        Holder() { asset.Localize(); }
+        Holder(const Holder&) = delete;
     };
     return PerRun<Holder>().asset;
 }
