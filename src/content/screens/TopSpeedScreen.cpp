@@ -97,6 +97,7 @@ Widget TrackCard(TopSpeedSelectPanel& panel, RC_SpeedTest& videos, int track) {
             },
             [&panel, track] { panel.SelectMap(track); })
             .Named(name + " track")
+            .Bind(isForest ? videos.forestTrack : videos.desertTrack)
             .Flowing(Flow::Column)
             .AlignChildren(Align::Stretch)
             .Padding(12)

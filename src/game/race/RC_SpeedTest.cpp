@@ -1,5 +1,6 @@
 #include "game/race/RC_SpeedTest.h"
 
+#include "engine/canvas/Control.h"
 #include "engine/scene/Node.h"
 #include "engine/system/Preferences.h"
 #include "game/monetization/AdsManager.h"
@@ -13,9 +14,15 @@ bool IsWatched(std::string_view track) { return Preferences::GetInt(track) == 1;
 
 }  // namespace
 
+void RC_SpeedTest::Cover(bool forest, bool desert) {
+    SetActive(watchVideoForest, forest);
+    SetActive(watchVideoDesert, desert);
+    if (forestTrack) forestTrack->takesFocus = !forest;
+    if (desertTrack) desertTrack->takesFocus = !desert;
+}
+
 void RC_SpeedTest::OnEnable() {
-    SetActive(watchVideoForest, !IsWatched("forest"));
-    SetActive(watchVideoDesert, !IsWatched("desert"));
+    Cover(!IsWatched("forest"), !IsWatched("desert"));
     SetActive(pricePanel, IsWatched("forest") || IsWatched("desert"));
     AdsManager::SetDelegateToNull_AtNoReward();
 }
@@ -32,15 +39,15 @@ void RC_SpeedTest::WatchVideo_Desert() {
 
 void RC_SpeedTest::GiveRewardForest() {
     SetActive(pricePanel, true);
-    SetActive(watchVideoForest, false);
     Preferences::SetInt("forest", 1);
+    Cover(false, !IsWatched("desert"));
     AdsManager::CustomEvent(forestVideo);
 }
 
 void RC_SpeedTest::GiveRewardDesert() {
     SetActive(pricePanel, true);
-    SetActive(watchVideoDesert, false);
     Preferences::SetInt("desert", 1);
+    Cover(!IsWatched("forest"), false);
     AdsManager::CustomEvent(desertVideo);
 }
 

@@ -4,11 +4,15 @@
 
 namespace forecourt {
 
+class Control;
+
 /// The videos of the truck's panel: each track's button lies under a video until that video has been watched once,
 /// and the fee shows once a track can be chosen.
 class RC_SpeedTest final : public Behaviour {
 public:
     Ref<Node> watchVideoForest, watchVideoDesert;
+    /// The track buttons beneath them, which the keys and the pad do not reach while they are covered.
+    Ref<Control> forestTrack, desertTrack;
     Ref<Node> pricePanel;
 
     void WatchVideo_Forest();
@@ -19,6 +23,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void Cover(bool forest, bool desert);
 };
 
 }  // namespace forecourt

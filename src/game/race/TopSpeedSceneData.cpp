@@ -6,6 +6,9 @@
 namespace forecourt {
 
 TopSpeedSceneData& TopSpeedSceneData::Create(const CarData& data) {
+    // The track takes the one it finds: never one left over from an earlier car.
+    for (TopSpeedSceneData* earlier : Scenes::Root().Parent()->GetAllInChildren<TopSpeedSceneData>())
+        earlier->GetNode().Destroy();
     auto& record = Scenes::Root().AddChild("TopSpeedSceneData").Add<TopSpeedSceneData>();
     record.data = data;
     return record;

@@ -10,6 +10,7 @@
 #include "game/cars/CarTemplates.h"
 #include "game/core/CashManager.h"
 #include "game/core/EventManager.h"
+#include "game/core/SceneLoader.h"
 #include "game/monetization/AdsManager.h"
 #include "game/race/RC_SpeedTest.h"
 #include "game/race/TopSpeedPistEntryer.h"
@@ -133,7 +134,11 @@ TEST_F(TrackTruck, RefusesWithoutACarDuringTheTutorialAndForTheCarrierTruck) {
 
 TEST_F(TrackTruck, TheFeeIsPaidOnceAndTheTrackLoadsAfterTheWait) {
     std::vector<std::string> loaded;
+    Scenes::Define("TopSpeed", [&](Node&) { loaded.emplace_back("forest"); });
     Scenes::Define("TopSpeed2", [&](Node&) { loaded.emplace_back("desert"); });
+    auto& loader = Root().AddChild("loader").Add<SceneLoader>();
+    loader.loadingPanel = Root().AddChild("loading panel");
+    Frame();
     ParkInTheBay();
     Use();
     EXPECT_EQ(panel.entryPrice, 100) << "from the tuning data";
@@ -152,7 +157,12 @@ TEST_F(TrackTruck, TheFeeIsPaidOnceAndTheTrackLoadsAfterTheWait) {
     EXPECT_EQ(CashManager::cash()->cash, 150);
     EXPECT_TRUE(panel.blackPanel->IsActive());
     EXPECT_TRUE(panel.GetNode().IsActive()) << "nothing closes it while it leaves";
-    Run(TopSpeedSelectPanel::leaveSeconds + 1);
+    Run(TopSpeedSelectPanel::leaveSeconds - .1f);
+    EXPECT_TRUE(loaded.empty()) << "the track waits";
+    EXPECT_EQ(std::ranges::count(events, "Speed_test_desert_clk"), 0);
+    Run(1.5f);
+    // The town has gone with its scene: only what outlives it is read from here on.
+    EXPECT_EQ(loaded, std::vector<std::string>{"desert"});
     EXPECT_EQ(CashManager::cash()->cash, 150);
     EXPECT_EQ(std::ranges::count(events, "Speed_test_desert_clk"), 1);
     EXPECT_EQ(std::ranges::count(events, "Speed_test_forest_clk"), 0);
@@ -177,6 +187,10 @@ TEST_F(TrackTruck, EachTrackLiesUnderItsVideoUntilItIsWatched) {
     Preferences::SetInt("desert", 1);
     ParkInTheBay();
     Use();
+    for (const char* key : {"downArrow", "leftArrow", "upArrow", "rightArrow", "leftArrow", "downArrow"}) {
+        Key(key);
+        EXPECT_NE(Focused(), "forest track") << "the keys never reach a covered track";
+    }
     EXPECT_TRUE(videos.watchVideoForest->IsActive());
     EXPECT_FALSE(videos.watchVideoDesert->IsActive());
     EXPECT_TRUE(videos.pricePanel->IsActive()) << "one track is open";
