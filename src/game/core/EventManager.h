@@ -32,7 +32,7 @@ class TrashBox;
 class TrashObj;
 class TravelManager;
 class TutorialManager;
-struct DragRaceSceneData;
+class DragRaceSceneData;
 struct Settings;
 struct Tax;
 enum class ExpType;
