@@ -264,12 +264,12 @@ Widget Value(const char* name) {
 }
 
 Widget Result(DragRaceManagerPanel& panel, CanvasSettings& canvas) {
-    const auto manager = [&panel](void (DragRaceManager::*operation)()) {
-        return [&panel, operation] {
-            if (panel.manager) (*panel.manager.*operation)();
+    const auto manager = [race = &panel](void (DragRaceManager::*operation)()) {
+        return [race, operation] {
+            if (race->manager) (*race->manager.*operation)();
         };
     };
-    return Widget::RuledBy<EndPanel>([&](EndPanel&) {
+    return Widget::RuledBy<EndPanel>([&panel, &canvas, manager](EndPanel&) {
                return SidePanel(
                    anchor::rightSide,
                    {

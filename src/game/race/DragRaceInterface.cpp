@@ -30,6 +30,8 @@ void TextPartBase::OnWake() {
 }
 
 void TextPartBase::SetText(std::string value) {
+    // A part on a view that has not shown yet has not woken.
+    if (!partText) partText = GetNode().GetInChildren<Label>();
     if (partText) partText->SetText(std::move(value));
 }
 

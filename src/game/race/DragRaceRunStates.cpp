@@ -291,8 +291,6 @@ Routine DragRaceEndState::SetupEndRace() {
             AdsManager::CustomEvent("DrageRace_Win");
         }
     }
-    if (manager.doubleRewardText && record)
-        manager.doubleRewardText->SetText(KellHelper::GetFormatWithDollar(record->earning));
     BookResult();
 
     if (general.playerEliminated && canvas) {
