@@ -47,7 +47,7 @@ struct Shot {
     Vec3 at;
     float fieldOfView;
 };
-constexpr Shot finishShots[] = {{{-3.2f, .7f, 3}, 42}, {{-7, 4.5f, 22}, 38}};
+constexpr Shot finishShots[] = {{{-6, 2.2f, 62}, 40}, {{-11, 4.5f, 14}, 46}};
 
 /// An intro camera's ride: where it begins and ends, in metres from the race's origin, and how long it takes.
 struct Dolly {
@@ -192,10 +192,10 @@ std::array<Ref<Node>, 3> AddLightTree(Node& parent, Vec3 at) {
     return lit;
 }
 
-/// A lane's board over the finish, facing the cars that come.
+/// A lane's board over the finish, facing the run-out, where the finish cameras stand.
 template <class Lane>
 Lane& AddFinishBoard(Node& finish, float x, Wording driver, Color accent) {
-    Node& board = finish.AddChild(fmt::format("finish board {}", x > 0 ? "left" : "right"), {x, 4.6f, .3f}, 180);
+    Node& board = finish.AddChild(fmt::format("finish board {}", x > 0 ? "left" : "right"), {x, 4.6f, .3f});
     board.Add<Canvas>(Vec2(620, 300), 3.1f).takesInput = false;
     auto& lane = board.Add<Lane>();
     Mount(board, FinishLane(lane, std::move(driver), accent));

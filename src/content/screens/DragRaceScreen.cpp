@@ -270,7 +270,7 @@ Widget Result(DragRaceManagerPanel& panel, CanvasSettings& canvas) {
         };
     };
     return Widget::RuledBy<EndPanel>([&panel, &canvas, manager](EndPanel&) {
-               return SidePanel(
+               return Stack({SidePanel(
                    anchor::rightSide,
                    {
                        PartOn(Title(Literal({})).Named("race result"), canvas.raceResultPart),
@@ -288,9 +288,7 @@ Widget Result(DragRaceManagerPanel& panel, CanvasSettings& canvas) {
                        Well({PartOn(Caption(Literal({})).Named("total label"), canvas.totalBetLabelPart),
                              PartOn(Heading(Literal({})).Tinted(theme::money).Named("total"),
                                     canvas.totalBetResultPart)}),
-                       Row({Glyph("redeem", theme::good), BodyText(Literal({})).Named("video reward")})
-                           .Gap(12)
-                           .With([&panel](Node& node) { panel.doubleRewardText = node.GetInChildren<Label>(); }),
+                       BodyText(Literal({})).Tinted(theme::good).Named("video reward").Bind(panel.doubleRewardText),
                        Stack().Grow(),
                        VideoButton("ui_dragRace_video10", manager(&DragRaceManager::WatchVideoDoubleUp))
                            .Named("ten per cent video")
@@ -300,7 +298,7 @@ Widget Result(DragRaceManagerPanel& panel, CanvasSettings& canvas) {
                            .Bind(panel.watchVideo10k),
                        PrimaryButton("home", "ui_dragRace_backToTown", manager(&DragRaceManager::TurnScene))
                            .Named("back to town"),
-                   });
+                   })});
            })
         .At(anchor::whole)
         .Hidden()

@@ -74,6 +74,7 @@ void DistanceSlider::UpdateDistanceSlider(float covered) {
 }
 
 void DragRaceDistancePanel::SetSlidersActive(bool on) {
+    GetNode().SetActive(on);
     for (DistanceSlider* slider : {playerDistanceSlider.Get(), aiDistanceSlider.Get()})
         if (slider) slider->GetNode().SetActive(on);
 }
@@ -91,7 +92,10 @@ void DragRaceCarCanvas::SetCarParent(Node& car) { GetNode().SetParent(car); }
 void DragRaceCarCanvas::LookAtText() { GetNode().SetRotation(Quat(1, 0, 0, 0)); }
 
 void DragRaceCarCanvas::DisableText() {
-    if (driverNameText) driverNameText->SetActive(false);
+    // With the pill that it is written on.
+    if (!driverNameText) return;
+    Node& text = driverNameText->GetNode();
+    (text.Parent() ? *text.Parent() : text).SetActive(false);
 }
 
 void DragRaceShiftUI::ControlShiftingUI(float maxEngineRpm, float currentEngineRpm) {
@@ -174,7 +178,11 @@ void DragRaceManagerPanel::OpenPendingPanel(bool on) {
     if (pendingPanel) pendingPanel->GetNode().SetActive(on);
 }
 
-void DragRaceManagerPanel::OpenRacePanel(bool on) { Show(racePanel, on); }
+void DragRaceManagerPanel::OpenRacePanel(bool on) {
+    Show(racePanel, on);
+    // The keys have been learnt by the green light, and the race wants the room.
+    if (on && canvasSettings && canvasSettings->helperSlots) canvasSettings->helperSlots->SetActiveHelpers(false);
+}
 void DragRaceManagerPanel::OpenReturnRacePanel(bool on) { Show(returnRacePanel, on); }
 void DragRaceManagerPanel::OpenMainPanel(bool on) { Show(mainPanel, on); }
 
