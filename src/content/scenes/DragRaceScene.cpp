@@ -167,25 +167,21 @@ DragRaceBarrierController& AddBarrier(Node& spot) {
     return barrier;
 }
 
-/// The light tree beside the line: three lamps on a pole, each with a lit twin that the lights switch on.
-std::array<Ref<Node>, 3> AddLightTree(Node& parent, Vec3 at) {
-    Node& tree = parent.AddChild("light tree", at, 180);
-    MeshBuilder pole;
-    pole.Ink(0x3A4048).Cylinder({0, 0, 0}, {0, 2.1f, 0}, .07f);
-    pole.Ink(0x16202E).Box({-.32f, 1.3f, -.14f}, {.32f, 3.3f, .14f});
-    tree.Add<MeshRenderer>(pole.Build());
+/// The start gantry's lamps, lit by the lights: each of the three is a lamp in both pods.
+std::array<Ref<Node>, 3> LightTheGantry(Node& field) {
     const std::uint32_t colours[] = {0xF4BB3C, 0xF4BB3C, 0x6FD08C};
     std::array<Ref<Node>, 3> lit;
     for (int lamp = 0; lamp < 3; ++lamp) {
-        const Vec3 centre{0, 2.95f - lamp * .6f, .15f};
-        MeshBuilder dark;
-        dark.Ink(Rgb(colours[lamp]).Shaded(.3f)).Disc(centre, .21f, 16);
-        tree.AddChild(fmt::format("lamp {}", lamp)).Add<MeshRenderer>(dark.Build());
-        MeshBuilder bright;
-        bright.Ink(colours[lamp], Surface::Glow).Disc(centre + Vec3(0, 0, .01f), .21f, 16);
-        bright.Ink(colours[lamp], Surface::Halo).Halo(centre + Vec3(0, 0, .02f), .6f);
-        Node& on = tree.AddChild(fmt::format("lamp {} lit", lamp));
-        on.Add<MeshRenderer>(bright.Build());
+        Node& on = field.AddChild(fmt::format("start lamps {} lit", lamp));
+        for (int pod = 0; pod < 2; ++pod) {
+            const Node* spot = field.Find(fmt::format("start lamp {} {}", pod, lamp));
+            if (!spot) continue;
+            Node& glass = on.AddChild("glass", on.ToLocal(spot->Position()));
+            MeshBuilder bright;
+            bright.Ink(colours[lamp], Surface::Glow).Cylinder({0, 0, 0}, {0, 0, .03f}, .17f, 8);
+            bright.Ink(colours[lamp], Surface::Halo).Halo({0, 0, -.08f}, .6f);
+            glass.Add<MeshRenderer>(bright.Build());
+        }
         on.SetActive(false);
         lit[lamp] = on;
     }
@@ -265,7 +261,7 @@ void BuildDragRaceScene(Node& root) {
     // The race has keys of its own to show; the dashboard's would offer to get out.
     if (ui.drivePanel)
         if (Node* keys = ui.drivePanel->GetNode().Find("car keys")) keys->SetActive(false);
-    if (panel.pendingPanel) panel.pendingPanel->treeLights = AddLightTree(field.At("race start"), {-5.2f, 0, .6f});
+    if (panel.pendingPanel) panel.pendingPanel->treeLights = LightTheGantry(field);
     manager.watchVideo2x = panel.watchVideo2x;
     manager._10kRewardVideoBtn = panel.watchVideo10k;
     manager.doubleRewardText = panel.doubleRewardText;

@@ -1,5 +1,7 @@
 #include "content/models/props/Racing.h"
 
+#include <fmt/core.h>
+
 #include "content/models/props/Motoring.h"
 #include "engine/physics/Collider.h"
 #include "game/core/Layers.h"
@@ -159,16 +161,23 @@ void Gantry(const Site& site, const GantryStyle& style) {
         if (style.isChequered)
             for (const float x : {-1.f, 1.f}) Chequers(face.At({x * (half - 1.9f), 0, 0}), 3, 3, beam / 3);
     }
-    if (style.hasLights)
+    if (style.hasLights) {
+        int pod = 0;
         for (const float x : {-2.4f, 2.4f}) {
-            MeshBuilder& pen = site.At({x, height, -.3f}).Detail();
+            const Site lights = site.At({x, height, -.3f});
+            MeshBuilder& pen = lights.Detail();
             pen.Ink(palette::rubber).Box({-.3f, -1.6f, -.25f}, {.3f, 0, 0});
             float y = -.3f;
+            int lamp = 0;
+            // Unlit glass: whoever runs the start lights them.
             for (const Color color : {palette::yellow, palette::yellow, Rgb(0x5fe07a)}) {
-                pen.Ink(color, Lamp).Cylinder({0, y, -.26f}, {0, y, -.32f}, .17f, 8).Halo({0, y, -.4f}, .5f);
+                pen.Ink(color.Shaded(.35f)).Cylinder({0, y, -.26f}, {0, y, -.3f}, .17f, 8);
+                lights.Point(fmt::format("start lamp {} {}", pod, lamp++), {0, y, -.32f});
                 y -= .48f;
             }
+            ++pod;
         }
+    }
     site.Solid({-half, height, -.3f}, {half, height + beam, .3f});
 }
 

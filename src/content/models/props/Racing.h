@@ -33,7 +33,8 @@ struct GantryStyle {
     std::string_view word;
     Color color = palette::red, ink = palette::neon;
     bool isChequered = false;
-    /// Start lights that face -z, towards the cars that come.
+    /// Start lights that face -z, towards the cars that come: two pods of amber, amber and green, unlit, at the
+    /// points "start lamp P L" (pod 0 and 1, lamp 0 to 2 from the top).
     bool hasLights = false;
 };
 /// A beam on two towers over a road that runs along z, its banner read from both ways.
