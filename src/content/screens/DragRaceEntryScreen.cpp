@@ -29,7 +29,7 @@ Widget MyCar(DragRaceSelectPanel& panel) {
 
 Widget RivalCar(DragRaceSelectPanel& panel) {
     return SidePanel(anchor::rightSide,
-                     {Side("sports_score", "ui_dragRace_rival", theme::bad),
+                     {Side("sports_score", "ui_dragRace_rivalCar", theme::bad),
                       Widget::RuledBy<CarInformationPanel>(CarSheet).Named("rival car").Bind(panel.aiCarInfo)});
 }
 

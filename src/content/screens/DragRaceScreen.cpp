@@ -78,7 +78,8 @@ Widget StartEngine(DragRaceManagerPanel& panel, CanvasSettings& canvas) {
                                     })
                           .Named("start engine")
                           .Unfocusable()
-                          .Width(420),
+                          .Width(420)
+                          .Bind(panel.startEngineButton),
                   })
         .At(anchor::bottom, {0, -300})
         .Gap(theme::gap)

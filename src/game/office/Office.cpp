@@ -329,7 +329,7 @@ void Office::CheckDragRaceControl() {
             car->GetCarLoadController().Load(record);
         }
     }
-    if (race.earning != 0) CashManager::AddCash(race.earning);
+    CashManager::AddCash(race.earning);
     EventManager::OfficeEvents().UpdateDragRaceManager(race);
     // Applied once: the record goes, and the game is saved with what it brought as soon as the load is whole.
     if (dragRaceData) dragRaceData->GetNode().Destroy();

@@ -15,6 +15,7 @@
 #include "game/player/InputReader.h"
 #include "game/race/DragRaceManager.h"
 #include "kits/localization/Localization.h"
+#include "kits/vehicle/VehicleController.h"
 
 namespace forecourt {
 namespace {
@@ -136,9 +137,13 @@ void CanvasSettings::InitDragRaceResultCanvas(PlayerResultCanvas* player, AIResu
 }
 
 DragRaceManagerPanel::DragRaceManagerPanel() {
-    // The player drives from this screen until the result, which is worked by pointer and pad.
-    showCursor = false;
+    // The player drives from this screen, whose start button the pointer can reach too.
     inputType = InputType::Car;
+}
+
+void DragRaceManagerPanel::OnLateUpdate() {
+    const VehicleController* mine = manager ? manager->dragRaceGameData.dragRaceCarData.myController.Get() : nullptr;
+    if (startEngineButton) Show(startEngineButton, !mine || !mine->engineRunning);
 }
 
 void DragRaceManagerPanel::Init(DragRaceManager& raceManager) {
@@ -188,6 +193,8 @@ void DragRaceManagerPanel::OpenMainPanel(bool on) { Show(mainPanel, on); }
 
 void DragRaceManagerPanel::OpenEndPanel(bool on) {
     if (on) Show(carMobileInputs, false);
+    // After an elimination the views of the start are still up: the result stands alone.
+    if (on) Show(mainPanel, false);
     if (endPanel) endPanel->GetNode().SetActive(on);
 }
 

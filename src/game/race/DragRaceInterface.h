@@ -201,6 +201,8 @@ public:
     Ref<Node> loadingPanel, mainPanel, controlsPanel;
     Ref<PendingPanel> pendingPanel;
     Ref<Node> startEnginePanel;
+    /// The start-engine view's button, which is there only while the player's engine is off.
+    Ref<Node> startEngineButton;
     /// The race view, with the clock and the shift grade.
     Ref<Node> racePanel;
     Ref<DragRaceShiftUI> dragRaceShiftUI;
@@ -232,6 +234,9 @@ public:
     void EndRace();
     void Back() override {}
     void Close() override {}
+
+private:
+    void OnLateUpdate() override;
 };
 
 }  // namespace forecourt

@@ -72,9 +72,10 @@ Car* DragRaceStreetRacerController::NearestCar() const {
 void DragRaceStreetRacerController::OnInteract() {
     if (!EventManager::OfficeEvents().Office()) return;
     rangePlayerCar = NearestCar();
-    if (!rangePlayerCar || IsCarrierTruck(*rangePlayerCar)) return Notify("ui_dragRace_cantFindCar", noticeSeconds);
+    if (!rangePlayerCar) return Notify("ui_dragRace_cantFindCar", noticeSeconds);
     const CarData& mine = rangePlayerCar->carData;
     if (IsBrokenDown(mine)) return Notify("ui_drivePanel_carBrokeDown", noticeSeconds);
+    if (IsCarrierTruck(*rangePlayerCar)) return Notify("ui_dragRace_cantFindCar", noticeSeconds);
 
     ExitArea();
     DragRaceSceneData& race = DragRaceSceneData::Create();

@@ -46,6 +46,7 @@ struct Strip {
     DragRaceGameData& Data() const { return manager->dragRaceGameData; }
     GeneralData& General() const { return Data().generalData; }
     SettingsData& Settings() const { return Data().settingsData; }
+    RaceData& Race() const { return Data().raceData; }
     std::optional<StateID::DragRaceStateID> State() const { return manager->CurrentStateID(); }
     VehicleController& MyController() const { return *Data().dragRaceCarData.myController; }
     Car& Mine() const { return *manager->dragRaceGameData.dragRaceCarData.myCar; }
@@ -171,6 +172,8 @@ TEST(DragRace, StayingPastTheLineEliminates) {
     EXPECT_FALSE(strip.Record().isWinRace);
     EXPECT_TRUE(strip.player.Reads("You lost the race"));
     EXPECT_EQ(statistics.counts[SteamStatsID::dragRace_loseCount], 1);
+    EXPECT_EQ(Preferences::GetFloat(SaveID::DailySpend), 500) << "the stake is lost";
+    EXPECT_EQ(Preferences::GetFloat(SaveID::DailyEarning), 0);
     EXPECT_EQ(strip.MyController().brake, 1) << "the car is held where it stands";
 }
 
@@ -187,6 +190,8 @@ TEST(DragRace, JumpStartIsPenalisedFromItsMoment) {
     EXPECT_EQ(strip.General().myTime, jumped) << "a second crossing changes nothing";
     strip.player.WaitUntil("the green light", [&] { return strip.State() == Race; }, 5);
     strip.Finish(/*rivalFirst=*/false);
+    // The clock runs from the jump, which came before the green light, and the penalty is added.
+    EXPECT_GT(strip.General().playerTotalTimeResult, strip.Race().myEndTime + 10);
     EXPECT_FALSE(strip.Record().isWinRace) << "first over the line, but the penalty loses it";
     EXPECT_EQ(strip.Read(strip.Canvas().playerTimePenalResultPart), "10");
     EXPECT_EQ(statistics.counts[SteamStatsID::dragRace_loseCount], 1);
