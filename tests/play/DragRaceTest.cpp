@@ -11,8 +11,10 @@
 #include "game/core/SaveManager.h"
 #include "game/office/Office.h"
 #include "game/race/DragRaceCityManager.h"
+#include "game/race/DragRaceManager.h"
 #include "game/race/DragRaceSceneData.h"
 #include "game/race/DragRaceStreetRacerController.h"
+#include "support/DragStrip.h"
 #include "support/Robot.h"
 
 namespace forecourt {
@@ -29,20 +31,44 @@ DragRaceStreetRacerController& FirstRacer() { return *Scenes::Find<DragRaceCityM
 
 constexpr float eastbound = plan::highStreet - 2, westbound = plan::highStreet + 2;
 
-/// An evening's garage: a car of every model the racers drive, left one behind another along the high street.
-SavedGame Garage(int cash) {
+/// An evening's garage: a car of every model the racers drive, left one behind another along the high street. Tuned,
+/// each has nitrous, a turbo and traction control, which spares a launch on a keyboard's full throttle its wheelspin.
+SavedGame Garage(int cash, bool tuned) {
     SavedGame game = SavedGame().Day(3).Clock(19).Cash(cash);
-    for (int car = 0; car < static_cast<int>(dragModels.size()); ++car)
-        game.OwnedCar(dragModels[car], InTown(30 + 10 * static_cast<float>(car), eastbound), plan::east);
+    for (int car = 0; car < static_cast<int>(dragModels.size()); ++car) {
+        CarSaveDatas record =
+            SavedGame::TidyCar(dragModels[car], InTown(30 + 10 * static_cast<float>(car), eastbound), plan::east);
+        if (tuned)
+            record.currentKits.insert(record.currentKits.end(),
+                                      {CarData::CarKit::Nos, CarData::CarKit::Turbo, CarData::CarKit::TCS});
+        game.OwnedCar(record);
+    }
     return game;
 }
 
-/// Sleeps through to a day with racers at their lot.
+/// Which of the town's racers stand at their spots.
+std::vector<bool> RacersStanding() {
+    std::vector<bool> standing;
+    for (const Ref<DragRaceStreetRacerController>& racer : Scenes::Find<DragRaceCityManager>()->dragRaceStreetRacers)
+        standing.push_back(racer->GetNode().IsActive() && racer->raceCar);
+    return standing;
+}
+
+/// Sleeps through to a day with every racer at the lot, so that the return shows which of them come back. The evening
+/// ends with a night's sleep; a morning after it, once out of bed for a while, with the sleep video.
 void SleepToARaceDay(Robot& player) {
-    player.WalkToAndUse("container bed");
-    player.WaitUntil("the morning", [&] { return player.CanPress("next day"); });
-    player.Press("next day");
-    player.WaitUntil("the racers", [] { return FirstRacer().GetNode().IsActive() && FirstRacer().raceCar; }, 20);
+    for (int night = 0; !std::ranges::all_of(RacersStanding(), std::identity{}); ++night) {
+        if (night == 10) player.GiveUp("never saw all the racers out in ten days");
+        if (night > 0) player.Wait(16);
+        player.WalkToAndUse("container bed");
+        if (night > 0) {
+            player.Press("sleep video");
+            player.WatchVideo();
+        }
+        player.WaitUntil("the morning", [&] { return player.CanPress("next day"); });
+        player.Press("next day");
+        player.WaitUntil("the racers", [] { return FirstRacer().GetNode().IsActive() && FirstRacer().raceCar; }, 20);
+    }
 }
 
 /// Along the high street, down the east road and into the racers' lot, to the bay beside the first racer.
@@ -84,44 +110,157 @@ std::vector<std::string> SavedCars() {
     std::vector<std::string> names;
     for (const Json& car : SaveManager::LoadGameData().officeData.carsData)
         names.push_back(FromJson<CarSaveDatas>(car)->name);
+    std::ranges::sort(names);
     return names;
+}
+
+std::vector<std::string> OwnedCars() {
+    std::vector<std::string> names;
+    for (const Ref<Car>& car : EventManager::OfficeEvents().Office()->allCars) names.push_back(car->carData.GetName());
+    std::ranges::sort(names);
+    return names;
+}
+
+double SavedCash() { return SaveManager::LoadGameData().gameManagerSave.cash; }
+
+/// The owned car standing within a few metres of that spot, if any.
+Car* OwnedCarAt(Vec3 spot) {
+    for (const Ref<Car>& car : EventManager::OfficeEvents().Office()->allCars)
+        if (glm::distance(car->GetNode().Position(), spot) < 3) return car;
+    return nullptr;
+}
+
+/// What the town looked like as the race was entered.
+struct BeforeTheRace {
+    double cash;
+    std::vector<std::string> cars;
+    std::vector<bool> racers;
+    Vec3 myCar, rivalCar;
+};
+
+/// Presses race in the entry and waits out the strip's loading.
+BeforeTheRace EnterTheRace(Robot& player, Car& mine) {
+    BeforeTheRace town{player.Cash(), OwnedCars(), RacersStanding(), mine.GetNode().Position(),
+                       FirstRacer().raceCar->GetNode().Position()};
+    player.Press("race");
+    EXPECT_FALSE(player.CanPress("back")) << "the entry holds still while the race is entered";
+    player.WaitUntil("the race", InTheRace, 10);
+    return town;
+}
+
+/// Every racer that stood as the race was entered stands again, but the one raced.
+void ExpectTheRacersBack(const BeforeTheRace& town) {
+    std::vector<bool> expected = town.racers;
+    expected[0] = false;
+    EXPECT_EQ(RacersStanding(), expected);
 }
 
 }  // namespace
 
 TEST(Play, DragRaceForCash) {
-    Robot player(Garage(40'000));
+    Robot player(Garage(40'000, true));
     SleepToARaceDay(player);
     Car& mine = *EventManager::OfficeEvents().Office()->allCars[0];
     DriveToTheFirstRacer(player, mine);
     const DragRaceSceneData& race = TalkUntilTheStakeIs(player, false);
-    const double before = player.Cash();
     const float bet = race.bet;
-    player.Press("race");
-    EXPECT_FALSE(player.CanPress("back")) << "the entry holds still while the race is entered";
-    player.WaitUntil("the race", InTheRace, 10);
-    EXPECT_NEAR(SaveManager::LoadGameData().gameManagerSave.cash, before - bet, 1);
-    EXPECT_EQ(SavedCars().size(), dragModels.size());
+    const BeforeTheRace town = EnterTheRace(player, mine);
+    EXPECT_NEAR(SavedCash(), town.cash - bet, 1) << "the stake is saved as spent before the race";
+    EXPECT_EQ(SavedCars(), town.cars);
+
+    StripDriver strip(player);
+    strip.RunRace(keyboard, Shifting::ByTheRevs);
+    player.WaitUntil("the result", [&] { return player.Reads("You won the race!"); }, 5);
+    EXPECT_TRUE(player.Reads(KellHelper::GetFormatWithDollar(bet)));
+    EXPECT_TRUE(player.Reads("You take home"));
+    EXPECT_TRUE(player.Reads(KellHelper::GetFormatWithDollar(2 * bet)));
+    strip.BackToTown();
+
+    // The stake came back doubled: twice the stake paid in over what the entry had left.
+    EXPECT_NEAR(player.Cash(), town.cash - bet + 2 * bet, 1);
+    EXPECT_NEAR(SavedCash(), player.Cash(), 1);
+    EXPECT_EQ(OwnedCars(), town.cars);
+    EXPECT_EQ(SavedCars(), town.cars);
+    EXPECT_TRUE(OwnedCarAt(town.myCar)) << "the raced car is back where it stood";
+    ExpectTheRacersBack(town);
+    // Paid once: nothing more comes in as the town goes on, nor when the game is started again.
+    player.Wait(2);
+    EXPECT_NEAR(player.Cash(), town.cash + bet, 1);
+    player.RestartGame();
+    // The save keeps whole dollars, and the stake's cents went with the save that took it.
+    EXPECT_EQ(player.Cash(), SavedCash());
+    EXPECT_NEAR(player.Cash(), town.cash + bet, 2);
+    EXPECT_EQ(OwnedCars(), town.cars);
 }
 
-TEST(Play, DragRaceForCars) {
-    Robot player(Garage(5'000));
-    SleepToARaceDay(player);
-    // The car of the rival's own model is worth the same, and so may be staked.
-    const std::string rival = FirstRacer().currentData.GetName();
+/// A car race against the racer of the first spot, in a car of the rival's own model, which is worth the same and so
+/// may be staked.
+struct CarRace {
+    Robot player;
     Car* mine = nullptr;
-    for (const Ref<Car>& car : EventManager::OfficeEvents().Office()->allCars)
-        if (car->carData.GetName() == rival) mine = car;
-    ASSERT_TRUE(mine) << rival;
-    DriveToTheFirstRacer(player, *mine);
-    TalkUntilTheStakeIs(player, true);
-    const double before = player.Cash();
-    player.Press("race");
-    player.WaitUntil("the race", InTheRace, 10);
-    const std::vector<std::string> saved = SavedCars();
-    EXPECT_EQ(saved.size(), dragModels.size() - 1);
-    EXPECT_EQ(std::ranges::count(saved, rival), 0);
-    EXPECT_NEAR(SaveManager::LoadGameData().gameManagerSave.cash, before, 1);
+    std::string model;
+    BeforeTheRace town;
+
+    explicit CarRace(bool tuned) : player(Garage(5'000, tuned)) {
+        SleepToARaceDay(player);
+        model = FirstRacer().currentData.GetName();
+        for (const Ref<Car>& car : EventManager::OfficeEvents().Office()->allCars)
+            if (car->carData.GetName() == model) mine = car;
+        if (!mine) player.GiveUp("has no car of the rival's model " + model);
+        DriveToTheFirstRacer(player, *mine);
+        TalkUntilTheStakeIs(player, true);
+        town = EnterTheRace(player, *mine);
+        // The staked car left the lot, and the game was saved so, before the race.
+        std::vector<std::string> staked = town.cars;
+        staked.erase(std::ranges::find(staked, model));
+        EXPECT_EQ(SavedCars(), staked);
+        EXPECT_NEAR(SavedCash(), town.cash, 1);
+    }
+};
+
+TEST(Play, DragRaceForCarsWon) {
+    CarRace day(true);
+    Robot& player = day.player;
+    StripDriver strip(player);
+    strip.RunRace(keyboard, Shifting::ByTheRevs);
+    player.WaitUntil("the result", [&] { return player.Reads("You won the race!"); }, 5);
+    EXPECT_TRUE(player.Reads("You take home"));
+    strip.BackToTown();
+
+    std::vector<std::string> more = day.town.cars;
+    more.push_back(day.model);
+    std::ranges::sort(more);
+    EXPECT_EQ(OwnedCars(), more);
+    EXPECT_EQ(SavedCars(), more);
+    EXPECT_TRUE(OwnedCarAt(day.town.myCar)) << "the player's car is back where it stood";
+    Car* won = OwnedCarAt(day.town.rivalCar);
+    ASSERT_TRUE(won) << "the rival's car stands at the racer's spot";
+    EXPECT_EQ(won->carData.GetName(), day.model);
+    EXPECT_NEAR(player.Cash(), day.town.cash, 1);
+    ExpectTheRacersBack(day.town);
+}
+
+TEST(Play, DragRaceForCarsLost) {
+    // Without the kits the rival fires its nitrous past a car that changes up far too early.
+    CarRace day(false);
+    Robot& player = day.player;
+    StripDriver strip(player);
+    strip.RunRace(keyboard, Shifting::TooEarly);
+    player.WaitUntil("the result", [&] { return player.Reads("You lost the race"); }, 5);
+    EXPECT_TRUE(player.Reads("You lose"));
+    const GeneralData& general = strip.Manager().dragRaceGameData.generalData;
+    EXPECT_TRUE(general.isAIEnd && general.isMyEnd && !general.playerEliminated) << "both raced to the finish";
+    strip.BackToTown();
+
+    std::vector<std::string> fewer = day.town.cars;
+    fewer.erase(std::ranges::find(fewer, day.model));
+    EXPECT_EQ(OwnedCars(), fewer);
+    EXPECT_EQ(SavedCars(), fewer);
+    EXPECT_FALSE(OwnedCarAt(day.town.myCar));
+    EXPECT_FALSE(OwnedCarAt(day.town.rivalCar));
+    EXPECT_NEAR(player.Cash(), day.town.cash, 1);
+    EXPECT_NEAR(SavedCash(), day.town.cash, 1);
+    ExpectTheRacersBack(day.town);
 }
 
 }  // namespace forecourt
