@@ -36,8 +36,9 @@ constexpr const char* racerNames =
     "Dusty Rhodes\nMaxine Vogel\nRico Santana\nJules Okafor\nTina Brandt\nVince Moreau\nKit Hanley\n"
     "Ozzie Grant\nLola Fierro\nBenny Stroud\nMara Quist\nDex Romano";
 
-/// Seconds that the rival waits between wanting a gear and reaching for it.
-constexpr float rivalGearSeconds = .25f;
+/// Seconds that the rival waits between wanting a gear and reaching for it: long enough that a player who changes up
+/// on the revs beats the rival in the same car, its nitrous and all, and one who changes up too early loses.
+constexpr float rivalGearSeconds = .5f;
 
 /// The chase camera's distance and height behind a car at the line.
 constexpr float chaseDistance = 5, chaseHeight = .9f;

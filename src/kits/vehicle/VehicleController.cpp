@@ -43,7 +43,7 @@ constexpr float halfLockSpeed = 9;
 /// A full turbo adds this share of torque, after spooling up for about this long.
 constexpr float turboGain = .3f, turboSpoolSeconds = 1.2f;
 /// Nitrous pushes with this share of the car's weight; a full bottle lasts so long and refills in so long.
-constexpr float nosThrust = .35f, nosSeconds = 6, nosRefillSeconds = 60;
+constexpr float nosThrust = .15f, nosSeconds = 6, nosRefillSeconds = 60;
 constexpr float idleBurnShare = .05f;
 /// Below this, a held car that has stopped is put to sleep after `restSeconds`.
 constexpr float restSpeed = .15f, restSeconds = .5f;
