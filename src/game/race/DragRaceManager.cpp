@@ -23,6 +23,7 @@
 #include "game/race/DragRaceSceneData.h"
 #include "game/race/DragRaceSceneObjects.h"
 #include "game/race/DragRaceStates.h"
+#include "game/ui/DisplayLocalizedText.h"
 #include "kits/localization/Localization.h"
 #include "kits/vehicle/VehicleController.h"
 
@@ -179,8 +180,14 @@ void DragRaceManager::LocalizeText() {
     canvas->raceTimeLocalizedText = Localization::Get("ui_dragRace_raceStartingTimer");
     canvas->eliminateTimeLocalizedText = Localization::Get("ui_dragRace_eliminate");
     if (canvas->raceTimerPart)
-        canvas->raceTimerPart->SetText(
+        DisplayLocalizedText(
+            *canvas->raceTimerPart,
             Format(canvas->raceTimeLocalizedText, static_cast<int>(dragRaceGameData.generalData.generalTimer)));
+}
+
+void DragRaceManager::DisplayLocalizedText(TextPartBase& text, std::string content) {
+    text.SetText({});
+    if (text.partText) forecourt::DisplayLocalizedText(*text.partText, std::move(content));
 }
 
 }  // namespace forecourt

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "game/core/BaseStateMachine.h"
@@ -21,6 +22,7 @@ class DragRaceWaitEngineState;
 class Element;
 class Label;
 class PlayerResultCanvas;
+class TextPartBase;
 
 /// Runs a drag race in the race scene: builds both cars from the record that the town sent, leads them through set-up,
 /// the engine start, rolling up to the line, the lights, the race and its end, and offers the videos of the result
@@ -68,6 +70,8 @@ public:
     void OptimizeSceneLoading();
     void SceneLoad();
     void LocalizeText();
+    /// Puts a race text up in the player's language, right-to-left scripts included.
+    static void DisplayLocalizedText(TextPartBase& text, std::string content);
 
 private:
     void OnWake() override;

@@ -243,7 +243,8 @@ void DragRacePrepareState::OnTick() {
 
     general.generalTimer = general.generalTimer <= 0 ? 0 : general.generalTimer - seconds;
     if (canvas && canvas->raceTimerPart)
-        canvas->raceTimerPart->SetText(
+        DragRaceManager::DisplayLocalizedText(
+            *canvas->raceTimerPart,
             Format(canvas->raceTimeLocalizedText, static_cast<int>(std::max(general.generalTimer, 0.f))));
 
     DragRaceManagerPanel* panel = PanelOf(data);
