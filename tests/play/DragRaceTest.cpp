@@ -218,7 +218,8 @@ struct CarRace {
     }
 };
 
-TEST(Play, DragRaceForCarsWon) {
+/// Both cars come home, each where it stood.
+static void WinTheCars() {
     CarRace day(true);
     Robot& player = day.player;
     StripDriver strip(player);
@@ -240,7 +241,8 @@ TEST(Play, DragRaceForCarsWon) {
     ExpectTheRacersBack(day.town);
 }
 
-TEST(Play, DragRaceForCarsLost) {
+/// The staked car stays lost, and nothing comes instead.
+static void LoseTheCar() {
     // Without the kits the rival fires its nitrous past a car that changes up far too early.
     CarRace day(false);
     Robot& player = day.player;
@@ -261,6 +263,17 @@ TEST(Play, DragRaceForCarsLost) {
     EXPECT_NEAR(player.Cash(), day.town.cash, 1);
     EXPECT_NEAR(SavedCash(), day.town.cash, 1);
     ExpectTheRacersBack(day.town);
+}
+
+TEST(Play, DragRaceForCars) {
+    {
+        SCOPED_TRACE("won");
+        WinTheCars();
+    }
+    {
+        SCOPED_TRACE("lost");
+        LoseTheCar();
+    }
 }
 
 }  // namespace forecourt
