@@ -45,6 +45,8 @@ class PlayerSpeedResultPart final : public TextPartBase {};
 class AITimeResultPart final : public TextPartBase {};
 class PlayerTimeResultPart final : public TextPartBase {};
 class PlayerTimePenalResultPart final : public TextPartBase {};
+/// A rival has no jump start to pay for: nothing writes it.
+class AITimePenalResultPart final : public TextPartBase {};
 /// The stake.
 class BetResultPart : public TextPartBase {};
 /// What was won or lost.

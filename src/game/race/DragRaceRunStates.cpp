@@ -223,6 +223,10 @@ void DragRaceRaceState::DistanceSlider() {
 
 // The end
 
+void DragRaceEliminateState::OnEnter() { Log::Info("Eliminate state entered"); }
+void DragRaceEliminateState::OnTick() { Log::Info("Eliminate state ticked"); }
+void DragRaceEliminateState::OnExit() { Log::Info("Eliminate state left"); }
+
 void DragRaceEndState::OnEnter() { manager.Start(SetupEndRace()); }
 
 void DragRaceEndState::SelectWinner() {

@@ -137,6 +137,14 @@ private:
     static void FadeSounds(Car& car, float volume);
 };
 
+/// What an elimination would be as a state of its own. The race never enters it: the roll-up eliminates by itself.
+class DragRaceEliminateState final : public BaseState {
+public:
+    void OnEnter() override;
+    void OnTick() override;
+    void OnExit() override;
+};
+
 /// Decides the winner, writes the result into the race record, and after a second shows it with the stake.
 class DragRaceEndState final : public DragRaceState {
 public:
