@@ -13,7 +13,8 @@ namespace {
 constexpr float stake = 800;
 constexpr const char* model = "Honrda Viciv";
 
-/// An afternoon in town that has just staked a car race: the record that the racer made, and the way to the strip.
+/// An afternoon in town that has just entered a race for cash: the record that the racer made, and the way to the
+/// strip.
 struct RaceDay {
     Robot player{SavedGame().Cash(5'000)};
     std::optional<StripDriver> strip;
