@@ -1,9 +1,13 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "game/cars/Car.h"
 #include "game/cars/CarsData.h"
 #include "game/core/SceneLoader.h"
+#include "game/race/DragRaceManager.h"
 #include "game/race/DragRaceSceneData.h"
+#include "kits/vehicle/VehicleController.h"
 #include "support/DragStrip.h"
 #include "support/Robot.h"
 
@@ -48,6 +52,36 @@ TEST(Play, DragRaceOnTheStrip) {
         EXPECT_EQ(day.Record().earning, wins ? 2 * stake : 0);
         day.strip->BackToTown();
     }
+}
+
+TEST(Play, DragRaceBacksUpBehindTheLine) {
+    RaceDay day;
+    Robot& player = day.player;
+    StripDriver& strip = *day.strip;
+    const SettingsData& settings = strip.Manager().dragRaceGameData.settingsData;
+    player.WaitUntil("the start-engine hint", [&] { return player.Reads("Start the engine"); }, 10);
+    player.Tap(keyboard.engine);
+    player.WaitUntil("rolling up", [&] { return strip.State() == StateID::DragRaceStateID::Prepare; }, 5);
+    // Too far: over the line, where the count-down starts.
+    player.Hold(keyboard.gas);
+    player.WaitUntil("past the line", [&] { return settings.raceControl < -2; }, 20);
+    player.Release(keyboard.gas);
+    player.Hold(keyboard.brake);
+    player.WaitUntil("the car to stand", [&] { return std::abs(strip.Car().Speed()) < .5f; }, 10);
+    player.Release(keyboard.brake);
+    player.WaitUntil("the warning", [&] { return player.Reads("Back behind the line"); }, 3);
+    // Down through neutral into reverse, and back.
+    player.TapKey("ctrl");
+    player.TapKey("ctrl");
+    EXPECT_EQ(strip.Car().CurrentGear(), -1);
+    player.Hold(keyboard.gas);
+    player.WaitUntil("behind the line", [&] { return settings.raceControl > .5f; }, 4);
+    player.Release(keyboard.gas);
+    player.Hold(keyboard.brake);
+    player.WaitUntil("the car to stand", [&] { return std::abs(strip.Car().Speed()) < .5f; }, 10);
+    player.Release(keyboard.brake);
+    player.WaitUntil("the lights", [&] { return strip.State() == StateID::DragRaceStateID::Pending; }, 30);
+    EXPECT_FALSE(strip.Manager().dragRaceGameData.generalData.playerEliminated);
 }
 
 TEST(Play, DragRaceByGamepad) {
