@@ -214,8 +214,10 @@ CarModel AddCarModel(Node& node, const CarShape& shape, Color paint, std::string
             Node& hub = node.AddChild("wheel", Vec3(side * (shape.width - tyreWidth) / 2, shape.wheelRadius, z));
             for (int design = 0; design < wheelDesignCount; ++design) {
                 Node& shown = hub.AddChild("design " + std::to_string(design), Vec3(), side > 0 ? 0 : 180);
-                shown.Add<MeshRenderer>(WheelMeshOf(shape.wheelRadius, design, CarDetail::Near))
-                    .AddDetailLevel(WheelMeshOf(shape.wheelRadius, design, CarDetail::Far), farFrom);
+                auto& renderer = shown.Add<MeshRenderer>(WheelMeshOf(shape.wheelRadius, design, CarDetail::Near))
+                                     .AddDetailLevel(WheelMeshOf(shape.wheelRadius, design, CarDetail::Far), farFrom);
+                // A wheel's shadow falls within the body's and the dark under the car.
+                renderer.castsShadow = false;
                 (*designs)[design] = shown;
             }
             ShowWheelDesign(hub, wheelDesign);
