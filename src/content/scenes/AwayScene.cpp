@@ -29,16 +29,20 @@ constexpr float hourOfTheDay = 11;
 
 }  // namespace
 
+void AddSharedSounds(Node& managers) {
+    auto& audio = managers.Add<AudioManager>();
+    audio.cash = managers.Add<AudioSource>(Sound{.clip = sounds::Cash()});
+    audio.uiclick = managers.Add<AudioSource>(Sound{.clip = sounds::Click()});
+    audio.dialogue = managers.Add<AudioSource>();
+}
+
 UI_Manager& AddAwayBasics(Node& root, GameMode mode) {
     Node& managers = root.AddChild("Managers");
     managers.Add<InputManager>();
     managers.Add<AdsManager>();
     managers.Add<InternetAvailabilityTestScript>();
     managers.Add<VolumeManager>();
-    auto& audio = managers.Add<AudioManager>();
-    audio.cash = managers.Add<AudioSource>(Sound{.clip = sounds::Cash()});
-    audio.uiclick = managers.Add<AudioSource>(Sound{.clip = sounds::Click()});
-    audio.dialogue = managers.Add<AudioSource>();
+    AddSharedSounds(managers);
     PerRun<Lighting>() = DaylightAt(hourOfTheDay);
 
     AddMainCamera(root);

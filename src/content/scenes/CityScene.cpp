@@ -3,6 +3,7 @@
 #include "content/places/Town.h"
 #include "content/places/TownPlan.h"
 #include "content/scenes/Auction.h"
+#include "content/scenes/AwayScene.h"
 #include "content/scenes/DaySky.h"
 #include "content/scenes/Driving.h"
 #include "content/scenes/FirstDay.h"
@@ -56,13 +57,6 @@
 
 namespace forecourt {
 namespace {
-
-void AddSharedSounds(Node& node) {
-    auto& audio = node.Add<AudioManager>();
-    audio.cash = node.Add<AudioSource>(Sound{.clip = sounds::Cash()});
-    audio.uiclick = node.Add<AudioSource>(Sound{.clip = sounds::Click()});
-    audio.dialogue = node.Add<AudioSource>();
-}
 
 void AddWalkableGround(Node& node) {
     const Vec3 low(plan::westEdge, -2, plan::southEdge), high(plan::eastEdge, 4, plan::northEdge);

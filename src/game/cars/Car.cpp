@@ -140,4 +140,6 @@ void Car::OnEnable() {
 
 void Car::OnDisable() { carCircleMenu->Unbind(); }
 
+bool Car::IsCarrierTruck() const { return GetNode().name.find("CarrierTruck") != std::string::npos; }
+
 }  // namespace forecourt

@@ -129,6 +129,9 @@ public:
     Ref<VehicleController> vehicleController;
     Ref<VehicleDashboard> vehicleDashboard;
     GameMode gameMode = GameMode::Normal;
+
+    /// The carrier truck, which hauls cars and is not one to race, tow or dent.
+    bool IsCarrierTruck() const;
     CarPartsClass carPartsClass;
     std::map<ID, CarStateBase*> states;
     /// The body's colliders and the wheels', which the carrier truck and entering switch.

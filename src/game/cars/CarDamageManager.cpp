@@ -60,7 +60,7 @@ void CarDamageManager::OnCollision(const VehicleCollision& hit) {
     const VehicleController* controller = car->vehicleController;
     if (hit.strength <= 0 || !controller || !controller->useDamage) return;
     // The carrier truck carries cars; it is not hurt by them.
-    if (car->GetNode().name.find("CarrierTruck") != std::string::npos) return;
+    if (car->IsCarrierTruck()) return;
     AddDamagePoint(hit.point, hit.strength > highStrength ? DamageType::High : DamageType::Low);
 }
 

@@ -92,7 +92,7 @@ CarCam* CarManager::StartCam() {
     if (currentCam && currentCam != cam) PutBack(*currentCam);
     currentCam = cam;
     if (auto* chase = dynamic_cast<NewCameraFollowPlayer*>(cam)) {
-        const bool isTruck = car->GetNode().name.find("CarrierTruck") != std::string::npos;
+        const bool isTruck = car->IsCarrierTruck();
         chase->distance = isTruck ? truckDistance : carDistance;
         chase->height = isTruck ? truckHeight : carHeight;
     }

@@ -178,6 +178,6 @@ void CarSettings::RemoveFromTruck() {
     node.Detach();
 }
 
-bool CarSettings::IsCarrierTruck() const { return car->GetNode().name.find("CarrierTruck") != std::string::npos; }
+bool CarSettings::IsCarrierTruck() const { return car->IsCarrierTruck(); }
 
 }  // namespace forecourt

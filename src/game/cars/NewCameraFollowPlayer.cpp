@@ -15,8 +15,6 @@ namespace {
 
 constexpr float reversingSpeed = -.1f, wallMargin = .5f;
 
-bool IsCarrierTruck(const Car& car) { return car.GetNode().name.find("CarrierTruck") != std::string::npos; }
-
 }  // namespace
 
 NewCameraFollowPlayer::NewCameraFollowPlayer() : layer(MaskOf(layer::scenery)) {}
@@ -61,7 +59,7 @@ void NewCameraFollowPlayer::OnLateUpdate() {
     const float cameraHeight = Lerp(self.Position().y, wantedHeight, heightDamping * seconds);
     const Vec3 direction = Yaw(yaw) * axis::forward;
 
-    const float wanted = IsCarrierTruck(*car) ? distance : ClearDistance(carPosition, direction, cameraHeight);
+    const float wanted = car->IsCarrierTruck() ? distance : ClearDistance(carPosition, direction, cameraHeight);
     currentDistance = Lerp(currentDistance, wanted, hitCamSpeed * seconds);
 
     finalPos = {carPosition.x + offest.x - direction.x * currentDistance, cameraHeight,

@@ -19,7 +19,7 @@ void Show(const Ref<Element>& element, bool on) {
 void VehicleDashboard::Init(Car& driven) {
     car = driven;
     carController = driven.vehicleController;
-    const bool isTruck = driven.GetNode().name.find("CarrierTruck") != std::string::npos;
+    const bool isTruck = driven.IsCarrierTruck();
     Show(upperFloorButton, isTruck);
     Show(lowerFloorButton, isTruck);
     Show(carUIBg, true);

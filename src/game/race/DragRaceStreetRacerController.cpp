@@ -18,8 +18,6 @@ namespace {
 constexpr float brokenDownDamage = 70;
 constexpr float noticeSeconds = 3;
 
-bool IsCarrierTruck(const Car& car) { return car.GetNode().name.find("CarrierTruck") != std::string::npos; }
-
 }  // namespace
 
 bool IsBrokenDown(const CarData& record) { return record.totalDamageValue >= brokenDownDamage; }
@@ -75,7 +73,7 @@ void DragRaceStreetRacerController::OnInteract() {
     if (!rangePlayerCar) return Notify("ui_dragRace_cantFindCar", noticeSeconds);
     const CarData& mine = rangePlayerCar->carData;
     if (IsBrokenDown(mine)) return Notify("ui_drivePanel_carBrokeDown", noticeSeconds);
-    if (IsCarrierTruck(*rangePlayerCar)) return Notify("ui_dragRace_cantFindCar", noticeSeconds);
+    if (rangePlayerCar->IsCarrierTruck()) return Notify("ui_dragRace_cantFindCar", noticeSeconds);
 
     ExitArea();
     DragRaceSceneData& race = DragRaceSceneData::Create();

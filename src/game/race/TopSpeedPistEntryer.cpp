@@ -22,7 +22,7 @@ void TopSpeedPistEntryer::OnInteract() {
         rangeCar = nullptr;
     } else if (IsTutorial()) {
         EventManager::Get().NewNotification("Complete Tutorial First", noticeSeconds);
-    } else if (car->GetNode().name.find("CarrierTruck") != std::string::npos) {
+    } else if (car->IsCarrierTruck()) {
         EventManager::Get().NewNotification("Can't Tow, park cars only", noticeSeconds);
     } else {
         rangeCar = *car;
