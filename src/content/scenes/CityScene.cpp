@@ -2,14 +2,18 @@
 
 #include "content/places/Town.h"
 #include "content/places/TownPlan.h"
+#include "content/scenes/AdOffers.h"
 #include "content/scenes/Auction.h"
 #include "content/scenes/AwayScene.h"
+#include "content/scenes/Bar.h"
 #include "content/scenes/DaySky.h"
+#include "content/scenes/DeveloperTools.h"
 #include "content/scenes/Driving.h"
 #include "content/scenes/FirstDay.h"
 #include "content/scenes/Furnishing.h"
 #include "content/scenes/Interface.h"
 #include "content/scenes/Junkyard.h"
+#include "content/scenes/LockPicking.h"
 #include "content/scenes/OfficeBuilding.h"
 #include "content/scenes/OfficeEditing.h"
 #include "content/scenes/OfficeFloors.h"
@@ -19,6 +23,7 @@
 #include "content/scenes/RepairShop.h"
 #include "content/scenes/RewardCars.h"
 #include "content/scenes/SceneCameras.h"
+#include "content/scenes/Seasons.h"
 #include "content/scenes/Services.h"
 #include "content/scenes/StreetRacers.h"
 #include "content/scenes/Towing.h"
@@ -134,6 +139,15 @@ void BuildCityScene(Node& root) {
     AddJunkyard(town, ui);
     AddTrackTruck(town, ui);
     AddStreetRacers(town, ui);
+    AddRedBar(root, town, ui);
+    AddCardTable(town, ui);
+    AddBackRoom(town, ui);
+    AddLockPicking(root, town, ui);
+    AddSeasonalEvents(root, town, ui);
+    AddBillboardAds(root, town);
+    AddVideoStore(root, ui);
+    AddRateUs(root, ui);
+    AddDeveloperTools(root, ui);
 
     AddAdBreaks(root);
     AddFirstDay(root, saver);

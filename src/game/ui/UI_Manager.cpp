@@ -209,6 +209,10 @@ void UI_Manager::SkipDay() {
     });
 }
 
+void UI_Manager::OpenAdStore() {}
+
+void UI_Manager::ClickDeveloperPanel() {}
+
 void UI_Manager::ResetMyPos() {
     InternetAvailabilityTestScript::SetPause(false);
     OpenPausePanel(false);

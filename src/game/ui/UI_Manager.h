@@ -14,6 +14,7 @@ class CarBuyPanel;
 class CarPanel;
 class CarSellPanel;
 class CircleMenu;
+class DevPanel;
 class DrivePanel;
 class Element;
 class GamePanel;
@@ -109,6 +110,9 @@ public:
 
     Ref<Element> tooltip;
     Ref<SleepVideoPanel> watchVideoSleep;
+    /// The rewarded-video store, a pop-up shown by activating it.
+    Ref<Node> videoAdStore;
+    Ref<DevPanel> devPanel;
 
     Ref<GamePanel> gamePanel;
     Ref<PausePanel> pausePanel;
@@ -155,6 +159,10 @@ public:
     void GoMainMenu();
     static void SaveGame();
     void SkipDay();
+    /// The store button of the HUD.
+    void OpenAdStore();
+    /// The developer control: opens or closes the developer panel, from the game only.
+    void ClickDeveloperPanel();
     /// Puts the player back on the lot.
     void ResetMyPos();
     static void TurnCityFromTopSpeed();
