@@ -75,7 +75,6 @@ void CardTable(const Site& site) {
                            .Cylinder({0, .78f, 0}, {0, .88f, 0}, 1.15f, 14)
                            .Lathe({{.5f, 0}, {.15f, .15f}, {.2f, .78f}});
     pen.Ink(felt, Surface::Indoor).Disc({0, .885f, 0}, 1.02f, 14);
-    for (const float x : {-.15f, .05f}) pen.Ink(palette::trim, Surface::Indoor).Flat({x, .3f}, {x + .13f, .5f}, .89f);
     Spread(-.4f, .4f, .2f, [&](float x) {
         pen.Ink(site.Pick(palette::paints, x), Surface::Indoor)
             .Cylinder({x, .885f, -.5f}, {x, .93f + site.Luck(x) * .06f, -.5f}, .04f, 6);
@@ -84,7 +83,8 @@ void CardTable(const Site& site) {
     for (const float bearing : {-50.f, 0.f, 50.f}) props::Stool(site.At({}, bearing).At({0, 0, 1.55f}), felt);
     props::PendantLamp(site.At({0, height, 0}), felt, 1.2f);
     site.Point("card table", {0, .89f, 0});
-    props::Viewpoint(site, "card table camera", {0, 1.9f, 1.1f}, {0, .89f, 0});
+    // Looking down on both hands, with the table a little left of the middle, beside the panel.
+    props::Viewpoint(site, "card table camera", {-.1f, 1.95f, 1.05f}, {-.2f, .89f, 0});
     Regular(site.At({0, floorY, -1.5f}), Townsfolk::Businesswoman, "idle");
 }
 

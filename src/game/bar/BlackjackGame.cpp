@@ -106,7 +106,8 @@ Routine BlackjackGame::PlayerCard() {
     co_await Seconds{showSeconds};
     if (panel) panel->UpdateCard();
     co_await Seconds{testSeconds};
-    if (CheckWinLost() == Result::GoOn && turnMe) After(buttonsSeconds, [this] {
+    if (CheckWinLost() == Result::GoOn && turnMe)
+        After(buttonsSeconds, [this] {
             if (turnMe) OpenButtons();
         });
 }
@@ -186,7 +187,8 @@ BlackjackCard& BlackjackGame::GetCard(bool isMe) {
     Node& node = cardParent->AddChild(fmt::format("card {}", id), cardTemplate);
     node.SetPose(cardSPPos->GetPose());
     const Quat faceUp = spot.LocalRotation();
-    tween::LocalMove(node, spot.LocalPosition() + faceUp * axis::up * (offest.y * n) + faceUp * axis::right * (offest.x * n),
+    tween::LocalMove(node,
+                     spot.LocalPosition() + faceUp * axis::up * (offest.y * n) + faceUp * axis::right * (offest.x * n),
                      moveSeconds);
     const bool isHole = !isMe && hand.size() == 1;
     if (isHole)
