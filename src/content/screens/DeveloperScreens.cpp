@@ -9,9 +9,9 @@
 namespace forecourt {
 namespace {
 
-/// A number to type and the button that applies it.
+/// A number to type, with its sign, and the button that applies it.
 Widget Entry(const char* placeholder, const char* button, Ref<TextField>& field, Callback apply, std::string name) {
-    return ButtonRow({NumberInput(placeholder).Named(name + " field").Height(theme::buttonHeight).Bind(field).Grow(),
+    return ButtonRow({TextInput(placeholder, 10).Named(name + " field").Height(theme::buttonHeight).Bind(field).Grow(),
                       PrimaryButton(button, std::move(apply)).Named(std::move(name))});
 }
 
