@@ -19,8 +19,8 @@ const AnimatorController& LockMoves() {
     static const AnimatorController controller{
         .joints = {"cylinder"},
         .states = {{"locked", Clip::Loop({{"cylinder", {{}, {.seconds = 1}}}})},
-                   {"open", Clip::Once({{"cylinder",
-                                          {{}, {.seconds = .35f, .turn = {0, 0, -90}, .ease = Ease::OutBack}}}})}},
+                   {"open",
+                    Clip::Once({{"cylinder", {{}, {.seconds = .35f, .turn = {0, 0, -90}, .ease = Ease::OutBack}}}})}},
         .transitions = {{"locked", "open", {when::Fired("OpenLock")}, .02f}}};
     return controller;
 }
@@ -33,7 +33,7 @@ Ref<Node> Shown(Node& parent, std::string name, SharedMesh mesh) {
 
 /// The lock and the pick, in place of the item's resting model, close before the eyes and a little low.
 void BuildLockPick(PlayerInventory& inventory, Node& item) {
-    item.SetLocalPosition({.01f, -.045f, .24f}).SetLocalEuler({8, 0, 0});
+    item.SetLocalPosition({.02f, -.07f, .36f}).SetLocalEuler({10, 0, 0});
     Node& model = item.At("model");
     if (auto* old = model.Get<MeshRenderer>()) old->SetEnabled(false);
 

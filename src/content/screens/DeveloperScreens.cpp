@@ -20,9 +20,12 @@ Widget Entry(const char* placeholder, const char* button, Ref<TextField>& field,
 Widget DevScreen(DevPanel& panel) {
     constexpr float width = 640;
     return Stack({GlassPanel({TitleBar("ui_dev_title", [&panel] { panel.Back(); }),
-                              Entry("ui_dev_exp", "ui_dev_add", panel.expField, [&] { panel.AddExp(); }, "add exp"),
-                              Entry("ui_dev_skill", "ui_dev_add", panel.skill, [&] { panel.AddSkill(); }, "add skill"),
-                              Entry("ui_dev_cash", "ui_dev_add", panel.cash, [&] { panel.AddCash(); }, "add cash")})
+                              Entry(
+                                  "ui_dev_exp", "ui_dev_add", panel.expField, [&] { panel.AddExp(); }, "add exp"),
+                              Entry(
+                                  "ui_dev_skill", "ui_dev_add", panel.skill, [&] { panel.AddSkill(); }, "add skill"),
+                              Entry(
+                                  "ui_dev_cash", "ui_dev_add", panel.cash, [&] { panel.AddCash(); }, "add cash")})
                       .At(anchor::left)
                       .Margin(theme::margin)
                       .Width(width)

@@ -14,7 +14,8 @@ void RustCar::OnFirstFrame() {
     for (Item& item : items) {
         item.backUpTex.clear();
         if (!item.body) continue;
-        for (const Material& material : item.body->Materials()) item.backUpTex.push_back(material.GetTexture(baseColour));
+        for (const Material& material : item.body->Materials())
+            item.backUpTex.push_back(material.GetTexture(baseColour));
     }
 }
 
@@ -24,8 +25,8 @@ void RustCar::OnUpdate() {
     for (Item& item : items) {
         if (!item.body) continue;
         for (int slot = 0; slot < static_cast<int>(item.backUpTex.size()); ++slot)
-            item.body->GetMaterial(slot).SetTexture(baseColour,
-                                                     rust ? rustTexture : item.backUpTex[static_cast<std::size_t>(slot)]);
+            item.body->GetMaterial(slot).SetTexture(
+                baseColour, rust ? rustTexture : item.backUpTex[static_cast<std::size_t>(slot)]);
     }
 }
 

@@ -36,7 +36,7 @@ public:
     float angleValue = 0;
     bool isController = false, isWaitLockPick = false;
     /// Seconds a pick lasts in the lock outside the window, and what is left of them.
-    float LockpickHealth = 2.5f, tmpHealth = 0;
+    float LockpickHealth = 4, tmpHealth = 0;
     int AngleValue = 20;
     float minValue = 0, maxValue = 0;
     bool isPressing = false, trying = false, isFoundRight = false, isInLock = false;
@@ -47,7 +47,7 @@ public:
     Tween tween;
     float tmpRotateValue = 0;
     /// Seconds inside the window that open the lock.
-    float foundRightTime = .8f, foundRightTmpTime = 0;
+    float foundRightTime = .6f, foundRightTmpTime = 0;
     Ref<Car> car;
     Ref<PlayerInventory> inventory;
     /// Scrapes while the pick is in the lock; the clicks are played over it.

@@ -34,10 +34,11 @@ void Police::GoClose() {
     // A shadow would stand on whole while the figure melts.
     for (const Ref<MeshRenderer>& renderer : renderers)
         if (renderer) renderer->castsShadow = false;
-    tween::Value<float>(*this, materialValue, goneHeight, dissolveSeconds, [this](float height) {
-        materialValue = height;
-        UpdateMaterial();
-    })
+    tween::Value<float>(*this, materialValue, goneHeight, dissolveSeconds,
+                        [this](float height) {
+                            materialValue = height;
+                            UpdateMaterial();
+                        })
         .With(Ease::Linear)
         .OnComplete([this] { GetNode().SetActive(false); });
 }

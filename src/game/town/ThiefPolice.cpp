@@ -40,8 +40,8 @@ bool ThiefPolice::Sees() {
     const Vec3 from = me.Position() + axis::up * eyeRise + me.Forward() * eyeAhead;
     const Vec3 to = player->Position() + axis::up * aimRise;
     if (glm::length(to - from) < 1e-3f) return false;
-    const auto hit = Physics::Raycast(from, glm::normalize(to - from), seeDistance,
-                                      {.layers = layer::rayTargets, .except = &me});
+    const auto hit =
+        Physics::Raycast(from, glm::normalize(to - from), seeDistance, {.layers = layer::rayTargets, .except = &me});
     if (!hit || !hit->collider) return false;
     if (rayPoint) rayPoint->SetPosition(hit->point);
     return hit->collider->GetNode().GetInParents<FirstPersonMovement>() != nullptr;
@@ -52,7 +52,9 @@ void ThiefPolice::OnUpdate() {
     if (player) {
         const Vec3 toPlayer = player->Position() - GetNode().Position();
         dis = glm::length(toPlayer);
-        angle = dis < 1e-3f ? 0 : glm::degrees(std::acos(std::clamp(glm::dot(GetNode().Forward(), toPlayer / dis), -1.f, 1.f)));
+        angle = dis < 1e-3f
+                    ? 0
+                    : glm::degrees(std::acos(std::clamp(glm::dot(GetNode().Forward(), toPlayer / dis), -1.f, 1.f)));
         inRange = angle <= seeAngleRatio && dis <= seeDistance;
         if (inRange && Sees()) {
             isSee = true;

@@ -16,8 +16,9 @@ TEST(DevPanel, OnlyAWholeNumberCounts) {
     const struct {
         const char* text;
         std::optional<int> number;
-    } cases[] = {{"250", 250}, {"-40", -40}, {"+7", 7}, {"", std::nullopt}, {"12a", std::nullopt},
-                 {"abc", std::nullopt}, {"1.5", std::nullopt}, {" 3", std::nullopt}, {"99999999999", std::nullopt}};
+    } cases[] = {{"250", 250},          {"-40", -40},          {"+7", 7},
+                 {"", std::nullopt},    {"12a", std::nullopt}, {"abc", std::nullopt},
+                 {"1.5", std::nullopt}, {" 3", std::nullopt},  {"99999999999", std::nullopt}};
     for (const auto& [text, number] : cases) EXPECT_EQ(DevPanel::WholeNumberIn(text), number) << '"' << text << '"';
 }
 

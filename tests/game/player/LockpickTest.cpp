@@ -66,8 +66,7 @@ TEST(LockPicking, TheWindowsEdgesAreOutside) {
         float angle;
         bool inside;
     } cases[] = {{310, false}, {330, false}, {310.01f, true}, {329.99f, true}, {320, true}, {0, false}};
-    for (const auto& [angle, inside] : cases)
-        EXPECT_EQ(LockpickController::IsInside(angle, 310, 330), inside) << angle;
+    for (const auto& [angle, inside] : cases) EXPECT_EQ(LockpickController::IsInside(angle, 310, 330), inside) << angle;
 }
 
 TEST(LockPicking, HeldInsideTheWindowTheLockOpensAndThePickIsNotWorn) {

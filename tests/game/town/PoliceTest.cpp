@@ -78,7 +78,7 @@ TEST(Guard, SeesThePlayerOnlyAheadNearAndInTheOpen) {
         const char* where;
         Vec3 at;
         bool wall, sees;
-    } cases[] = {{"ahead", {0, 0, 6}, false, true},       {"behind a wall", {0, 0, 6}, true, false},
+    } cases[] = {{"ahead", {0, 0, 6}, false, true},        {"behind a wall", {0, 0, 6}, true, false},
                  {"too far", {0, 0, 12}, false, false},    {"off to the side", {6, 0, 2}, false, false},
                  {"behind him", {0, 0, -5}, false, false}, {"at the cone's edge", {4, 0, 4.2f}, false, true}};
     for (const auto& [where, at, wall, sees] : cases) {

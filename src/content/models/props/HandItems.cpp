@@ -139,7 +139,8 @@ namespace {
 constexpr Color brass = Rgb(0xc9a24a), pickSteel = Rgb(0xb8c0c6), grip = Rgb(0x27405f);
 
 /// The pick's path out of the keyhole: in the lock, a bend out of it, and the grip.
-constexpr Vec3 pickTip{0, 0, .012f}, pickMouth{0, 0, -.008f}, pickBend{.018f, .002f, -.03f}, pickEnd{.085f, .01f, -.07f};
+constexpr Vec3 pickTip{0, 0, .012f}, pickMouth{0, 0, -.008f}, pickBend{.018f, .002f, -.03f},
+    pickEnd{.085f, .01f, -.07f};
 
 void PickShaft(MeshBuilder& pen, Vec3 from, Vec3 to) {
     pen.Ink(pickSteel, Surface::Chrome).Tube(from, to, .0014f, .0014f, 5);
@@ -156,12 +157,13 @@ SharedMesh LockSurround() {
     MeshBuilder pen;
     constexpr Color paint = Rgb(0xd0342c);
     // A corner of the door: its skin, a seam above, and the handle's dish below the lock.
-    pen.Ink(paint, Surface::Paint).Box({-.16f, -.12f, .004f}, {.16f, .1f, .03f});
-    pen.Ink(Rgb(0x2a2e34)).Box({-.16f, .072f, .002f}, {.16f, .076f, .006f});
+    pen.Ink(paint, Surface::Paint).Box({-.11f, -.1f, .004f}, {.11f, .065f, .03f});
+    pen.Ink(Rgb(0x2a2e34)).Box({-.11f, .05f, .002f}, {.11f, .054f, .006f});
     pen.Ink(Rgb(0x3a3e44)).Box({-.075f, -.085f, .001f}, {.075f, -.05f, .004f});
     pen.Ink(palette::steel, Surface::Chrome).Box({-.07f, -.08f, -.012f}, {.07f, -.064f, -.004f});
     for (const float side : {-1.f, 1.f})
-        pen.Ink(palette::steel, Surface::Chrome).Box({side * .066f - .004f, -.08f, -.008f}, {side * .066f + .004f, -.064f, .002f});
+        pen.Ink(palette::steel, Surface::Chrome)
+            .Box({side * .066f - .004f, -.08f, -.008f}, {side * .066f + .004f, -.064f, .002f});
     // The chrome bezel the cylinder turns in.
     pen.Ink(palette::steel, Surface::Chrome).Cylinder({0, 0, -.007f}, {0, 0, .004f}, .028f, 20);
     pen.Ink(Rgb(0x15171a)).Cylinder({0, 0, -.0075f}, {0, 0, -.007f}, .0235f, 20);
