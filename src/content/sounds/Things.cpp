@@ -147,4 +147,32 @@ AudioClipPtr FuelPump() {
     });
 }
 
+AudioClipPtr LockScrape() {
+    constexpr float seconds = 1.2f;
+    return Loop(seconds, .25f, [](Track& track) {
+        track.Add(0, Noise{5200, .06f, {.1f, seconds - .2f, .1f}, 2, 1.1f});
+        for (float at = .02f; at < seconds - .05f; at += track.random.Range(.07f, .19f))
+            track.Add(at, Tone{track.random.Range(2600.f, 3400.f), .22f, {.0004f, 0, .02f}, timbre::metal});
+    });
+}
+
+AudioClipPtr LockOpens() {
+    return OneShot(.6f, .45f, [](Track& track) {
+        Latch(track, 0, 2300, .5f);
+        Latch(track, .09f, 1400, .8f);
+        Thump(track, .1f, 210, .35f);
+        track.Reverberate(.25f, .15f);
+    });
+}
+
+AudioClipPtr PickSnaps() {
+    return OneShot(.9f, .5f, [](Track& track) {
+        track.Add(0, Noise{6400, .9f, {.0003f, .002f, .02f}, .5f});
+        track.Add(0, Tone{3900, .4f, {.0003f, 0, .06f}, timbre::metal});
+        for (const float at : {.28f, .41f, .5f})
+            track.Add(at, Tone{track.random.Range(4200.f, 5200.f), .18f, {.0004f, 0, .05f}, timbre::metal});
+        track.Reverberate(.2f, .12f);
+    });
+}
+
 }  // namespace forecourt::sounds

@@ -27,4 +27,11 @@ AudioClipPtr PaintSpray();
 /// The pump's motor humming and fuel rushing down the hose, to loop while it pours.
 AudioClipPtr FuelPump();
 
+/// A pick working the pins of a lock, to loop while it is pressed in: faint ticks over a thin scrape.
+AudioClipPtr LockScrape();
+/// The last pin sets and the cylinder turns over with a clack.
+AudioClipPtr LockOpens();
+/// A thin steel pick snaps, and a half of it tinkles down.
+AudioClipPtr PickSnaps();
+
 }  // namespace forecourt::sounds

@@ -11,11 +11,10 @@ struct Property {
     T Material::* field;
 };
 
-constexpr Property<float> floats[] = {{"_Smoothess", &Material::smoothness},
-                                      {"_Metallic", &Material::metallic},
-                                      {"_DirtyStrength", &Material::dirt},
-                                      {"_Worn_Level", &Material::dirt},
-                                      {"_ScanAmount", &Material::scanAmount}};
+constexpr Property<float> floats[] = {
+    {"_Smoothess", &Material::smoothness},  {"_Metallic", &Material::metallic},
+    {"_DirtyStrength", &Material::dirt},    {"_Worn_Level", &Material::dirt},
+    {"_ScanAmount", &Material::scanAmount}, {"_Cutoff_Height", &Material::cutoffHeight}};
 constexpr Property<bool> flags[] = {{"_IsDamaged", &Material::isDamaged}, {"_isRust", &Material::isRust}};
 constexpr Property<Color> colors[] = {{"_Color", &Material::color}, {"_EmissiveColor", &Material::emission}};
 constexpr Property<std::shared_ptr<Texture>> textures[] = {{"_MainTexture", &Material::texture},

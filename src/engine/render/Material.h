@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string_view>
 
@@ -28,6 +29,8 @@ struct Material {
     /// "_isRust"
     bool isRust = false;
     Vec3 dentCentre;
+    /// "_Cutoff_Height": what lies above this height of the mesh is cut away, along a glowing edge.
+    float cutoffHeight = std::numeric_limits<float>::infinity();
 
     // For `Surface::Picture`.
 
@@ -37,6 +40,7 @@ struct Material {
     float scanAmount = 0;
 
     bool IsWorn() const { return dirt > 0 || isDamaged || isRust; }
+    bool IsCut() const { return cutoffHeight < std::numeric_limits<float>::infinity(); }
 
     // An unknown name is logged as an error.
     void SetFloat(std::string_view name, float value);

@@ -102,7 +102,8 @@ MeshPainter::Shader::Shader(const std::string& settings, std::string_view featur
       tints(program.Uniform("tints")),
       emissions(program.Uniform("emissions")),
       finishes(program.Uniform("finishes")),
-      dents(program.Uniform("dents")) {
+      dents(program.Uniform("dents")),
+      cuts(program.Uniform("cuts")) {
     program.Use();
     glUniform1i(program.Uniform("picture"), pictureUnit);
     glUniform1i(program.Uniform("shadowMap"), shadowUnit);
@@ -121,6 +122,7 @@ MeshPainter::MeshPainter(MeshUploads& uploads, TextureUploads& textures, int sha
       picture(settings, "#define PICTURE\n", glsl::matte),
       glossy(settings, "#define LAMPS\n", glsl::glossy),
       worn(settings, "#define LAMPS\n#define WEAR\n", glsl::glossy),
+      cut(settings, "#define LAMPS\n#define CUT\n", glsl::glossy),
       ghost(settings, "", glsl::ghost),
       silhouette(settings, "#define FLAT\n", glsl::ghost),
       halo(settings, "", glsl::halo),
@@ -235,7 +237,7 @@ void MeshPainter::PaintSilhouette(const Subject& subject, Color color) {
 void MeshPainter::WarmUpSolid(const SunShadows& shadows, const GroundMap& map) {
     Share({}, shadows, map);
     textures.Bind(nullptr, pictureUnit);
-    DrawSpeck({&matte, &mapped, &lampLit, &picture, &glossy, &worn, &sky});
+    DrawSpeck({&matte, &mapped, &lampLit, &picture, &glossy, &worn, &cut, &sky});
 }
 
 void MeshPainter::DrawSpeck(std::initializer_list<const Shader*> shaders) {
@@ -250,6 +252,8 @@ void MeshPainter::DrawSpeck(std::initializer_list<const Shader*> shaders) {
 const MeshPainter::Shader& MeshPainter::ShaderFor(const Subject& subject, Kind kind) const {
     if (kind == Kind::Halo) return halo;
     if (kind == Kind::Picture) return picture;
+    // Whatever is being cut away is drawn by the one shader that can cut, matte faces too.
+    if (std::ranges::any_of(MaterialsOf(subject), &Material::IsCut)) return cut;
     if (kind == Kind::Glossy || kind == Kind::Glass)
         return std::ranges::any_of(MaterialsOf(subject), &Material::IsWorn) ? worn : glossy;
     const auto touches = [&](const Reach& reach) {
@@ -291,6 +295,7 @@ void MeshPainter::Prepare(const Shader& shader, const Subject& subject, int slot
     upload(shader.emissions, [](const Material& m) { return Vec4(Emitted(m.emission), m.scanAmount); });
     upload(shader.finishes, [](const Material& m) { return Vec4(m.smoothness, m.metallic, m.isRust, m.dirt); });
     upload(shader.dents, [](const Material& m) { return Vec4(m.dentCentre, m.isDamaged); });
+    upload(shader.cuts, [](const Material& m) { return Vec4(std::min(m.cutoffHeight, 1e6f), 0, 0, 0); });
 }
 
 }  // namespace forecourt

@@ -35,7 +35,7 @@ public:
     /// Drivers finish compiling a shader only when it is first used in a given state. Each of these draws a speck with
     /// the shaders of one stage, and expects that stage's state.
     void WarmUpSolid(const SunShadows& shadows, const GroundMap& map);
-    void WarmUpSeeThrough() { DrawSpeck({&glossy, &worn, &ghost}); }
+    void WarmUpSeeThrough() { DrawSpeck({&glossy, &worn, &cut, &ghost}); }
     void WarmUpHalos() { DrawSpeck({&halo}); }
     void WarmUpSilhouettes() { DrawSpeck({&silhouette}); }
 
@@ -44,7 +44,7 @@ private:
         Shader(const std::string& settings, std::string_view features, std::string_view source);
 
         gl::Program program;
-        GLint model, indoors, tints, emissions, finishes, dents;
+        GLint model, indoors, tints, emissions, finishes, dents, cuts;
     };
     /// A box of room light, as the world sees it and as its node does.
     struct Room {
@@ -72,7 +72,7 @@ private:
     TextureUploads& textures;
     int shadowTaps;
     std::string settings;
-    Shader matte, mapped, lampLit, picture, glossy, worn, ghost, silhouette, halo, sky;
+    Shader matte, mapped, lampLit, picture, glossy, worn, cut, ghost, silhouette, halo, sky;
     gl::Buffer sceneUniforms;
     gl::Texture noise;
     SharedMesh dome;

@@ -157,14 +157,22 @@ inline constexpr std::string_view glossy = R"(
 VARYING vec3 normal, view, shadowPoint, albedo, ambient;
 flat VARYING vec4 finish;  // smoothness, metallic, rust, opacity
 flat VARYING vec4 glowAndDirt;
-#ifdef WEAR
+#if defined(WEAR) || defined(CUT)
 VARYING vec3 local;
+#endif
+#ifdef WEAR
 flat VARYING vec4 dent;
+#endif
+#ifdef CUT
+flat VARYING float cut;
 #endif
 
 #ifdef VERTEX
 uniform vec4 finishes[SLOTS];  // smoothness, metallic, rust, dirt
 uniform vec4 dents[SLOTS];     // centre, depth
+#ifdef CUT
+uniform vec4 cuts[SLOTS];      // height
+#endif
 
 void main() {
     int id = int(slot);
@@ -178,6 +186,11 @@ void main() {
     ambient += LampLight(p, normal);
 #endif
     finish = vec4(finishes[id].xyz, 1);
+#ifdef CUT
+    // Only paint shines here: the rest would be matte in its own shader.
+    finish.xy *= Is(PAINT);
+    local = position, cut = cuts[id].x;
+#endif
     finish = mix(finish, vec4(vec2(.9, .7) * ink.a / 255., finish.z, 1), Is(CHROME));
     finish = mix(finish, vec4(.9, 0, 0, ink.a / 255.), Is(GLASS));
     glowAndDirt = vec4(own * emissions[id].rgb, finishes[id].w);
@@ -190,6 +203,10 @@ void main() {
 void main() {
     vec3 n = normalize(normal), v = normalize(view), color = albedo;
     float gloss = finish.x, alpha = finish.w;
+#ifdef CUT
+    float below = cut - local.y;
+    if (below < 0.) discard;
+#endif
 #ifdef WEAR
     vec4 grain = texture(noise, vec2(local.z + local.x * .6, local.y + local.x * .45) * .4);
     // A dent bends the normal into a crumpled bowl, and is scraped down to the primer.
@@ -220,6 +237,9 @@ void main() {
     float mirror = gloss * (mix(.16, .02, step(1., finish.w)) + .3 * grazing * grazing * grazing);
     vec3 c = color * ((ambient + sun.rgb * sunlit * max(dot(n, toSun.xyz), 0.)) * (1. - .55 * metal) + around * metal);
     c = mix(c, around, mirror) + sun.rgb * (sunlit * glint * gloss) + glowAndDirt.rgb;
+#ifdef CUT
+    c += vec3(.45, 1.3, 2.4) * (1. - smoothstep(0., .05, below));
+#endif
     result = vec4(Tone(Fogged(c, 1. / gl_FragCoord.w)), min(alpha + mirror * .7, 1.));
 }
 #endif

@@ -20,6 +20,7 @@
 #include "game/office/TrashObj.h"
 #include "game/player/Hammer.h"
 #include "game/player/InputReader.h"
+#include "game/player/LockpickController.h"
 #include "game/ui/Feedback.h"
 #include "game/ui/Tablet.h"
 #include "kits/localization/Localization.h"
@@ -153,13 +154,13 @@ void PlayerInventory::TrashToBox(TrashBox& box) {
     if (trashParent) trashParent->SetActive(false);
 }
 
-void PlayerInventory::OpenLockPick(Car&) {
+void PlayerInventory::OpenLockPick(Car& car) {
     if (switchingItem) return;
     if (lockPickCount <= 0) {
         EventManager::Get().NewNotification("lockpickin yok!", noticeSeconds);
         return;
     }
-    // The lock-picking game is handed the car once it is on the lock pick.
+    if (lockPick) lockPick->SetCar(car);
     Start(SwitchItem(LockPick));
 }
 

@@ -17,6 +17,7 @@
 #include "game/core/SettingsManager.h"
 #include "game/core/TimeManager.h"
 #include "game/core/VolumeManager.h"
+#include "game/devtools/DevPanel.h"
 #include "game/monetization/AdsManager.h"
 #include "game/monetization/DeviceChecks.h"
 #include "game/monetization/InGameAd.h"
@@ -211,7 +212,13 @@ void UI_Manager::SkipDay() {
 
 void UI_Manager::OpenAdStore() {}
 
-void UI_Manager::ClickDeveloperPanel() {}
+void UI_Manager::ClickDeveloperPanel() {
+    if (mainState != MainState::Game || !devPanel) return;
+    if (state == State::Dev) return ClosePanel();
+    if (state != State::Game) return;
+    MakeCurrent(*devPanel, State::Dev);
+    devPanel->Open();
+}
 
 void UI_Manager::ResetMyPos() {
     InternetAvailabilityTestScript::SetPause(false);

@@ -132,3 +132,91 @@ SharedMesh NewspaperInHands() {
 }
 
 }  // namespace forecourt::props
+
+namespace forecourt::props {
+namespace {
+
+constexpr Color brass = Rgb(0xc9a24a), pickSteel = Rgb(0xb8c0c6), grip = Rgb(0x27405f);
+
+/// The pick's path out of the keyhole: in the lock, a bend out of it, and the grip.
+constexpr Vec3 pickTip{0, 0, .012f}, pickMouth{0, 0, -.008f}, pickBend{.018f, .002f, -.03f},
+    pickEnd{.085f, .01f, -.07f};
+
+void PickShaft(MeshBuilder& pen, Vec3 from, Vec3 to) {
+    pen.Ink(pickSteel, Surface::Chrome).Tube(from, to, .0014f, .0014f, 5);
+}
+
+void PickGrip(MeshBuilder& pen) {
+    pen.Ink(grip).Tube(Lerp(pickBend, pickEnd, .3f), pickEnd, .0042f, .0048f, 7);
+    pen.Ink(grip.Shaded(.8f)).Ball(pickEnd, Vec3(.0048f), 6);
+}
+
+}  // namespace
+
+SharedMesh LockSurround() {
+    MeshBuilder pen;
+    constexpr Color paint = Rgb(0xd0342c);
+    // A corner of the door: its skin, a seam above, and the handle's dish below the lock.
+    pen.Ink(paint, Surface::Paint).Box({-.11f, -.1f, .004f}, {.11f, .065f, .03f});
+    pen.Ink(Rgb(0x2a2e34)).Box({-.11f, .05f, .002f}, {.11f, .054f, .006f});
+    pen.Ink(Rgb(0x3a3e44)).Box({-.075f, -.085f, .001f}, {.075f, -.05f, .004f});
+    pen.Ink(palette::steel, Surface::Chrome).Box({-.07f, -.08f, -.012f}, {.07f, -.064f, -.004f});
+    for (const float side : {-1.f, 1.f})
+        pen.Ink(palette::steel, Surface::Chrome)
+            .Box({side * .066f - .004f, -.08f, -.008f}, {side * .066f + .004f, -.064f, .002f});
+    // The chrome bezel the cylinder turns in.
+    pen.Ink(palette::steel, Surface::Chrome).Cylinder({0, 0, -.007f}, {0, 0, .004f}, .028f, 20);
+    pen.Ink(Rgb(0x15171a)).Cylinder({0, 0, -.0075f}, {0, 0, -.007f}, .0235f, 20);
+    return pen.Build();
+}
+
+SharedMesh LockCylinder() {
+    MeshBuilder pen;
+    pen.Ink(brass, Surface::Chrome).Cylinder({0, 0, -.0085f}, {0, 0, -.006f}, .021f, 20);
+    // The keyway, with the pins' notch at its top.
+    pen.Ink(Rgb(0x0c0d0f)).Box({-.0022f, -.013f, -.0089f}, {.0022f, .011f, -.0084f});
+    pen.Ink(Rgb(0x0c0d0f)).Box({-.0045f, .006f, -.0089f}, {.0045f, .011f, -.0084f});
+    pen.Ink(brass.Shaded(.8f), Surface::Chrome).Text("TRV", {0, -.0165f, -.0087f}, .004f);
+    return pen.Build();
+}
+
+SharedMesh TensionWrench() {
+    MeshBuilder pen;
+    // Down the keyway, out of it, and off to the left hand.
+    pen.Ink(palette::steel.Shaded(.85f), Surface::Chrome)
+        .Box({-.0012f, -.012f, -.02f}, {.0012f, -.009f, .004f})
+        .Box({-.0012f, -.05f, -.022f}, {.0012f, -.009f, -.018f})
+        .Box({-.07f, -.052f, -.022f}, {.0012f, -.048f, -.018f});
+    pen.At(Compose({-.095f, -.06f, -.03f}, Euler({0, 0, 0}), {-1, 1, 1}), [&] { Fist(pen, .012f); });
+    return pen.Build();
+}
+
+SharedMesh PickWhole() {
+    MeshBuilder pen;
+    PickShaft(pen, pickTip, pickMouth);
+    PickShaft(pen, pickMouth, pickBend);
+    PickShaft(pen, pickBend, pickEnd);
+    pen.Ink(pickSteel, Surface::Chrome).Box({-.0012f, .0005f, pickTip.z - .004f}, {.0012f, .004f, pickTip.z});
+    PickGrip(pen);
+    // Finger and thumb pinch the grip.
+    pen.Ink(Rgb(0xd9a07a))
+        .Ball(Lerp(pickBend, pickEnd, .62f) + Vec3(0, .009f, 0), {.011f, .008f, .016f}, 7)
+        .Ball(Lerp(pickBend, pickEnd, .58f) + Vec3(.002f, -.008f, -.002f), {.01f, .008f, .015f}, 7);
+    return pen.Build();
+}
+
+SharedMesh PickTipPiece() {
+    MeshBuilder pen;
+    PickShaft(pen, pickMouth + Vec3(0, 0, -.004f), pickBend * .5f);
+    return pen.Build();
+}
+
+SharedMesh PickGripPiece() {
+    MeshBuilder pen;
+    PickShaft(pen, pickBend * .5f, pickBend);
+    PickShaft(pen, pickBend, pickEnd);
+    PickGrip(pen);
+    return pen.Build();
+}
+
+}  // namespace forecourt::props

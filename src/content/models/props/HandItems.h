@@ -14,6 +14,17 @@ SharedMesh BeerInHand();
 SharedMesh HammerInHand();
 /// A pick and a tension wrench.
 SharedMesh LockPickInHand();
+/// A car's door lock close up, in the lock's space: the keyhole at the origin, its face towards -z.
+/// The door's skin round it and the bezel, which stay put.
+SharedMesh LockSurround();
+/// The brass face that turns when the lock opens.
+SharedMesh LockCylinder();
+/// The wrench in the bottom of the keyway, and the left hand that holds it.
+SharedMesh TensionWrench();
+/// The pick in the keyway, its grip pinched out to the right; and its two halves once it snaps.
+SharedMesh PickWhole();
+SharedMesh PickTipPiece();
+SharedMesh PickGripPiece();
 /// A folded local paper held open in both hands, its page facing the eye.
 SharedMesh NewspaperInHands();
 
