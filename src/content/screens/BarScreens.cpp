@@ -1,10 +1,8 @@
 #include "content/screens/BarScreens.h"
 
-#include <cmath>
-
 #include "content/screens/Theme.h"
 #include "engine/canvas/Picture.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Overlay.h"
 #include "game/bar/BeerHand.h"
 #include "game/bar/DrunkManager.h"
 #include "game/ui/UI_Manager.h"
@@ -12,19 +10,21 @@
 namespace forecourt {
 namespace {
 
-/// Clear in the middle and dark towards the edges, the corners darkest; stretched over the whole screen.
-TexturePtr Vignette() {
-    constexpr int side = 128;
-    constexpr float clearTo = .45f, darkFrom = 1.15f;
-    constexpr Pixel shade{22, 8, 14, 0};
-    Image image(side, side, shade);
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            const Vec2 fromMiddle = (Vec2(x, y) + .5f) / static_cast<float>(side) * 2.f - 1.f;
-            const float reach = std::clamp((glm::length(fromMiddle) - clearTo) / (darkFrom - clearTo), 0.f, 1.f);
-            image.At(x, y).a = static_cast<std::uint8_t>(255 * reach * reach * (3 - 2 * reach));
-        }
-    return std::make_shared<Texture>(std::move(image));
+/// Dark towards each edge of the screen, the corners darkest, clear in the middle: a wide, faint band under a narrow,
+/// dark one along each side.
+void PaintVignette(Overlay& overlay, const Rect& screen) {
+    constexpr Color shade = Rgb(0x0c0408, .8f), clear = Rgb(0x0c0408, 0);
+    const Vec2 size = screen.Size();
+    for (const float reach : {.42f, .16f}) {
+        const Vec2 band = size * reach;
+        const auto strip = [&](Rect rect, Towards inwards) {
+            overlay.Box(rect, {.color = shade, .endColor = clear, .gradient = inwards});
+        };
+        strip({screen.min, {screen.max.x, screen.min.y + band.y}}, Towards::Down);
+        strip({{screen.min.x, screen.max.y - band.y}, screen.max}, Towards::Up);
+        strip({screen.min, {screen.min.x + band.x, screen.max.y}}, Towards::Right);
+        strip({{screen.max.x - band.x, screen.min.y}, screen.max}, Towards::Left);
+    }
 }
 
 }  // namespace
@@ -61,11 +61,11 @@ Widget StandUpButton(Callback standUp) {
 }
 
 Widget DrunkVignette(DrunkManager& drunk) {
-    return PictureOf(Vignette())
+    return Stack()
         .Named("drunk vignette")
         .At(anchor::whole)
-        .With<Picture>([](Picture& picture) { picture.fit = Picture::Fit::Stretch; })
         .Bleeding()
+        .Painted(PaintVignette)
         .PassThrough()
         .Hidden()
         .Bind(drunk.vignette);

@@ -27,7 +27,7 @@ public:
     /// The darkened edges of the screen, whose opacity follows the intensity.
     Ref<Element> vignette;
     /// The vignette's opacity for each unit of intensity.
-    float vignetteStrength = 2.4f;
+    float vignetteStrength = 2.8f;
 
     void AddDrunk(float amount);
     void SelectDrunk(DrunkMode& mode);
