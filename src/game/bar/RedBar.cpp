@@ -3,7 +3,6 @@
 #include <glm/geometric.hpp>
 
 #include "engine/scene/Node.h"
-#include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
 #include "game/core/EventManager.h"
 #include "game/core/TimeManager.h"
@@ -25,17 +24,20 @@ void RedBar::OnUpdate() {
 }
 
 void RedBar::TimeControl(const DayInfo& info) {
-    if (info.infoType == DayInfo::InfoType::Sleep || info.infoType == DayInfo::InfoType::InitMe) RandomBar();
+    if (info.infoType != DayInfo::InfoType::Sleep && info.infoType != DayInfo::InfoType::InitMe) return;
+    // Another crowd each night, and the same one whenever that night is played again.
+    guests = RandomStream(guestsSeed + static_cast<std::uint64_t>(info.totalDay));
+    RandomBar();
 }
 
 void RedBar::RandomBar() {
     for (const Ref<BarChair>& chair : chairs) {
         if (!chair) continue;
-        const bool isTaken = GetsAGuest(Random().Range(0, 100));
-        chair->SitAI(isTaken ? Random().Pick(barPeoplePath) : std::string());
+        const bool isTaken = GetsAGuest(guests.Range(0, 100));
+        chair->SitAI(isTaken ? guests.Pick(barPeoplePath) : std::string());
     }
     for (const Ref<BarTable>& table : tables)
-        if (table) table->UpdateTable();
+        if (table) table->UpdateTable(guests);
 }
 
 void BarChair::SitAI(const std::string& name) {
@@ -72,9 +74,9 @@ void BarChair::UnInteract() {
 
 void BarChair::OnDisable() { UnInteract(); }
 
-void BarTable::UpdateTable() {
+void BarTable::UpdateTable(RandomStream& chance) {
     for (const Ref<Node>& prop : randomObjs) SetActive(prop, false);
-    if (!randomObjs.empty()) SetActive(Random().Pick(randomObjs), true);
+    if (!randomObjs.empty()) SetActive(chance.Pick(randomObjs), true);
 }
 
 }  // namespace forecourt

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Random.h"
 #include "game/core/ITimeControl.h"
 #include "game/player/IInteractable.h"
 
@@ -45,6 +46,10 @@ private:
     void OnEnable() override;
     void OnFirstFrame() override;
     void OnUpdate() override;
+
+    /// Who comes in is a crowd's look, so it leaves the rules' numbers alone.
+    static constexpr std::uint64_t guestsSeed = 0x72656462;
+    RandomStream guests{guestsSeed};
 };
 
 /// A seat of the bar: a guest's, or free for the player, who then sees the room from it until he stands up.
@@ -80,7 +85,8 @@ class BarTable final : public Behaviour {
 public:
     std::vector<Ref<Node>> randomObjs;
 
-    void UpdateTable();
+    /// Lays it with a prop drawn from `chance`.
+    void UpdateTable(RandomStream& chance);
 };
 
 }  // namespace forecourt

@@ -56,8 +56,9 @@ TEST(RedBar, LaysEachTableWithOneOfItsProps) {
     auto& table = rig.Root().AddChild("table").Add<BarTable>();
     for (int prop = 0; prop < 4; ++prop) table.randomObjs.emplace_back(table.GetNode().AddChild("prop"));
     std::set<Node*> laid;
+    RandomStream chance(3);
     for (int night = 0; night < 40; ++night) {
-        table.UpdateTable();
+        table.UpdateTable(chance);
         const auto shown =
             std::ranges::count_if(table.randomObjs, [](const Ref<Node>& prop) { return prop->IsActiveSelf(); });
         ASSERT_EQ(shown, 1);

@@ -10,11 +10,11 @@ namespace {
 Vec3 InTheBar(Vec3 point) { return plan::origin + plan::bar.ToTown(point); }
 PlayerInventory& Inventory() { return *EventManager::PlayerEvents().Inventory(); }
 
-/// An evening in the taproom, from between the tables: the regulars on their stools and the barman behind his
+/// An evening in the taproom, from beside the pool table: the regulars on their stools and the barman behind his
 /// counter, under the warm lamps.
 const Moment barInside("bar-inside", [] {
-    Robot player(SavedGame().Cash(300).Day(3).Clock(19).At(InTheBar({-4.5f, 0, -8.2f})));
-    player.LookAt(InTheBar({1.2f, 1.25f, -14.6f}));
+    Robot player(SavedGame().Cash(300).Day(5).Clock(19).At(InTheBar({-1.8f, 0, -8.6f})));
+    player.LookAt(InTheBar({.7f, 1.25f, -14.6f}));
     player.Wait(1);
     return Screenshot(player);
 });
