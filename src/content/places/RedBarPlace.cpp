@@ -25,6 +25,8 @@ constexpr float height = 3.6f, upperHeight = 3.2f, floorY = props::roomFloorHeig
 constexpr Color wall = Rgb(0xa83a30), wine = Rgb(0x8e3a34), darkWood = Rgb(0x5a3a2a), felt = Rgb(0x2f7a52);
 /// Where the way to the back room is.
 constexpr float passageX = -5;
+/// How far a stool's seat stands above a chair's, which is where a seated guest's figure takes its height from.
+constexpr float stoolRise = .31f;
 
 void Regular(const Site& site, Townsfolk who, std::string_view state) {
     AddPerson(site.Point("regular").SetLayer(layer::people), who, state);
@@ -52,7 +54,7 @@ void BarCounter(const Site& site) {
     int number = 0;
     Spread(-half, half, 1.2f, [&](float x) {
         props::Stool(site.At({x, 0, .95f}));
-        site.Point(fmt::format("bar chair {}", number), {x, 0, .95f}, 180);
+        site.Point(fmt::format("bar chair {}", number), {x, floorY + stoolRise, .95f}, 180);
         if (number++ % 2 == 0) props::Mug(site.At({x + .2f, top, .15f}), palette::yellow);
     });
 
@@ -88,14 +90,13 @@ void CardTable(const Site& site) {
     Regular(site.At({0, floorY, -1.5f}), Townsfolk::Businesswoman, "idle");
 }
 
-void GuestTable(const Site& site, int number, std::optional<Townsfolk> guest) {
+/// What stands on it is laid by the bar each night, and its guest is seated on "bar seat".
+void GuestTable(const Site& site, int number) {
     props::Table(site, Vec2(1), darkWood);
-    props::Bottle(site.At({.15f, .75f, .1f}));
-    props::Mug(site.At({-.25f, .75f, -.15f}), palette::yellow);
     for (const float yaw : {90.f, -90.f}) props::Chair(site.At({}, yaw).At({0, 0, -.85f}), wine);
     props::PendantLamp(site.At({0, height, 0}), palette::yellow, 1);
     site.Point(fmt::format("bar table {}", number));
-    if (guest) Regular(site.At({-.85f, floorY, 0}, 90), *guest, "sit");
+    site.Point(fmt::format("bar seat {}", number), {-.85f, floorY, 0}, 90);
 }
 
 void Jukebox(const Site& site) {
@@ -154,10 +155,10 @@ void Dartboard(const Site& site) {
 void Taproom(const Site& site) {
     BarCounter(site.At({3.6f, 0, -9.7f}));
     CardTable(site.At({-6.2f, 0, -6}, 90));
-    GuestTable(site.At({6.2f, 0, -2}), 0, Townsfolk::Sailor);
-    GuestTable(site.At({2.9f, 0, -2.2f}, 20), 1, {});
-    GuestTable(site.At({6.4f, 0, -5.4f}, -15), 2, Townsfolk::Rocker);
-    GuestTable(site.At({-4, 0, -1.8f}), 3, {});
+    GuestTable(site.At({6.2f, 0, -2}), 0);
+    GuestTable(site.At({2.9f, 0, -2.2f}, 20), 1);
+    GuestTable(site.At({6.4f, 0, -5.4f}, -15), 2);
+    GuestTable(site.At({-4, 0, -1.8f}), 3);
     Jukebox(site.At({-2.2f, 0, -11.5f}));
     props::Rug(site.At({0, 0, -1.7f}), {2, 2.6f}, wine);
     props::Rug(site.At({-6.2f, 0, -6}), Vec2(4.4f), wine);
@@ -261,7 +262,9 @@ void Building(const Site& site) {
     props::GableRoof(eaves, size, {.tiles = palette::roofs[1], .wall = wall, .rise = 3});
     props::Chimney(eaves.At({5, 1.5f, -1}), 2.6f);
     Neon(site);
-    Taproom(site);
+    // The taproom is drawn on its own, so that the bar can leave it out from afar.
+    Taproom(Site(site.Point("bar inside")));
+    site.Point("red bar", {0, 0, -size.y / 2});
     BackRoom(site.At({passageX, 0, -size.y}));
 }
 
@@ -321,6 +324,10 @@ void Alley(const Site& site) {
     props::Pallet(stall.At({-4.4f, 0, 1}, 70));
     stall.LightPool({0, 0, 1}, {2, 1}, 5, Rgb(0xa070c8));
     stall.Point("black market man", {-.4f, 0, -1.1f});
+
+    // Where a drunk who went down in the bar comes to, looking at what he fell against.
+    site.Point("faint spot 0", {9.4f, 0, -11.8f}, -70);
+    site.Point("faint spot 1", {8.6f, 0, -23.5f}, 140);
 }
 
 }  // namespace
@@ -333,6 +340,7 @@ void BuildRedBarPlace(const Site& site) {
     props::SandwichBoard(site.At({-.6f, 0, -1.2f}, -15), {"COLD BEER", "HOT CARDS"});
     for (const float z : {-9.f, -18.f, -27.f}) props::AnyTree(site.At({-17, 0, z}), 1.25f);
     props::Hedge(site, {-19.5f, -31}, {-5.2f, -31}, 1.6f);
+    site.Point("faint spot 2", {-15.4f, 0, -13.5f}, -100);
 
     Node& lights = site.Point("bar night lights", {-3, 3, -2.5f});
     Light& glow = lights.Add<Light>();

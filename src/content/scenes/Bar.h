@@ -2,7 +2,9 @@
 
 namespace forecourt {
 
+class BeerHand;
 class Node;
+class PlayerInventory;
 class UI_Manager;
 
 /// The Red Bar's guests, seats, tables and barman, and what drinking does to the player.
@@ -11,5 +13,7 @@ void AddRedBar(Node& root, Node& town, UI_Manager& ui);
 void AddCardTable(Node& town, UI_Manager& ui);
 /// The bar's back room and its timing game.
 void AddBackRoom(Node& town, UI_Manager& ui);
+/// Makes the beer among the hand items a bottle to drink from.
+BeerHand& AddBeerHand(PlayerInventory& inventory, Node& item);
 
 }  // namespace forecourt

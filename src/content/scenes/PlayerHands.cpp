@@ -1,6 +1,7 @@
 #include "content/scenes/PlayerHands.h"
 
 #include "content/models/props/HandItems.h"
+#include "content/scenes/Bar.h"
 #include "content/sounds/Things.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -80,6 +81,22 @@ const AnimatorController& HammerSwings() {
     return controller;
 }
 
+/// The bottle goes up to the lips while "Drink" is on, and tips a little further with each swallow.
+const AnimatorController& BeerSips() {
+    static const AnimatorController controller = [] {
+        constexpr Vec3 atLips{-.15f, .13f, -.2f}, tipped{-62, 12, 8}, tippedFurther{-72, 12, 8};
+        AnimatorController sips{.joints = {model}, .states = HeldStates(), .transitions = HeldTransitions()};
+        sips.states.push_back(
+            {"drink", Clip::Loop({Moving({{.shift = atLips, .turn = tipped},
+                                          {.seconds = .7f, .shift = atLips + Vec3(0, .01f, 0), .turn = tippedFurther},
+                                          {.seconds = 1.4f, .shift = atLips, .turn = tipped}})})});
+        sips.transitions.push_back({"held", "drink", {when::On("Drink")}, .3f});
+        sips.transitions.push_back({"drink", "held", {when::Off("Drink")}, .25f});
+        return sips;
+    }();
+    return controller;
+}
+
 /// Where each item is held, from the eyes.
 struct Hold {
     const char* name;
@@ -141,14 +158,16 @@ PlayerInventory& AddHands(Node& player, Node& eyes) {
         {"beer", props::BeerInHand, {.18f, -.19f, .42f}, {4, -10, -6}},
         {"hammer", props::HammerInHand, {.25f, -.3f, .5f}, {30, -20, -10}},
     };
-    for (const Hold& hold : holds)
-        inventory.inventoryList.emplace_back(
-            AddItem(hands, hold, std::string_view(hold.name) == "hammer" ? HammerSwings() : HeldItem()));
+    const auto moves = [](std::string_view item) -> const AnimatorController& {
+        return item == "hammer" ? HammerSwings() : item == "beer" ? BeerSips() : HeldItem();
+    };
+    for (const Hold& hold : holds) inventory.inventoryList.emplace_back(AddItem(hands, hold, moves(hold.name)));
     // Metal is never held: its sector shows empty hands.
     inventory.inventoryList.emplace_back(inventory.inventoryList.front());
     inventory.inventoryList.emplace_back(
         AddItem(hands, {"lock pick", props::LockPickInHand, {.1f, -.11f, .3f}, {-10, -14, -20}}, HeldItem()));
     AddHammer(inventory, *inventory.inventoryList[PlayerInventory::HammerItem]);
+    AddBeerHand(inventory, *inventory.inventoryList[PlayerInventory::Beer]);
     inventory.inventoryList.front()->SetActive(true);
     inventory.currentItem = inventory.inventoryList.front();
 

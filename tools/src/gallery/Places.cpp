@@ -45,7 +45,6 @@ const Moment saleroom("auction-inside", PlotView(plan::auctionHall, {3.5f, 1.7f,
 const Moment junkyard("junkyard", PlotView(plan::junkyard, {3, 1.7f, -6}, {-4, 4, -28}));
 const Moment junkyardGate("junkyard-gate", PlotView(plan::junkyard, {7, 1.7f, 12}, {-1, 4, -10}));
 const Moment bar("bar-outside", PlotView(plan::bar, {10, 1.7f, 9}, {-1, 3.8f, -6}, true));
-const Moment taproom("bar-inside", PlotView(plan::bar, {-5, 1.7f, -7}, {1, 1.4f, -15}));
 
 }  // namespace
 }  // namespace forecourt
