@@ -48,7 +48,7 @@ struct Spot {
 /// Where the case may stand: on open ground, with room for the rabbit and for the car to drive off.
 const std::array caseSpots{
     Spot{plan::gardens, {-24, 0, -50}, 0},
-    Spot{plan::square, {-31, 0, -32}, 90},
+    Spot{plan::gardens, {22, 0, -22}, 180},
 };
 
 /// The hunt's gifts, over the whole town: in the open, behind the bar, in the gardens, round the square, at the fuel
