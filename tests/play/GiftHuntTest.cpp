@@ -15,8 +15,8 @@ namespace forecourt {
 namespace {
 
 constexpr int giftCount = 35;
-/// Those by the dealership and the workshops, which the player still has to find.
-constexpr int giftsLeft[] = {25, 26, 27};
+/// Those in the gardens, which the player still has to find.
+constexpr int giftsLeft[] = {7, 9, 11};
 
 SavedGame MostGiftsFound() {
     SavedGame game;

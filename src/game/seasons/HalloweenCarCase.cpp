@@ -24,7 +24,11 @@ PumpkinSpawner* Spawner() { return PumpkinSpawner::Instance(); }
 Routine HalloweenCarCase::CaseStart() {
     co_await Seconds{startSeconds};
     if (Preferences::GetInt(mySaveID) != 0) co_return;
+    // Where the case stands and which car it holds leave the town's luck as it was, so that the rest of the day
+    // comes out the same with the hunt and without it.
+    const RandomStream luck = Random();
     SetupCase();
+    Random() = luck;
     SetActive(rabbit, true);
     startPumkinEvent = Preferences::GetInt(pumpkinStartID) == 1;
     if (startPumkinEvent && Spawner()) Spawner()->SpawnPumpkins();
