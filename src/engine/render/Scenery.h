@@ -40,6 +40,11 @@ public:
         Prop merged;
         Bounds bounds;
     };
+    /// Faces of one surface and ink drawn in another ink, however much their corners are shaded.
+    struct InkSwap {
+        Surface surface;
+        Color from, to;
+    };
 
     void Add(const Prop& prop, const Mat4& place = {});
     void Add(SharedMesh mesh, const Mat4& place = {}) { Add(Prop{std::move(mesh)}, place); }
@@ -49,6 +54,10 @@ public:
     void AddLightPool(const Mat4& place, Vec2 halfSize, float blur, Color light);
     /// Darkens every `Surface::Ground` and `Floor` there by up to `darkness`, 0 to 1: the contact shadow of a prop.
     void AddShade(const Mat4& place, Vec2 halfSize, float blur, float darkness);
+
+    /// Draws everything, and whatever is added later, with these swaps in place of any before it. An empty list draws
+    /// the scenery as it was built.
+    void Recolour(std::vector<InkSwap> swaps);
 
     /// Merges whatever has been added since it was last asked.
     const std::vector<Chunk>& Chunks();
@@ -63,6 +72,11 @@ private:
     using Key = std::tuple<int, int, int, float, float, bool>;
 
     static Chunk Merge(const std::vector<Placed>& props);
+    Prop Swapped(const Prop& built) const;
+
+    /// Each chunk as it was merged, while it is drawn in other inks.
+    std::vector<Prop> asBuilt;
+    std::vector<InkSwap> inkSwaps;
 
     std::map<Key, std::vector<Placed>> waiting;
     std::vector<Chunk> chunks;

@@ -34,6 +34,7 @@
 #include "game/player/FirstPersonLook.h"
 #include "game/player/InputManager.h"
 #include "game/player/InputReader.h"
+#include "game/seasons/ChristmasManager.h"
 #include "game/town/NavmeshPathDraw.h"
 #include "game/town/RandomPeople.h"
 #include "game/town/WaypointManager.h"
@@ -208,6 +209,7 @@ void TutorialManager::StartNewGameTut() {
     if (isTutorial) {
         SetActive(bin, false);
         SetActive(watchVideo, false);
+        if (ChristmasManager* christmas = ChristmasManager::Instance()) christmas->SantaBox(false);
     }
     After(wakeUpSeconds, [this] { StartTutorial(); });
 }
@@ -484,6 +486,7 @@ void TutorialManager::SkipTutorials() {
     OutlineOfficeChair(false);
     SetActive(tutorialPanel, false);
     KellHelper::SetActiveList(objsToOffOnTutorial, true);
+    if (ChristmasManager* christmas = ChristmasManager::Instance()) christmas->SantaBox(true);
     ShowSkipDay(true);
     MarkTutorialEnd();
     if (GameSaver* saver = EventManager::Get().GameSaver()) saver->SaveGame();
