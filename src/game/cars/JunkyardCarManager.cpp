@@ -19,20 +19,6 @@
 #include "kits/localization/Localization.h"
 
 namespace forecourt {
-namespace {
-
-/// Saves the game with the mark that its reward was given, in one write.
-void SaveWithMark(std::string key, int value) {
-    if (GameSaver* saver = EventManager::Get().GameSaver()) {
-        saver->SetWithNextSave(std::move(key), value);
-        saver->SaveGame();
-    } else {
-        Preferences::SetInt(key, value);
-    }
-}
-
-}  // namespace
-
 int JunkyardCarManager::SmashedCars() { return Preferences::GetInt(smashedKey); }
 
 void JunkyardCarManager::ShowCounter(int smashed) {
@@ -87,14 +73,14 @@ void JunkyardCarManager::SpawnCarrierTruck() {
 void JunkyardCarManager::OpenCase() {
     SetActive(carPlateform, true);
     if (!car || !car->StateOf<CarJunkRewardState>(Car::ID::junkreward).OnOpenCase()) return;
-    SaveWithMark(mySaveID, rewardCarGiven);
+    GameSaver::SaveWithMark(mySaveID, rewardCarGiven);
     AdsManager::CustomEvent("Bughhati_unlocked_successfully");
 }
 
 void JunkyardCarManager::OpenCaseCarrierTruck() {
     SetActive(carrierTruckPlateform, true);
     if (!carrier || !carrier->StateOf<CarJunkRewardState>(Car::ID::junkreward).OnOpenCaseCarrierTruck()) return;
-    SaveWithMark(std::string(truckGivenKey), 1);
+    GameSaver::SaveWithMark(std::string(truckGivenKey), 1);
     AdsManager::CustomEvent("CarrierTruck_unlocked_successfully");
 }
 

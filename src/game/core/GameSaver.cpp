@@ -159,6 +159,15 @@ void GameSaver::ParkRewardedCash(double amount) {
 
 void GameSaver::SetWithNextSave(std::string key, int value) { writesAlong.emplace_back(std::move(key), value); }
 
+void GameSaver::SaveWithMark(std::string key, int value) {
+    if (GameSaver* saver = EventManager::Get().GameSaver()) {
+        saver->SetWithNextSave(std::move(key), value);
+        saver->SaveGame();
+    } else {
+        Preferences::SetInt(key, value);
+    }
+}
+
 void GameSaver::ForgetNextSave(std::string_view key) {
     for (std::size_t at = writesAlong.size(); at-- > 0;) {
         if (writesAlong[at].first != key) continue;

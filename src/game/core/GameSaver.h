@@ -33,6 +33,8 @@ public:
     /// Sets the preference in the same write as the next saved game that begins from now on, so that a reward and
     /// the mark that it was given reach the disk together, or neither does. Saving is still to be asked for.
     void SetWithNextSave(std::string key, int value);
+    /// Saves the game now with that preference in the same write; without a saver, only sets it.
+    static void SaveWithMark(std::string key, int value);
     /// Takes it back, when what it belonged with did not happen.
     void ForgetNextSave(std::string_view key);
     static void RemoveData();

@@ -88,12 +88,7 @@ void HalloweenCarCase::OpenCase() {
     if (car) car->StateOf<CarHalloweenState>(Car::ID::Halloween).OnOpenCase();
     // The car and the case's mark reach the disk in one write: a game closed before it gives the car again, and
     // never twice.
-    if (GameSaver* saver = EventManager::Get().GameSaver()) {
-        saver->SetWithNextSave(mySaveID, 1);
-        saver->SaveGame();
-    } else {
-        Preferences::SetInt(mySaveID, 1);
-    }
+    GameSaver::SaveWithMark(mySaveID, 1);
 }
 
 }  // namespace forecourt
