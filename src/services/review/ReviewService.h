@@ -30,16 +30,13 @@ class InstantReview final : public ReviewService {
 public:
     /// Makes the requests, or else the launches, fail.
     Error requestError = Error::NoError, launchError = Error::NoError;
-    int launches = 0;
+    int requests = 0, launches = 0;
 
     void RequestReviewFlow(std::function<void(Error, Flow)> done) override { done(requestError, {++requests}); }
     void LaunchReviewFlow(Flow, std::function<void(Error)> done) override {
         ++launches;
         done(launchError);
     }
-
-private:
-    int requests = 0;
 };
 
 }  // namespace forecourt
