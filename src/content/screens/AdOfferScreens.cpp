@@ -125,8 +125,8 @@ Widget RateUsScreen(RateUsPopup& popup) {
                       .OnCancel([&popup] { popup.Close(); })
                       .Hidden()
                       .Bind(popup.rateUsBG)})
-        .At(anchor::whole)
-        .PassThrough();
+        .Named("rating")
+        .At(anchor::whole);
 }
 
 }  // namespace forecourt
