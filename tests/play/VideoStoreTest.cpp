@@ -29,7 +29,7 @@ TEST(Play, VideoStore) {
     }
     for (const char* mark : {"tier 2 paid", "tier 3 paid", "tier 4 paid"}) EXPECT_TRUE(player.Shows(mark)) << mark;
     EXPECT_TRUE(player.Shows("store cool-down"));
-    player.Wait(.5f);
+    player.Wait(1.5f);
     EXPECT_TRUE(player.Reads("01:29:5"));
     EXPECT_FALSE(player.CanPress("watch video"));
 
