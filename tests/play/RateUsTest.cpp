@@ -6,7 +6,7 @@ namespace forecourt {
 namespace {
 
 TEST(Play, RateUs) {
-    Robot player(SavedGame().Cash(500));
+    Robot player(SavedGame().Cash(500).Preference("RateUsPopup_IsRated", 0));
     player.dismissesRating = false;
     player.WaitUntil("the rating", [&] { return player.Shows("rate us"); }, 70);
     player.Press("star 3");

@@ -1,5 +1,6 @@
 #include "content/scenes/Services.h"
 
+#include "content/models/props/Adverts.h"
 #include "content/screens/AdScreens.h"
 #include "content/screens/Canvases.h"
 #include "content/screens/HouseAdScreens.h"
@@ -23,7 +24,6 @@
 #include "services/feedback/FeedbackSender.h"
 #include "services/remote/RemoteValues.h"
 #include "services/review/ReviewService.h"
-#include "content/models/props/Adverts.h"
 
 namespace forecourt {
 namespace {

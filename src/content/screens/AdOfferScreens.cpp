@@ -23,7 +23,7 @@ Widget TierCard(VideoAdStore& store, int tier) {
                             .Justify(Align::Centre)
                             .Gap(8)
                             .At(anchor::whole)
-                            .Background(theme::ink.WithAlpha(.86f))
+                            .Background(theme::ink.WithAlpha(.95f))
                             .Rounded(theme::controlRadius)
                             .Named(fmt::format("tier {} paid", tier + 1))
                             .Hidden()
@@ -89,8 +89,9 @@ Widget VideoStoreScreen(VideoAdStore& store) {
         Row(std::move(tiers)).Gap(theme::gap).Justify(Align::Centre),
         VideoButton("ui_watch_video", [&store] { store.WatchVideo(); }).Named("watch video"),
     });
-    return Dialog("ui_store_title", {Stack({Widget(offers).Gap(theme::padding), CoolDown(store)})},
-                  [&store] { store.Close(); }, 960)
+    return Dialog(
+               "ui_store_title", {Stack({Widget(offers).Gap(theme::padding), CoolDown(store)})},
+               [&store] { store.Close(); }, 960)
         .Named("video store")
         .PopUp()
         .OnCancel([&store] { store.Close(); })

@@ -32,7 +32,8 @@ void ImersiveAdsRc::HandleImmersive(bool hide) {
 }
 
 void ImersiveAdsRc::Hide(bool hide) {
-    if (const InGameAd* ads = InGameAd::Instance(); ads && ads->imersiveAdsRc) ads->imersiveAdsRc->HandleImmersive(hide);
+    if (const InGameAd* ads = InGameAd::Instance(); ads && ads->imersiveAdsRc)
+        ads->imersiveAdsRc->HandleImmersive(hide);
 }
 
 }  // namespace forecourt

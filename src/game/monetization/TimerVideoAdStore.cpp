@@ -40,8 +40,7 @@ std::optional<sys_seconds> TimerVideoAdStore::ParseDateTime(std::string_view dat
     std::smatch date, time;
     if (!std::regex_search(text, date, dateAtStart) || !std::regex_search(text, time, timeOfDay)) return std::nullopt;
     const auto number = [](const std::ssub_match& digits) { return std::stoi(digits.str()); };
-    return Moment(number(date[1]), number(date[2]), number(date[3]), number(time[1]), number(time[2]),
-                  number(time[3]));
+    return Moment(number(date[1]), number(date[2]), number(date[3]), number(time[1]), number(time[2]), number(time[3]));
 }
 
 std::optional<sys_seconds> TimerVideoAdStore::ParseServerTime(std::string_view answer) {

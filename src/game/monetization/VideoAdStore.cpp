@@ -74,7 +74,8 @@ void VideoAdStore::Refresh() {
     Log::Info("adCounterTexts2_{}", missing[2]);
     for (int tier = 0; tier < std::ssize(tiers); ++tier)
         if (tutorialText[tier])
-            tutorialText[tier]->SetPlainText(Localization::Get(tier == 0 ? "ui_watch_ad" : "ui_watch_ads", missing[tier]));
+            tutorialText[tier]->SetPlainText(
+                Localization::Get(tier == 0 ? "ui_watch_ad" : "ui_watch_ads", missing[tier]));
 }
 
 void VideoAdStore::TestCoolDown() {

@@ -120,7 +120,8 @@ TEST(TimedOffer, ReadsTheDateAndTimeOfAnAnswer) {
     EXPECT_EQ(TimerVideoAdStore::ParseDateTime("at 2024-05-01 12:34:56"), std::nullopt);
     EXPECT_EQ(TimerVideoAdStore::ParseServerTime("Wed 01 May 2024 3:04 PM +02:00"),
               sys_days(2024y / May / 1) + 13h + 4min);
-    EXPECT_EQ(TimerVideoAdStore::ParseServerTime("Wed 01 May 2024 12:04 AM -01:00"), sys_days(2024y / May / 1) + 1h + 4min);
+    EXPECT_EQ(TimerVideoAdStore::ParseServerTime("Wed 01 May 2024 12:04 AM -01:00"),
+              sys_days(2024y / May / 1) + 1h + 4min);
     EXPECT_EQ(TimerVideoAdStore::ParseServerTime("Wed 01 Mai 2024 3:04 PM +02:00"), std::nullopt);
     EXPECT_EQ(TimerVideoAdStore::ParseServerTime("2024-05-01T15:04:00"), std::nullopt);
 }

@@ -26,7 +26,8 @@ TEST(VideoAdStoreTiers, PayAtTheFirstSecondFifthAndTenthVideo) {
         int count;
         double cash;
         std::string_view event;
-    } cases[] = {{1, 1000, "Rewarded_ad_watch_1000_Store"}, {2, 2500, "Rewarded_ad_watch_2500_Store"},
+    } cases[] = {{1, 1000, "Rewarded_ad_watch_1000_Store"},
+                 {2, 2500, "Rewarded_ad_watch_2500_Store"},
                  {3, 0, ""},
                  {4, 0, ""},
                  {5, 7500, "Rewarded_ad_watch_7500_Store"},
