@@ -26,6 +26,8 @@ public:
     Hand hand = Hand::Mouse;
     /// Whether it ends ad breaks and closes full-screen ads as they come, and then goes on with what it was doing.
     bool dismissesAds = true;
+    /// Whether it also puts the rating pop-up off whenever it asks.
+    bool dismissesRating = true;
 
     /// Starts the game for the very first time, and stands at the start screen.
     Robot() : Robot(1) {}

@@ -7,6 +7,8 @@ namespace forecourt {
 void Robot::DismissAds() {
     if (!dismissesAds || !Input::IsGameplaySilenced()) return;
     dismissesAds = false;
+    // A player who came for something else says not now to the rating.
+    if (dismissesRating && Shows("rate us") && CanPress("not now")) Press("not now");
     if (Shows("ad break") && !Shows("full-screen ad")) Press("end break");
     if (Shows("full-screen ad")) Press("close ad");
     dismissesAds = true;

@@ -13,7 +13,8 @@
 namespace forecourt {
 
 SavedGame::SavedGame()
-    : data{.firstLogin = 1, .isTutorialDone = 1}, preferences{{"FirstTimeAppOpen", 1}, {"isTutorialEnd", 1}} {}
+    : data{.firstLogin = 1, .isTutorialDone = 1},
+      preferences{{"FirstTimeAppOpen", 1}, {"isTutorialEnd", 1}, {"RateUsPopup_IsRated", 1}} {}
 
 SavedGame& SavedGame::Cash(int cash) {
     data.gameManagerSave.cash = cash;

@@ -81,6 +81,7 @@ Node& AddBodyColliders(Node& car, const CarShape& shape, Car& owner) {
     const Bounds box = BodyBox(shape);
     Node& solid = car.AddChild("body collider");
     solid.SetLayer(layer::car);
+    solid.tag = "Car";
     solid.Add<Collider>(BoxShape{box.Size()}, box.Centre());
     owner.carCollider = solid;
 

@@ -46,6 +46,7 @@ Camera& AddMainCamera(Node& root) {
 
 Node& AddWalker(Node& root) {
     Node& body = root.AddChild("Player").SetLayer(layer::player);
+    body.tag = "Player";
     body.Add<Collider>(CapsuleShape{radius, height}, axis::up * (height / 2)).SetFriction(0);
     auto& movement = body.Add<FirstPersonMovement>();
     movement.rigidbody = body.Add<RigidBody>().SetRotationFrozen(true);

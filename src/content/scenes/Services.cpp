@@ -1,5 +1,6 @@
 #include "content/scenes/Services.h"
 
+#include "content/models/props/Adverts.h"
 #include "content/screens/AdScreens.h"
 #include "content/screens/Canvases.h"
 #include "content/screens/HouseAdScreens.h"
@@ -10,16 +11,19 @@
 #include "game/monetization/CountryChecker.h"
 #include "game/monetization/DeviceChecks.h"
 #include "game/monetization/DeviceSettingsManager.h"
+#include "game/monetization/ImersiveAdsRc.h"
 #include "game/monetization/InGameAd.h"
 #include "game/monetization/MyAdmobManager.h"
 #include "game/monetization/NorvAnalysisManager.h"
 #include "game/ui/TutorialManager.h"
 #include "services/ads/HouseAdNetwork.h"
+#include "services/ads/NativeAds.h"
 #include "services/alerts/NativeAlert.h"
 #include "services/analytics/Analytics.h"
 #include "services/device/DeviceServices.h"
 #include "services/feedback/FeedbackSender.h"
 #include "services/remote/RemoteValues.h"
+#include "services/review/ReviewService.h"
 
 namespace forecourt {
 namespace {
@@ -42,6 +46,8 @@ void AddServices() {
     const ServiceSettings& settings = ServiceSettings::Get();
     Supply<Analytics, JournalAnalytics>();
     Supply<RemoteValues, JsonRemoteValues>(settings.remoteConfigAddress);
+    Supply<NativeAdsSdk, HousePosters>(props::HouseAdPosters);
+    Supply<ReviewService, InstantReview>();
     Supply<DeviceServices, DesktopServices>(!settings.remoteConfigAddress.empty() || !settings.countryAddress.empty());
     if (settings.feedback.address.empty())
         Supply<FeedbackSender, JournalFeedback>();
@@ -63,6 +69,7 @@ void AddAdBreaks(Node& root) {
     auto& ads = MountRuled(AddCanvas(root, "Ad Breaks", CanvasOrder::AdBreak), AdBreakScreen);
     ads.TM = root.GetInChildren<TutorialManager>();
     ads.autoSaveSystem = root.GetInChildren<AutoSaveSystem>();
+    ads.imersiveAdsRc = root.GetInChildren<ImersiveAdsRc>();
     ads.skipDay = root.At("skip day");
 }
 

@@ -162,6 +162,8 @@ Widget Hud(UI_Manager& ui) {
                                   .Pivot({.5f, 1})
                                   .At(anchor::bottom, {0, 18})
                                   .PassThrough()}),
+                ToolButton("redeem", "video store", "ui_store_title", [&] { ui.OpenAdStore(); })
+                    .Background(theme::video),
                 ToolButton("bedtime", "skip day", "ui_skip_day", [&] { ui.SkipDay(); }).Background(theme::video),
                 ToolButton("back_hand", "items", "circleMenu_open",
                            [] { PerRun<InputReader>().playerInput.playerInventory(); }),

@@ -20,6 +20,8 @@ struct ServiceSettings {
     std::string countryAddress;
     /// Of a JSON object of remote values.
     std::string remoteConfigAddress;
+    /// Of a world-time service's page of the current time, for the timed offer.
+    std::string timeServerAddress;
     AdsIds ads;
     /// The hosted form that the tablet's feedback goes to; without an address it stays on the machine.
     FeedbackAddress feedback;
@@ -31,6 +33,7 @@ struct ServiceSettings {
         field("storePageAddress", storePageAddress);
         field("countryAddress", countryAddress);
         field("remoteConfigAddress", remoteConfigAddress);
+        field("timeServerAddress", timeServerAddress);
         field("ads", ads);
         field("feedback", feedback);
     }

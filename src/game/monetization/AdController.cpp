@@ -10,6 +10,7 @@
 #include "game/core/KellScenes.h"
 #include "game/core/ServiceSettings.h"
 #include "game/monetization/AdConstants.h"
+#include "game/monetization/InappReviewManager.h"
 #include "game/monetization/NorvRemoteConfig.h"
 #include "services/ads/AdProviders.h"
 #include "services/alerts/NativeAlert.h"
@@ -76,6 +77,8 @@ void AdController::OnWake() {
     AdConstants::CountGameSession();
     if (!BecomeInstance()) return GetNode().Destroy();
     Scenes::Keep(GetNode());
+    iapInstance = GetNode().Get<InappReviewManager>();
+    if (!iapInstance) iapInstance = &GetNode().Add<InappReviewManager>();
     Listen(Sdk().initialized, &AdController::OnSdkInitialized);
     Listen(Input::PauseChanged(), [this](bool isPaused) {
         if (isPaused) return;

@@ -10,6 +10,7 @@
 
 namespace forecourt {
 
+class InappReviewManager;
 class Json;
 
 /// Seconds until the next load, after so many failures in a row.
@@ -64,6 +65,8 @@ public:
     CustomMrecPos MrecPosition = CustomMrecPos::Top;
     float mrecOffset = 70;
     bool shouldResetIntersititialTimeOnReward = true;
+    /// Asks the store for its review dialog.
+    Ref<InappReviewManager> iapInstance;
 
     /// Starts the SDK, and then loads every format. It may be run again.
     void StartAdController();

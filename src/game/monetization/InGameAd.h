@@ -9,6 +9,7 @@ namespace forecourt {
 
 class AutoSaveSystem;
 class Element;
+class ImersiveAdsRc;
 class Label;
 class TutorialManager;
 
@@ -19,6 +20,8 @@ public:
 
     Ref<TutorialManager> TM;
     Ref<AutoSaveSystem> autoSaveSystem;
+    /// The town's billboard ads.
+    Ref<ImersiveAdsRc> imersiveAdsRc;
     /// Shown only after the tutorial.
     Ref<Node> skipDay;
     /// The first day points at these: the chair at the office computer (with an outline) and the sale site's mark.

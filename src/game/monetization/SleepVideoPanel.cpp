@@ -19,7 +19,8 @@ void SleepVideoPanel::OfferAt(Bed& usedBed) {
 
 void SleepVideoPanel::WatchVideoSleep() {
     AdsManager::ShowRewardedAd(Placement(), *this, [this] {
-        (bed ? bed.Get() : Scenes::Find<Bed>())->AfterSleepVideo();
+        // A scene without a bed still hears of the video.
+        if (Bed* sleeper = bed ? bed.Get() : Scenes::Find<Bed>()) sleeper->AfterSleepVideo();
         Report(Placement());
         NotSleep();
     });

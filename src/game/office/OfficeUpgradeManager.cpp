@@ -14,6 +14,7 @@
 #include "game/core/SaveManager.h"
 #include "game/core/Statistics.h"
 #include "game/monetization/AdsManager.h"
+#include "game/monetization/ImersiveAdsRc.h"
 #include "game/monetization/InGameAd.h"
 #include "game/office/BuildingMenu.h"
 #include "game/office/Computer.h"
@@ -131,6 +132,7 @@ void OfficeUpgradeManager::EnableOfficeEditState() {
     InputManager::EnableInput(InputType::OfficeEdit);
     ShowEditing(true);
     isEditMode = true;
+    ImersiveAdsRc::Hide(true);
     EventManager::OfficeEvents().OnEditModeStatusChanged(true);
     UI_Manager::OpenCursor(true);
     AdsManager::HideBannerAd(AdsManager::BannerAdTypes::BANNER);
@@ -147,6 +149,7 @@ void OfficeUpgradeManager::DisableOfficeEditState() {
     InputManager::EnableInput(InputType::Player);
     ShowEditing(false);
     isEditMode = false;
+    ImersiveAdsRc::Hide(false);
     EventManager::OfficeEvents().OnEditModeStatusChanged(false);
     UI_Manager::OpenCursor(false);
     if (placer) {

@@ -14,6 +14,7 @@
 #include "game/core/Report.h"
 #include "game/core/SkillData.h"
 #include "game/monetization/AdsManager.h"
+#include "game/monetization/ImersiveAdsRc.h"
 #include "game/office/ColorSlot.h"
 #include "game/office/PaintArea.h"
 #include "game/ui/DisplayLocalizedText.h"
@@ -55,6 +56,7 @@ void PaintPanel::Init(PaintArea& booth) {
     area = booth;
     car = booth.currentCar;
     if (!car) return;
+    ImersiveAdsRc::Hide(true);
     Open();
     const std::string allCar = MoneyText(booth.GetPriceAllCar()), polish = MoneyText(booth.GetPricePolish());
     rcbtns_carPaint.price->SetText(allCar);
@@ -251,6 +253,7 @@ void PaintPanel::Close() {
     }
     if (area) area->ExitArea();
     car = nullptr;
+    ImersiveAdsRc::Hide(false);
     UI_PanelBase::Close();
 }
 

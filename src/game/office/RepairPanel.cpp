@@ -15,6 +15,7 @@
 #include "game/core/Report.h"
 #include "game/core/SkillData.h"
 #include "game/monetization/AdsManager.h"
+#include "game/monetization/ImersiveAdsRc.h"
 #include "game/monetization/NorvRemoteConfig.h"
 #include "game/office/RepairArea.h"
 
@@ -45,6 +46,7 @@ float RepairPanel::SlotFill(int index, int currentPart, float currentPartRatio) 
 bool RepairPanel::IsRepairing() const { return repairArea && repairArea->isRepair; }
 
 void RepairPanel::Init(RepairArea& area) {
+    ImersiveAdsRc::Hide(true);
     repairArea = area;
     car = area.currentCar;
     if (!car) return Close();
@@ -128,6 +130,7 @@ void RepairPanel::Close() {
         repairArea->ExitArea();
         repairArea->ReleaseCar();
     }
+    ImersiveAdsRc::Hide(false);
     UI_PanelBase::Close();
 }
 

@@ -17,6 +17,7 @@
 #include "game/core/Report.h"
 #include "game/core/Statistics.h"
 #include "game/monetization/AdsManager.h"
+#include "game/monetization/ImersiveAdsRc.h"
 #include "game/office/RC_BuyKit.h"
 #include "game/office/TuningArea.h"
 #include "game/office/TuningSlot.h"
@@ -84,6 +85,7 @@ void TuningPanel::Init(TuningArea& bay) {
     area = bay;
     car = bay.currentCar;
     if (!car) return;
+    ImersiveAdsRc::Hide(true);
     const std::string suspension = Money(bay.GetSuspensionPrice()), light = Money(bay.GetLightPrice()),
                       plate = Money(bay.GetPlatePrice());
     Write(suspensionPriceTxt, suspension);
@@ -421,6 +423,7 @@ void TuningPanel::Close() {
         if (car->carStates.isBuying) car->SetCarState(Car::ID::Idle);
     }
     if (area) area->ExitArea();
+    ImersiveAdsRc::Hide(false);
     UI_PanelBase::Close();
 }
 

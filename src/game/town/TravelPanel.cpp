@@ -9,6 +9,7 @@
 #include "game/core/KellHelper.h"
 #include "game/core/Report.h"
 #include "game/monetization/AdsManager.h"
+#include "game/monetization/ImersiveAdsRc.h"
 #include "game/monetization/NorvRemoteConfig.h"
 #include "game/town/FastTravelObj.h"
 #include "game/town/TravelManager.h"
@@ -89,6 +90,7 @@ void TravelPanel::GiveReward() {
 
 void TravelPanel::Depart() {
     isTraveling = true;
+    ImersiveAdsRc::Hide(true);
     TravelRewardedPanelBack();
     travelingPanel->SetActive(true);
     EventManager::UIEvents().OpenCursor(false);
@@ -105,6 +107,7 @@ void TravelPanel::GoNewPoint() {
     travelingPanel->SetActive(false);
     EventManager::Get().InteractTutorialItem(TutorialID::TravelTo);
     Close();
+    ImersiveAdsRc::Hide(false);
     isTraveling = false;
 }
 

@@ -20,6 +20,7 @@
 #include "game/devtools/DevPanel.h"
 #include "game/monetization/AdsManager.h"
 #include "game/monetization/DeviceChecks.h"
+#include "game/monetization/ImersiveAdsRc.h"
 #include "game/monetization/InGameAd.h"
 #include "game/player/InputManager.h"
 #include "game/player/InputReader.h"
@@ -148,6 +149,7 @@ void UI_Manager::OpenPausePanel(bool open) {
     VolumeManager::OpenUIBlur(open);
     Time::SetScale(open ? 0 : 1);
     InternetAvailabilityTestScript::SetPause(open);
+    ImersiveAdsRc::Hide(open);
     if (open) return pausePanel->Open();
 
     pausePanel->GetNode().SetActive(false);
@@ -210,7 +212,10 @@ void UI_Manager::SkipDay() {
     });
 }
 
-void UI_Manager::OpenAdStore() {}
+void UI_Manager::OpenAdStore() {
+    if (videoAdStore) videoAdStore->SetActive(true);
+    Report("Store_Clk");
+}
 
 void UI_Manager::ClickDeveloperPanel() {
     if (mainState != MainState::Game || !devPanel) return;
@@ -225,6 +230,7 @@ void UI_Manager::ResetMyPos() {
     OpenPausePanel(false);
     const Node* point = Scenes::Root().Find("Player Respawn Pos");
     if (point && player && player->IsActive()) player->SetPose(point->GetPose());
+    ImersiveAdsRc::Hide(false);
     Report("Respawn_clk", "tutorial_Respawn_clk");
 }
 

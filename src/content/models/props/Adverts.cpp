@@ -24,6 +24,16 @@ constexpr Advert adverts[] = {
     {"DRINK FIZZ", "ICE COLD AT EVERY CAFE", Rgb(0xe0702a), palette::cream},
 };
 
+/// The game's own: what a billboard ad shows when nothing else is served.
+constexpr Advert houseAds[] = {
+    {"CAR MARKET", "BUY LOW ON TUESDAY FRIDAY SUNDAY", palette::teal},
+    {"AUCTION", "BID FOR A BARGAIN", palette::plum},
+    {"TUNING SHOP", "MORE POWER FOR YOUR CAR", palette::navy},
+    {"DRAG RACES", "BEAT THE STREET RACERS", palette::red, palette::cream},
+    {"JUNKYARD", "SMASH THE RUST AND WIN A CAR", palette::green},
+    {"RED BAR", "CARDS AND COLD DRINKS", Rgb(0xe0702a), palette::cream},
+};
+
 constexpr int width = 400, height = 180, bandTop = 124;
 
 void Cover(Pixel& pixel, Color ink, float share = 1) {
@@ -67,6 +77,12 @@ TexturePtr Print(const Advert& advert) {
 }
 
 }  // namespace
+
+std::vector<TexturePtr> HouseAdPosters() {
+    std::vector<TexturePtr> posters;
+    for (const Advert& advert : houseAds) posters.push_back(Print(advert));
+    return posters;
+}
 
 void HangAdverts(Node& boards) {
     std::vector<forecourt::Billboard::AdvertList> pictures;
