@@ -18,12 +18,14 @@ constexpr const char* tierIcons[] = {"payments", "payments", "savings", "diamond
 
 Widget TierCard(VideoAdStore& store, int tier) {
     const VideoAdStore::Tier& offer = VideoAdStore::tiers[tier];
-    const Widget paid = Column({Icon("check_circle", 56).Tinted(theme::good), BodyText("ui_store_paid").Bold()})
+    const Widget paid = Column({Icon("check_circle", 56).Tinted(theme::good),
+                                Price(Verbatim(KellHelper::GetFormatWithDollar(offer.cash))).Tinted(theme::good),
+                                BodyText("ui_store_paid").Bold()})
                             .AlignChildren(Align::Centre)
                             .Justify(Align::Centre)
                             .Gap(8)
                             .At(anchor::whole)
-                            .Background(theme::ink.WithAlpha(.95f))
+                            .Background(theme::ink)
                             .Rounded(theme::controlRadius)
                             .Named(fmt::format("tier {} paid", tier + 1))
                             .Hidden()
