@@ -44,8 +44,8 @@ void BeerHand::OnDisable() {
 }
 
 bool BeerHand::IsHeld() const {
-    return beerActive || Actions::Find("Player/LeftClick").Value().x > 0 ||
-           Actions::Find("Player/Interact").Value().x > 0;
+    // Not the use key, which buys the next beer and opens doors with the bottle in hand.
+    return beerActive || Actions::Find("Player/LeftClick").Value().x > 0;
 }
 
 void BeerHand::OnUpdate() {
@@ -99,8 +99,9 @@ Routine BeerHand::Fainting() {
     leftMouseTrigger = false;
     if (anim) anim->SetTrigger("Out");
     Start(UnDrink());
-    co_await Seconds{faintSeconds};
-    EventManager::PlayerEvents().FaintPlayer();
+    // Putting the bottle away now does not get out of it.
+    After(faintSeconds, [] { EventManager::PlayerEvents().FaintPlayer(); });
+    co_return;
 }
 
 void BeerHand::PlayAtRandomPitch(AudioSource& source) {

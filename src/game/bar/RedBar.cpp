@@ -26,7 +26,9 @@ void RedBar::OnUpdate() {
 void RedBar::TimeControl(const DayInfo& info) {
     if (info.infoType != DayInfo::InfoType::Sleep && info.infoType != DayInfo::InfoType::InitMe) return;
     // Another crowd each night, and the same one whenever that night is played again.
-    guests = RandomStream(guestsSeed + static_cast<std::uint64_t>(info.totalDay));
+    // A sleep tells of the day that ends; the crowd is that of the day that begins.
+    const int day = info.totalDay + (info.infoType == DayInfo::InfoType::Sleep ? 1 : 0);
+    guests = RandomStream(guestsSeed + static_cast<std::uint64_t>(day));
     RandomBar();
 }
 

@@ -162,6 +162,20 @@ TEST(BeerHand, FaintingMeterFillsWhileDrinkingDrainsWhileNotAndOverflowsIntoOneF
     EXPECT_EQ(player.faints, 1) << "once for one overflow";
 }
 
+TEST(BeerHand, PuttingTheBottleAwayAsTheFaintBeginsDoesNotGetOutOfIt) {
+    Drinker player;
+    player.beer.faintingValue = 1.5f;
+    player.beer.ButtonValue(true);
+    player.rig.Run(2.1f);
+    player.beer.ButtonValue(false);
+    player.beer.GetNode().SetActive(false);
+    player.rig.Run(3);
+    EXPECT_EQ(player.faints, 1);
+    player.beer.GetNode().SetActive(true);
+    player.rig.Run(3);
+    EXPECT_EQ(player.faints, 1);
+}
+
 TEST(BarBarman, SellsABeerForThreeAndRefusesTheShortOfCash) {
     Rig rig;
     auto& inventory = rig.Root().AddChild("player").Add<PlayerInventory>();
