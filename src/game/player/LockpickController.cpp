@@ -44,6 +44,8 @@ void LockpickController::OnEnable() {
 void LockpickController::OnDisable() {
     EventManager::UIEvents().OpenCursor(false);
     tween.Kill();
+    // What was left to do for a lock no longer in the hands is not done to the next one.
+    CancelDelayedCalls();
     isController = trying = isInLock = false;
     if (source) source->Stop();
 }
@@ -146,7 +148,7 @@ void LockpickController::Success() {
     // The cylinder turns before the hands go down.
     constexpr float openSeconds = .7f;
     After(openSeconds, [this] {
-        if (inventory && GetNode().IsActive()) inventory->SuccesLockPick();
+        if (inventory) inventory->SuccesLockPick();
     });
 }
 
@@ -171,12 +173,12 @@ void LockpickController::Fail() {
     if (inventory && inventory->lockPickCount > 0) {
         inventory->AddLockPick(-1);
         After(brokenSeconds, [this] {
-            if (GetNode().IsActive()) ResetLockPick();
+            ResetLockPick();
         });
         return;
     }
     After(brokenSeconds, [this] {
-        if (inventory && GetNode().IsActive()) inventory->FailLockPick();
+        if (inventory) inventory->FailLockPick();
     });
 }
 
