@@ -90,7 +90,6 @@ void TravelPanel::GiveReward() {
 
 void TravelPanel::Depart() {
     isTraveling = true;
-    ImersiveAdsRc::Hide(true);
     TravelRewardedPanelBack();
     travelingPanel->SetActive(true);
     EventManager::UIEvents().OpenCursor(false);
@@ -115,6 +114,7 @@ void TravelPanel::Back() {
     if (isTraveling) return;
     if (travelTypePanel->IsActiveSelf()) TravelRewardedPanelBack();
     Close();
+    ImersiveAdsRc::Hide(false);
 }
 
 }  // namespace forecourt
