@@ -4,6 +4,7 @@
 #include "content/screens/AdScreens.h"
 #include "content/screens/Canvases.h"
 #include "content/screens/HouseAdScreens.h"
+#include "content/screens/LeaderboardScreen.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/AutoSaveSystem.h"
 #include "game/core/ServiceSettings.h"
@@ -13,13 +14,20 @@
 #include "game/monetization/DeviceSettingsManager.h"
 #include "game/monetization/ImersiveAdsRc.h"
 #include "game/monetization/InGameAd.h"
+#include "game/monetization/KellUserData.h"
+#include "game/monetization/Kell_LeaderboardDisplayer.h"
+#include "game/monetization/Kell_SteamCloud.h"
+#include "game/monetization/MemoryManager.h"
 #include "game/monetization/MyAdmobManager.h"
 #include "game/monetization/NorvAnalysisManager.h"
+#include "game/monetization/NorvSessionAnalyticsManager.h"
+#include "game/monetization/TenjinSdkInitializer.h"
 #include "game/ui/TutorialManager.h"
 #include "services/ads/HouseAdNetwork.h"
 #include "services/ads/NativeAds.h"
 #include "services/alerts/NativeAlert.h"
 #include "services/analytics/Analytics.h"
+#include "services/attribution/Attribution.h"
 #include "services/device/DeviceServices.h"
 #include "services/feedback/FeedbackSender.h"
 #include "services/remote/RemoteValues.h"
@@ -34,6 +42,14 @@ void Supply(const auto&... args) {
     if (!FindPerRun<Service>()) Install<Service>(std::make_unique<Local>(args...));
 }
 
+/// Who the player is where the desktop store shows them, until a store says otherwise.
+NameContainer GameProfile() {
+    return {.steamName = "You",
+            .randomNames =
+                "Margaret Olsen\nTed Barlow\nPriya Raman\nHank Dooley\nRosa Delgado\nWalter Kim\n"
+                "Dusty Rhodes\nMaxine Vogel\nRico Santana\nJules Okafor\nTina Brandt\nVince Moreau"};
+}
+
 }  // namespace
 
 void AddServices() {
@@ -45,6 +61,7 @@ void AddServices() {
 
     const ServiceSettings& settings = ServiceSettings::Get();
     Supply<Analytics, JournalAnalytics>();
+    Supply<Attribution, JournalAttribution>();
     Supply<RemoteValues, JsonRemoteValues>(settings.remoteConfigAddress);
     Supply<NativeAdsSdk, HousePosters>(props::HouseAdPosters);
     Supply<ReviewService, InstantReview>();
@@ -62,7 +79,18 @@ void AddServices() {
         services.Add<Norv_NotificationPermission>();
         auto& banners = services.Add<MyAdmobManager>();
         banners.Listen(services.Add<NorvAnalysisManager>().OnFirebaseInitialized, &MyAdmobManager::InitializeAdMob);
+        services.Add<NorvSessionAnalyticsManager>().SwitchAll(true);
+        services.Add<TenjinSdkInitializer>();
+        services.Add<MemoryManager>();
+        services.Add<MemoryAdviceHandler>();
+        // No store client is started: the profile stays as it is, and the leaderboard is not shown.
+        services.Add<KellUserData>().userStats = GameProfile();
+        services.Add<Kell_SteamCloud>();
     });
+}
+
+Kell_LeaderboardDisplayer& AddLeaderboard(Node& root) {
+    return MountRuled(AddCanvas(root, "Leaderboard", CanvasOrder::Settings), LeaderboardScreen);
 }
 
 void AddAdBreaks(Node& root) {

@@ -70,5 +70,6 @@ Vec3 Input::Tilt() { return State().tilt; }
 bool Input::HasFocus() { return State().hasFocus; }
 Event<bool>& Input::FocusChanged() { return State().focusChanged; }
 Event<bool>& Input::PauseChanged() { return State().pauseChanged; }
+Event<>& Input::MemoryLow() { return State().memoryLow; }
 
 }  // namespace forecourt

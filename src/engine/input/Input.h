@@ -103,6 +103,8 @@ public:
     static Event<bool>& FocusChanged();
     /// Raised with true when the game is put away, and with false when it is brought back.
     static Event<bool>& PauseChanged();
+    /// Raised when the system warns that memory runs short.
+    static Event<>& MemoryLow();
 
 private:
     friend class App;

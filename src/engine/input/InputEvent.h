@@ -87,11 +87,15 @@ struct PauseChanged {
     bool isPaused = false;
 };
 
+/// The system is short of memory and asks the game to free what it can.
+struct MemoryLow {};
+
 }  // namespace input
 
 /// Something the player did. Real devices and tests speak in these alike.
-using InputEvent = std::variant<input::ControlChanged, input::KeyRepeated, input::TextTyped, input::PointerMovedTo,
-                                input::PointerMovedBy, input::Scrolled, input::FingerChanged, input::DeviceAdded,
-                                input::DeviceRemoved, input::Tilted, input::FocusChanged, input::PauseChanged>;
+using InputEvent =
+    std::variant<input::ControlChanged, input::KeyRepeated, input::TextTyped, input::PointerMovedTo,
+                 input::PointerMovedBy, input::Scrolled, input::FingerChanged, input::DeviceAdded, input::DeviceRemoved,
+                 input::Tilted, input::FocusChanged, input::PauseChanged, input::MemoryLow>;
 
 }  // namespace forecourt

@@ -45,6 +45,7 @@ public:
     bool wantsPointer = false, hasFocus = true, isPaused = false, hasEverTouched = false, isTiltEnabled = false;
     Claim keyboardTaken, pointerFreed, gameplaySilenced;
     Event<bool> focusChanged, pauseChanged;
+    Event<> memoryLow;
     Event<float, float> rumbled;
 
 private:
@@ -61,6 +62,7 @@ private:
     void Apply(const input::Tilted& tilted);
     void Apply(const input::FocusChanged& change);
     void Apply(const input::PauseChanged& change);
+    void Apply(const input::MemoryLow&) { memoryLow(); }
 
     void AgeFingers();
     void Type(std::string_view key);

@@ -174,6 +174,7 @@ void SdlDevices::Backend::OnEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT: return OnWindow(event.window);
         case SDL_APP_WILLENTERBACKGROUND: return Input::Push(input::PauseChanged{true});
         case SDL_APP_DIDENTERFOREGROUND: return Input::Push(input::PauseChanged{false});
+        case SDL_APP_LOWMEMORY: return Input::Push(input::MemoryLow{});
 
         case SDL_KEYDOWN:
         case SDL_KEYUP: return OnKey(event.key);

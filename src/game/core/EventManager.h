@@ -139,6 +139,8 @@ public:
     Event<SteamAchievementID> SetAchievement;
     Event<SteamStatsID> AddStats;
     Event<SteamStatsID, int> AddStatsWithValue, SetStats;
+    /// Whether this is the demo edition.
+    bool isDemo = false;
 
 private:
     forecourt::UIEvents ui;

@@ -25,6 +25,10 @@ struct ServiceSettings {
     AdsIds ads;
     /// The hosted form that the tablet's feedback goes to; without an address it stays on the machine.
     FeedbackAddress feedback;
+    /// The form that the demo's last screen posts to: its free text, whether the game is liked, and how it runs.
+    FeedbackAddress demoForm;
+    /// The game's page in the desktop store.
+    std::string desktopStorePageAddress;
 
     void Fields(auto& field) {
         field("legacySaveKey", legacySaveKey);
@@ -36,6 +40,8 @@ struct ServiceSettings {
         field("timeServerAddress", timeServerAddress);
         field("ads", ads);
         field("feedback", feedback);
+        field("demoForm", demoForm);
+        field("desktopStorePageAddress", desktopStorePageAddress);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "engine/system/Log.h"
 #include "game/core/ServiceSettings.h"
 #include "game/monetization/AdsManager.h"
+#include "game/monetization/TenjinSdkInitializer.h"
 #include "services/ads/AdProviders.h"
 
 namespace forecourt {
@@ -32,13 +33,19 @@ void AdmobManager::InitilizedAdmob() {
 }
 
 Ad& AdmobManager::Create(MobileAdView& view, bool& hasAd) {
-    return view.Create([this, &view, &hasAd](const AdInfo& info) {
+    Ad& ad = view.Create([this, &view, &hasAd](const AdInfo& info) {
         if (&view == &adaptiveBannerView) LogMobileAd("Adaptive banner", info);
         if (info.kind == Kind::LoadFailed || info.kind == Kind::Hidden) hasAd = false;
         if (info.kind != Kind::Loaded) return;
         hasAd = true;
         view.Hide();
     });
+    // The attribution service counts the banner and the rectangle, but not the adaptive banner.
+    if (&view == &bannerView)
+        TenjinSdkInitializer::Count(Attribution::MobileAd::Banner, ad, ServiceSettings::Get().ads.mobileBannerUnitId);
+    if (&view == &mrecView)
+        TenjinSdkInitializer::Count(Attribution::MobileAd::MRec, ad, ServiceSettings::Get().ads.mobileMrecUnitId);
+    return ad;
 }
 
 void AdmobManager::DestroyAdaptive() {
@@ -48,6 +55,8 @@ void AdmobManager::DestroyAdaptive() {
 
 void AdmobManager::LoadInterstitialAd() {
     const auto follow = [this](const AdInfo& info) {
+        if (info.kind == Kind::Loaded && interstitialAd.Get())
+            TenjinSdkInitializer::Count(Attribution::MobileAd::InterstitialStatic, *interstitialAd.Get(), info.unitId);
         if (info.kind == Kind::RevenuePaid) AdsManager::CustomEvent("InterAd_" + info.placement);
         if (info.kind == Kind::Hidden) LoadInterstitialAd();
     };

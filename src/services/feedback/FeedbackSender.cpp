@@ -19,11 +19,14 @@ Routine JournalFeedback::Send(FeedbackForm form, Result<>& outcome) {
 }
 
 Routine WebFormFeedback::Send(FeedbackForm form, Result<>& outcome) {
-    const HttpRequest request = HttpRequest::Post(to.address, {{to.feedbackField, form.feedback},
-                                                               {to.bugsField, form.bugs},
-                                                               {to.likesGameField, form.likesGame},
-                                                               {to.performanceField, form.performance},
-                                                               {to.versionField, form.version}});
+    HttpRequest::Form fields;
+    // A form that does not ask for an answer has no field for it.
+    for (auto [name, value] :
+         {std::pair{to.feedbackField, form.feedback}, std::pair{to.bugsField, form.bugs},
+          std::pair{to.likesGameField, form.likesGame}, std::pair{to.performanceField, form.performance},
+          std::pair{to.versionField, form.version}})
+        if (!name.empty()) fields.emplace_back(std::move(name), std::move(value));
+    const HttpRequest request = HttpRequest::Post(to.address, fields);
     co_await Until{[&] { return request.IsDone(); }};
     outcome = request.Answer() ? Result<>() : Failure{request.Answer().Error()};
 }

@@ -41,7 +41,8 @@ public:
     Routine Send(FeedbackForm form, Result<>& outcome) override;
 };
 
-/// Posts each form to a hosted web form, its fields under the names that the form gives them.
+/// Posts each form to a hosted web form, its fields under the names that the form gives them; a field without a name
+/// is left out.
 class WebFormFeedback final : public FeedbackSender {
 public:
     explicit WebFormFeedback(FeedbackAddress address) : to(std::move(address)) {}
