@@ -75,7 +75,7 @@ Widget Waiting(Kell_LeaderboardDisplayer& board) {
 }
 
 Widget Failed(Kell_LeaderboardDisplayer& board) {
-    return Column({Glyph("leaderboard", theme::quiet).FontSize(72), BodyText("ui_leaderboard_empty")})
+    return Column({Icon("leaderboard", 72).Tinted(theme::quiet), BodyText("ui_leaderboard_empty")})
         .Named("no places")
         .AlignChildren(Align::Centre)
         .Gap(theme::gap)

@@ -150,21 +150,25 @@ void KellUserData::GetMySteamStats() {
 void KellUserData::GetMySteamScore() {
     StoreClient* client = FindPerRun<StoreClient>();
     if (!client) return;
+    // A reading that a sale has overtaken would put the board's older score back, and the next sale would add to that.
+    const auto isStale = [asked = scoreChanges](const Ref<KellUserData>& self) {
+        return !self || self->scoreChanges != asked;
+    };
     const auto forget = [](KellUserData& self) {
         self.userStats.steamLeaderboardRank = self.userStats.steamLeaderboardScore = 0;
     };
-    client->FindLeaderboard(std::string(NameOf(SteamLeaderboardID::playerRank)),
-                            [self = Ref(*this), client, forget](Result<std::optional<StoreClient::Board>> board) {
-                                if (!self) return;
-                                if (!board || !*board) return forget(*self);
-                                client->GetScoresAroundUser(
-                                    **board, 0, 0, [self, forget](Result<std::vector<BoardEntry>> mine) {
-                                        if (!self) return;
-                                        if (!mine || mine->empty()) return forget(*self);
-                                        self->userStats.steamLeaderboardRank = mine->front().globalRank;
-                                        self->userStats.steamLeaderboardScore = mine->front().score;
-                                    });
-                            });
+    client->FindLeaderboard(
+        std::string(NameOf(SteamLeaderboardID::playerRank)),
+        [self = Ref(*this), client, forget, isStale](Result<std::optional<StoreClient::Board>> board) {
+            if (isStale(self)) return;
+            if (!board || !*board) return forget(*self);
+            client->GetScoresAroundUser(**board, 0, 0, [self, forget, isStale](Result<std::vector<BoardEntry>> mine) {
+                if (isStale(self)) return;
+                if (!mine || mine->empty()) return forget(*self);
+                self->userStats.steamLeaderboardRank = mine->front().globalRank;
+                self->userStats.steamLeaderboardScore = mine->front().score;
+            });
+        });
 }
 
 void KellUserData::AddStats(SteamStatsID stat, int amount) { ChangeStat(stat, amount, false); }
@@ -217,6 +221,7 @@ void KellUserData::SetScoreToLeaderboard(int score) {
 }
 
 void KellUserData::ReplaceBoardScore() {
+    ++scoreChanges;
     StoreClient* client = FindPerRun<StoreClient>();
     if (!client) return;
     client->FindLeaderboard(std::string(NameOf(SteamLeaderboardID::playerRank)),

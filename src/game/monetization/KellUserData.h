@@ -96,6 +96,9 @@ private:
     void ChangeStat(SteamStatsID stat, int amount, bool isSet);
     void ReplaceBoardScore();
     void Trade(int level, bool isSold);
+
+    /// Goes up whenever the running score is changed here, so that a reading asked for before does not undo it.
+    int scoreChanges = 0;
 };
 
 }  // namespace forecourt
