@@ -12,7 +12,7 @@ namespace forecourt {
 namespace {
 
 constexpr int rowCount = 50;
-constexpr float rowHeight = 84, avatarSize = 60, rankWidth = 92, pointsWidth = 200, listHeight = 560;
+constexpr float rowHeight = 76, avatarSize = 56, rankWidth = 92, pointsWidth = 300, listHeight = 420;
 /// Gold, silver, bronze, then blue and grey for the crowd.
 constexpr Color classColours[] = {Rgb(0xF4BB3C), Rgb(0xD5DCE4), Rgb(0xD9925B), Rgb(0x7FB2F0), Rgb(0x9FB0C3)};
 constexpr Color ownRow = Rgb(0x27405F);

@@ -3,6 +3,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
 #include "engine/scene/Node.h"
+#include "game/core/KellHelper.h"
 #include "kits/localization/Localization.h"
 
 namespace forecourt {
@@ -20,7 +21,10 @@ void LeaderBoardSlot::Init(int index, std::string className, std::string name, s
 
 void LeaderBoardSlot::InitMe(int rank, std::string className, std::string name, std::string score, TexturePtr avatar) {
     Init(rank, std::move(className), std::move(name), std::move(score));
-    if (avatarBar) avatarBar->SetTexture(std::move(avatar));
+    if (!avatarBar) return;
+    // Without a picture, what lies behind it shows.
+    avatarBar->GetNode().SetActive(avatar != nullptr);
+    avatarBar->SetTexture(std::move(avatar));
 }
 
 void Kell_LeaderboardDisplayer::Localize() {
@@ -64,8 +68,8 @@ void Kell_LeaderboardDisplayer::UpdateSlots(const LeaderBoardInfo& page) {
             const bool isFilled = i < page.players.size();
             if (isFilled) {
                 const LeaderBoardPlayer& player = page.players[i];
-                slots[i]->InitMe(player.rank, GetMyClass(player.rank), player.playerName, std::to_string(player.score),
-                                 player.playerAvatar);
+                slots[i]->InitMe(player.rank, GetMyClass(player.rank), player.playerName,
+                                 KellHelper::GetFormat(player.score), player.playerAvatar);
             }
             slots[i]->GetNode().SetActive(isFilled);
         }
@@ -73,7 +77,7 @@ void Kell_LeaderboardDisplayer::UpdateSlots(const LeaderBoardInfo& page) {
     const bool hasMine = !(page.myInfo == LeaderBoardPlayer());
     if (hasMine && mySlot)
         mySlot->InitMe(page.myInfo.rank, GetMyClass(page.myInfo.rank), page.myInfo.playerName,
-                       std::to_string(page.myInfo.score), page.myInfo.playerAvatar);
+                       KellHelper::GetFormat(page.myInfo.score), page.myInfo.playerAvatar);
     if (mySlot) mySlot->GetNode().SetActive(hasMine);
 }
 
