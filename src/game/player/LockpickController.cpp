@@ -172,9 +172,7 @@ void LockpickController::Fail() {
     }
     if (inventory && inventory->lockPickCount > 0) {
         inventory->AddLockPick(-1);
-        After(brokenSeconds, [this] {
-            ResetLockPick();
-        });
+        After(brokenSeconds, [this] { ResetLockPick(); });
         return;
     }
     After(brokenSeconds, [this] {
