@@ -11,7 +11,8 @@
 namespace forecourt {
 
 /// What an earlier afternoon left on the disk, for a playthrough to begin from.
-/// Unless said otherwise it is the first morning after the tutorial, beside the bed, of a player who has rated the game.
+/// Unless said otherwise it is the first morning after the tutorial, beside the bed, of a player who has rated the
+/// game.
 class SavedGame {
 public:
     SavedGame();
