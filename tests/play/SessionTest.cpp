@@ -20,7 +20,7 @@ TEST(Play, AMinuteInTownIsReportedWhileTheStoreProfileStaysUnconnected) {
 
     const KellUserData& store = *KellUserData::Instance();
     EXPECT_FALSE(store.isConnectSteam);
-    EXPECT_EQ(store.userStats.steamName, "You");
+    EXPECT_EQ(store.userStats.ShownName(), "You") << "no store has named the player";
     EXPECT_EQ(store.userStats.steamLeaderboardScore, 0);
     const Kell_SteamCloud* cloud = Scenes::Find<Kell_SteamCloud>();
     ASSERT_TRUE(cloud);

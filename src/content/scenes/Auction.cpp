@@ -33,11 +33,6 @@ constexpr int roomCount = 4;
 /// Over the walker's view and the HUD's.
 constexpr int hallCameraPriority = 20;
 
-constexpr const char* bidderNames =
-    "Margaret Olsen\nTed Barlow\nPriya Raman\nHank Dooley\nRosa Delgado\nWalter Kim\n"
-    "Judy Fenwick\nOmar Haddad\nLinda Mayfield\nGus Petrakis\nBetty Ashworth\n"
-    "Carlos Ruiz\nNell Whitaker\nFrank Osei\nDotty Mills\nSam Kowalski";
-
 /// Where the sold cars wait to be collected, from the hall's car exit: two by two along the lane.
 constexpr Vec3 collectionBays[roomCount] = {{2.5f, 0, 5}, {-2.5f, 0, 5}, {2.5f, 0, -1.5f}, {-2.5f, 0, -1.5f}};
 
@@ -185,7 +180,6 @@ void AddAuction(Node& town, UI_Manager& ui) {
     Node* hall = town.Find("auction hall");
     if (!hall) return;
     auto& manager = hall->Add<CarAuctionManager>();
-    manager.nameContainer = {.steamName = "You", .randomNames = bidderNames};
     manager.startColor = theme::good;
     manager.endColor = theme::bad;
     AddRooms(*hall, manager);

@@ -32,10 +32,6 @@ namespace {
 
 constexpr const char *playerLabel = "drag race player label", *rivalLabel = "drag race rival label";
 
-constexpr const char* racerNames =
-    "Dusty Rhodes\nMaxine Vogel\nRico Santana\nJules Okafor\nTina Brandt\nVince Moreau\nKit Hanley\n"
-    "Ozzie Grant\nLola Fierro\nBenny Stroud\nMara Quist\nDex Romano";
-
 /// Seconds that the rival waits between wanting a gear and reaching for it: long enough that a player who changes up
 /// on the revs beats the rival in the same car, its nitrous and all, and one who changes up too early loses.
 constexpr float rivalGearSeconds = .5f;
@@ -209,10 +205,9 @@ void AddFinishGantry(Node& finish) {
     finish.AddChild("finish gantry").Add<MeshRenderer>(gantry.Build());
 }
 
-void DefineLabel(const char* address, std::string steamName) {
-    Templates::Define(address, [steamName](Node& node) {
+void DefineLabel(const char* address) {
+    Templates::Define(address, [](Node& node) {
         auto& label = node.Add<DragRaceCarCanvas>();
-        label.nameContainer = {.steamName = steamName, .randomNames = racerNames};
         // The canvas faces the way its node does: this one looks back at the cameras behind the cars.
         Node& face = node.AddChild("face", {}, 180);
         face.Add<Canvas>(Vec2(640, 140), 2.2f).takesInput = false;
@@ -268,8 +263,8 @@ void BuildDragRaceScene(Node& root) {
     manager.doubleRewardText = panel.doubleRewardText;
     ui.Serve(EventManager::UIEvents().OpenDragRacePanel, UI_Manager::State::DragRacePanel, panel);
 
-    DefineLabel(playerLabel, Localization::Get("ui_dragRace_you"));
-    DefineLabel(rivalLabel, {});
+    DefineLabel(playerLabel);
+    DefineLabel(rivalLabel);
     CanvasSettings& canvas = *panel.canvasSettings;
     canvas.playerCanvasTemplate = playerLabel;
     canvas.aiCanvasTemplate = rivalLabel;

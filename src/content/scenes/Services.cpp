@@ -42,14 +42,6 @@ void Supply(const auto&... args) {
     if (!FindPerRun<Service>()) Install<Service>(std::make_unique<Local>(args...));
 }
 
-/// Who the player is where the desktop store shows them, until a store says otherwise.
-NameContainer GameProfile() {
-    return {.steamName = "You",
-            .randomNames =
-                "Margaret Olsen\nTed Barlow\nPriya Raman\nHank Dooley\nRosa Delgado\nWalter Kim\n"
-                "Dusty Rhodes\nMaxine Vogel\nRico Santana\nJules Okafor\nTina Brandt\nVince Moreau"};
-}
-
 }  // namespace
 
 void AddServices() {
@@ -84,7 +76,7 @@ void AddServices() {
         services.Add<MemoryManager>();
         services.Add<MemoryAdviceHandler>();
         // No store client is started: the profile stays as it is, and the leaderboard is not shown.
-        services.Add<KellUserData>().userStats = GameProfile();
+        services.Add<KellUserData>();
         services.Add<Kell_SteamCloud>();
     });
 }

@@ -310,7 +310,7 @@ void CarAuctionManager::NewBid(float v, bool isPlayer) {
     if (room) {
         room->currentValue = currentValue;
         SetText(room->lastBidText, KellHelper::GetFormatWithDollar(currentValue));
-        SetText(room->lastPlayerText, isPlayer ? nameContainer.steamName : nameContainer.GetRandomName());
+        SetText(room->lastPlayerText, isPlayer ? nameContainer.ShownName() : nameContainer.GetRandomName());
         aiBindTime = NextBidDelay(currentValue, room->midValue, room->aiLastBid, waitNewBidTime);
     }
     if (isPlayer) {

@@ -80,7 +80,7 @@ public:
     float ticketPrice = 250;
     /// The price board at the ticket booth.
     Ref<Label> ticketPriceText;
-    NameContainer nameContainer;
+    NameContainer& nameContainer = NameContainer::Profile();
     /// The status lamp while a car is on show, and once it is sold.
     Color startColor, endColor;
     /// The chance that the high car is a rare one.

@@ -4,8 +4,13 @@
 #include <vector>
 
 #include "engine/scene/Random.h"
+#include "kits/localization/Localization.h"
 
 namespace forecourt {
+
+std::string NameContainer::ShownName() const {
+    return steamName.empty() ? Localization::Get("ui_dragRace_you") : steamName;
+}
 
 std::string NameContainer::GetRandomName() const {
     std::vector<std::string> names;

@@ -14,7 +14,7 @@ constexpr int shaderLevelOfTheRenderer = 30;
 
 void GetSteamProfile::OnFirstFrame() {
     if (playerPicture) playerPicture->SetTexture(nameContainer.steamAvatar);
-    if (playerName) playerName->SetPlainText(nameContainer.steamName);
+    if (playerName) playerName->SetPlainText(nameContainer.ShownName());
 }
 
 void FindUserPCData::Find() {

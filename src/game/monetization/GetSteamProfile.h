@@ -13,7 +13,7 @@ class GetSteamProfile final : public Behaviour {
 public:
     Ref<Picture> playerPicture;
     Ref<Label> playerName;
-    NameContainer nameContainer;
+    NameContainer& nameContainer = NameContainer::Profile();
 
 private:
     void OnFirstFrame() override;

@@ -48,7 +48,7 @@ public:
     /// The statistic `dataIsReady` at the last reading.
     int dataIsReady = 0;
     /// The profile that it fills.
-    NameContainer userStats;
+    NameContainer& userStats = NameContainer::Profile();
     /// Of the last `GetSteamAuthTicket`.
     std::uint32_t hTicket = 0;
 

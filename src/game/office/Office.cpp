@@ -20,6 +20,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameSaver.h"
 #include "game/core/KellHelper.h"
+#include "game/core/NameContainer.h"
 #include "game/core/SkillData.h"
 #include "game/core/Statistics.h"
 #include "game/core/TimeManager.h"
@@ -180,6 +181,7 @@ void Office::UpdateSign() {
                                      KellHelper::GetColorByHex(tempColor));
     signPanel->UpdateSign(officeName, letterSpace, letterSize, letterSizeMultiplier,
                           KellHelper::GetColorByHex(letterColorHEX));
+    NameContainer::Profile().officeName = officeName;
 }
 
 void Office::PayForSign() {

@@ -85,7 +85,7 @@ void DragRaceCarCanvas::UpdateAINameText() {
 }
 
 void DragRaceCarCanvas::UpdatePlayerNameText() {
-    if (driverNameText) driverNameText->SetPlainText(nameContainer.steamName);
+    if (driverNameText) driverNameText->SetPlainText(nameContainer.ShownName());
 }
 
 void DragRaceCarCanvas::SetCarParent(Node& car) { GetNode().SetParent(car); }

@@ -112,7 +112,7 @@ private:
 class DragRaceCarCanvas final : public Behaviour {
 public:
     Ref<Label> driverNameText;
-    NameContainer nameContainer;
+    NameContainer& nameContainer = NameContainer::Profile();
 
     void UpdateAINameText();
     void UpdatePlayerNameText();
