@@ -9,7 +9,7 @@ TEST(Play, VideoStore) {
     Robot player(SavedGame().Cash(500));
     player.Wait(2);
     player.Press("video store");
-    EXPECT_TRUE(player.Reads("Watch 10 videos"));
+    EXPECT_TRUE(player.Reads("Videos to go: 10"));
     player.Press("watch video");
     player.WatchVideo();
     EXPECT_EQ(player.Cash(), 1500);

@@ -94,12 +94,12 @@ protected:
 };
 
 TEST_F(Store, LadderPaysItsTiersThenCoolsDownAndStartsAgain) {
-    EXPECT_EQ(TheStore().tutorialText[3]->GetText(), "Watch 10 videos");
+    EXPECT_EQ(TheStore().tutorialText[3]->GetText(), "Videos to go: 10");
     Watch();
     EXPECT_EQ(Cash(), 1000);
     EXPECT_THAT(events, ElementsAre("Rewarded_ad_watch_1000_Store"));
     EXPECT_THAT(Marks(), ElementsAre(true, false, false, false));
-    EXPECT_EQ(TheStore().tutorialText[3]->GetText(), "Watch 9 videos");
+    EXPECT_EQ(TheStore().tutorialText[3]->GetText(), "Videos to go: 9");
 
     const double paidFor[] = {3500, 3500, 3500, 11000, 11000, 11000, 11000, 11000, 26000};
     for (double cash : paidFor) {
@@ -129,7 +129,7 @@ TEST_F(Store, LadderPaysItsTiersThenCoolsDownAndStartsAgain) {
     EXPECT_THAT(Marks(), ElementsAre(false, false, false, false));
     EXPECT_FALSE(TheStore().timerPanel->IsActiveSelf());
     EXPECT_EQ(Preferences::GetString("LastRewardTime"), "");
-    EXPECT_EQ(TheStore().tutorialText[1]->GetText(), "Watch 2 videos");
+    EXPECT_EQ(TheStore().tutorialText[1]->GetText(), "Videos to go: 2");
 }
 
 TEST_F(Store, SecondVideoWaitsThirtySecondsFromTheFirstRequestEvenWithTheStoreClosed) {
