@@ -28,6 +28,8 @@ TEST(Play, Blackjack) {
     player.RideBusTo(Stop::RedBar);
     player.WalkToAndUse("blackjack table");
     EXPECT_TRUE(player.Shows("blackjack panel"));
+    EXPECT_FALSE(player.Shows("hud"));
+    EXPECT_FALSE(player.Shows("cross-hair"));
     player.PressAt("bet slider", .1f);
 
     bool hasWon = false, hasLost = false;
@@ -63,6 +65,7 @@ TEST(Play, Blackjack) {
     player.WaitUntil("the start view", [&] { return player.CanPress("leave"); }, 10);
     player.Press("leave");
     EXPECT_FALSE(player.Shows("blackjack panel"));
+    EXPECT_TRUE(player.Shows("hud") && player.Shows("cross-hair"));
     player.WalkTo(player.Position() + Vec3(1.5f, 0, 0));
 }
 
@@ -71,6 +74,10 @@ TEST(Play, BackRoom) {
     player.RideBusTo(Stop::RedBar);
     player.WalkToAndUse("back room show");
     const BarBackRoom& room = *Scenes::Find<BarBackRoom>();
+    // The show has the screen but for the cash.
+    player.WaitUntil("the bar", [&] { return player.Shows("timing line"); }, 10);
+    EXPECT_FALSE(player.Shows("hud") || player.Shows("cross-hair"));
+    EXPECT_TRUE(player.Shows("cash"));
     for (int tries = 0; room.combo < room.maxCombo && tries < 40; ++tries) {
         player.WaitUntil("the bar", [&] { return player.Shows("timing line"); }, 10);
         player.WaitUntil("the line over the zone", [&] {
@@ -83,6 +90,7 @@ TEST(Play, BackRoom) {
     EXPECT_EQ(room.combo, room.maxCombo);
     player.WaitUntil("back in the bar", [&] { return EventManager::PlayerEvents().Player->IsActive(); }, 10);
     EXPECT_FALSE(player.Shows("timing bar"));
+    EXPECT_TRUE(player.Shows("hud") && player.Shows("cross-hair"));
     player.WalkTo(player.Position() + Vec3(0, 0, 1.5f));
 }
 

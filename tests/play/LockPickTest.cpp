@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "content/models/props/HandItems.h"
 #include "content/places/TownPlan.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Label.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
 #include "game/cars/Car.h"
 #include "game/core/EventManager.h"
+#include "game/core/KellHelper.h"
 #include "game/devtools/DeveloperSettings.h"
 #include "game/player/LockpickController.h"
 #include "game/player/PlayerInventory.h"
@@ -84,6 +87,11 @@ TEST(Play, LockPick) {
     player.WaitUntil("the pick in the lock",
                      [] { return Inventory().currentItemID == PlayerInventory::LockPick && Pick().isController; });
     EXPECT_EQ(Pick().car->carData.GetName(), carName);
+    // The door round the lock is the car's own, and with the lock in the hands nothing else can be aimed at.
+    const MeshRenderer& door = *Pick().GetNode().Find("door")->Get<MeshRenderer>();
+    EXPECT_EQ(door.Materials()[props::lockDoorPaintSlot].color,
+              KellHelper::GetColorByHex(Pick().car->carData.currentColorHex));
+    EXPECT_FALSE(player.Shows("cross-hair") || player.Shows("prompt"));
 
     // A first long press, as one does before knowing better, wears the pick through unless it found the spot.
     const bool openedAtOnce = TryAt(player, 90, 5) == Felt::Opened;
@@ -91,6 +99,7 @@ TEST(Play, LockPick) {
     EXPECT_LT(Inventory().lockPickCount, 5) << "no pick was broken on the way";
     EXPECT_EQ(Pick().lockAnim->StateName(), "open");
     player.WaitUntil("empty hands", [] { return Inventory().currentItemID == PlayerInventory::Empty; });
+    EXPECT_TRUE(player.Shows("cross-hair"));
 
     // The officer comes about the car and brings the paper.
     player.TapKey("f1");

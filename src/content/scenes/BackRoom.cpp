@@ -3,6 +3,7 @@
 #include "content/models/people/Person.h"
 #include "content/scenes/Bar.h"
 #include "content/screens/BarGamesScreens.h"
+#include "content/screens/Hud.h"
 #include "content/screens/Theme.h"
 #include "content/sounds/Cards.h"
 #include "engine/animation/Animator.h"
@@ -89,10 +90,15 @@ void AddBackRoom(Node& town, UI_Manager& ui) {
     auto& camera = eye.Add<VirtualCamera>();
     camera.priority = backRoomCameraPriority;
     camera.fieldOfView = backRoomFieldOfView;
+    eye.Add<ViewCover>().ui = ui;
     eye.SetActive(false);
     room.cam = eye;
 
-    Element& overlay = Mount(ui.GetNode(), Stack().Named("back room").At(anchor::whole).PassThrough().Hidden());
+    Element& overlay = Mount(ui.GetNode(), Stack({Row({CashPill()}).At(anchor::top).Margin(theme::margin)})
+                                               .Named("back room")
+                                               .At(anchor::whole)
+                                               .PassThrough()
+                                               .Hidden());
     room.canvas = overlay.GetNode();
     room.miniGame = MountRuled(overlay.GetNode(), TimingBar);
     room.miniGame->GetNode().SetActive(false);

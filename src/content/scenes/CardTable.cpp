@@ -44,11 +44,12 @@ Node::Builder Card() {
     };
 }
 
-void AddTableCamera(Node& town, BlackjackGame& game) {
+void AddTableCamera(Node& town, BlackjackGame& game, UI_Manager& ui) {
     Node& eye = town.At("card table camera");
     auto& camera = eye.Add<VirtualCamera>();
     camera.priority = tableCameraPriority;
     camera.fieldOfView = tableCameraFieldOfView;
+    eye.Add<ViewCover>().ui = ui;
     eye.SetActive(false);
     game.gameCam = eye;
 }
@@ -82,7 +83,7 @@ void AddCardTable(Node& town, UI_Manager& ui) {
     Node& waiting = felt->AddChild("cards waiting", {0, 0, .3f}, 15);
     waiting.Add<MeshRenderer>(props::CardFan()).viewDistance = cardsSeenFrom;
     game.closeObj = waiting;
-    AddTableCamera(town, game);
+    AddTableCamera(town, game, ui);
 
     auto& panel = MountRuled(ui.GetNode(), GamblingScreen);
     ui.Serve(EventManager::UIEvents().OpenGamblingPanel, UI_Manager::State::BlackJack, panel);

@@ -8,11 +8,34 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
+#include "game/cars/Car.h"
+#include "game/core/KellHelper.h"
 #include "game/player/LockpickController.h"
 #include "game/player/PlayerInventory.h"
+#include "game/ui/UI_Manager.h"
 
 namespace forecourt {
 namespace {
+
+/// Paints the door round the lock in the colour of the car being opened.
+class DoorPaint final : public Behaviour {
+public:
+    Ref<LockpickController> controller;
+    Ref<MeshRenderer> door;
+
+private:
+    void OnEnable() override { painted = nullptr; }
+    void OnUpdate() override {
+        Car* car = controller ? controller->car.Get() : nullptr;
+        if (!door || (painted == car && car)) return;
+        painted = car;
+        door->GetMaterial(props::lockDoorPaintSlot)
+            .SetColor("_Color", car ? KellHelper::GetColorByHex(car->carData.currentColorHex) : unknownCar);
+    }
+
+    static constexpr Color unknownCar = Rgb(0xd0342c);
+    Car* painted = nullptr;
+};
 
 /// The cylinder turns a quarter over when the lock gives.
 const AnimatorController& LockMoves() {
@@ -32,17 +55,24 @@ Ref<Node> Shown(Node& parent, std::string name, SharedMesh mesh) {
 }
 
 /// The lock and the pick, in place of the item's resting model, close before the eyes and a little low.
-void BuildLockPick(PlayerInventory& inventory, Node& item) {
+void BuildLockPick(PlayerInventory& inventory, Node& item, UI_Manager& ui) {
     item.SetLocalPosition({.02f, -.07f, .36f}).SetLocalEuler({10, 0, 0});
     Node& model = item.At("model");
     if (auto* old = model.Get<MeshRenderer>()) old->SetEnabled(false);
 
     Node& lock = model.AddChild("lock");
-    Shown(lock, "door", props::LockSurround());
+    const Ref<Node> door = Shown(lock, "door", props::LockSurround());
     Shown(lock, "cylinder", props::LockCylinder());
     Shown(lock, "wrench", props::TensionWrench());
 
     auto& controller = item.Add<LockpickController>();
+    auto& paint = item.Add<DoorPaint>();
+    paint.controller = controller;
+    paint.door = *door->Get<MeshRenderer>();
+    // Nothing else can be aimed at or used with the lock in the hands.
+    auto& cover = item.Add<ViewCover>();
+    cover.what = UI_Manager::Cover::Sights;
+    cover.ui = ui;
     controller.lockAnim = lock.Add<Animator>(LockMoves());
     controller.inventory = inventory;
     Node& pivot = lock.AddChild("pick pivot");
@@ -74,10 +104,10 @@ void AddMarketGuard(Node& town) {
 
 }  // namespace
 
-void AddLockPicking(Node& root, Node& town, UI_Manager&) {
+void AddLockPicking(Node& root, Node& town, UI_Manager& ui) {
     if (PlayerInventory* inventory = root.GetInChildren<PlayerInventory>();
         inventory && static_cast<int>(inventory->inventoryList.size()) > PlayerInventory::LockPick)
-        BuildLockPick(*inventory, *inventory->inventoryList[PlayerInventory::LockPick]);
+        BuildLockPick(*inventory, *inventory->inventoryList[PlayerInventory::LockPick], ui);
     AddPoliceOfficer(town, plan::dealership.ToTown({-8, 0, 2}), plan::dealership.yaw);
     AddMarketGuard(town);
 }

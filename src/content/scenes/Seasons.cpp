@@ -90,7 +90,7 @@ const AnimatorController& CoverRig() {
     return rig;
 }
 
-/// Somebody in a white rabbit suit, with the ears to go with it.
+/// Somebody in a white rabbit suit, its mask and tail added to the figure.
 Look RabbitSuit() {
     Look look = LookOf(Townsfolk::Student);
     look.name = "rabbit suit";
@@ -101,16 +101,18 @@ Look RabbitSuit() {
     look.legsColor = Rgb(0xefece4);
     look.shoes = Rgb(0xf2b3c0);
     look.hat = Look::Hat::None;
+    look.hair = Look::Hair::Cropped;
     look.accent = Rgb(0xd2452f);
     return look;
 }
 
 void AddRabbit(Node& caseNode, HalloweenCarCase& hunt) {
-    Node& node = caseNode.AddChild("gift rabbit", {2.6f, -props::caseStageHeight, 2.4f}, 215).SetLayer(layer::people);
+    Node& node = caseNode.AddChild("gift rabbit", {2.6f, -props::caseStageHeight, 2.4f}, 20).SetLayer(layer::people);
     node.SetActive(false);
     node.Add<Collider>(CylinderShape{.4f, 1.8f}, Vec3(0, .9f, 0));
     const Person rabbit = AddPerson(node, RabbitSuit(), "talk");
-    if (rabbit.head) AddMesh(*rabbit.head, "rabbit ears", props::RabbitEars(), {0, .1f, 0});
+    if (rabbit.head) AddMesh(*rabbit.head, "rabbit head", props::RabbitHead());
+    if (Node* hips = node.Find("hips")) AddMesh(*hips, "rabbit tail", props::RabbitTail(), {0, .02f, -.16f});
     node.Add<HalloweenCaseRabbit>().carCase = hunt;
     hunt.rabbit = node;
 }

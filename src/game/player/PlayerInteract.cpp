@@ -27,7 +27,9 @@ void PlayerInteract::OnEnable() {
 }
 
 void PlayerInteract::OnUpdate() {
-    const bool isLooking = PerRun<InputReader>().currentInput == InputType::Player && !Input::IsGameplaySilenced();
+    const UI_Manager* ui = UI_Manager::Instance();
+    const bool isLooking = PerRun<InputReader>().currentInput == InputType::Player && !Input::IsGameplaySilenced() &&
+                           !(ui && ui->AreSightsCovered());
     if (Node* usable = isLooking ? InteractRaycast() : nullptr)
         OpenInteractPanel(*usable);
     else

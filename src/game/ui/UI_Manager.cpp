@@ -105,7 +105,7 @@ void UI_Manager::SetMainState(State next) {
     };
     if (state == State::Game) {
         currentBasePanel = gamePanel;
-        showCrossHair(true);
+        showCrossHair(!AreSightsCovered());
         gamePanel->Open();
     }
     if (state == State::DriveCar || state == State::Tablet || state == State::BuyHouse) showCrossHair(false);
@@ -117,7 +117,33 @@ void UI_Manager::UpdatePanel() {
     if (!currentBasePanel) return;
     currentBasePanel->UpdatePanel();
     VolumeManager::OpenUIBlur(currentBasePanel->useBlur);
-    gamePanel->GetNode().SetActive(currentBasePanel->useGamePanel);
+    ShowHud();
+}
+
+void UI_Manager::ShowHud() {
+    if (gamePanel && currentBasePanel) gamePanel->GetNode().SetActive(currentBasePanel->useGamePanel && hudCovers == 0);
+}
+
+void UI_Manager::CoverView(Cover what, bool covered) {
+    const int step = covered ? 1 : -1;
+    sightsCovers = std::max(0, sightsCovers + step);
+    if (what == Cover::Hud) hudCovers = std::max(0, hudCovers + step);
+    if (AreSightsCovered()) {
+        if (miniPanels.crossHair) miniPanels.crossHair->SetActive(false);
+        SetActive(miniPanels.displayer, false);
+    } else if (state == State::Game && miniPanels.crossHair) {
+        miniPanels.crossHair->SetActive(true);
+    }
+    ShowHud();
+}
+
+void ViewCover::OnEnable() {
+    if (!ui) ui = UI_Manager::Instance();
+    if (ui && !std::exchange(covering, true)) ui->CoverView(what, true);
+}
+
+void ViewCover::OnDisable() {
+    if (ui && std::exchange(covering, false)) ui->CoverView(what, false);
 }
 
 void UI_Manager::ClosePanel() {

@@ -167,6 +167,14 @@ public:
     void ResetMyPos();
     static void TurnCityFromTopSpeed();
 
+    /// What a game that holds the view takes off the screen while it is played: the cross-hair and the prompt, or
+    /// the HUD with them (a game that needs the cash shows its own).
+    enum class Cover { Sights, Hud };
+    /// Takes it off, or puts it back as the current panel has it. Covers add up; each is lifted once.
+    void CoverView(Cover what, bool covered);
+    /// Nothing can be aimed at or used then.
+    bool AreSightsCovered() const { return sightsCovers > 0; }
+
 private:
     void OnWake() override { BecomeInstance(); }
     void OnEnable() override;
@@ -178,10 +186,25 @@ private:
     template <class Subject, class Panel>
     void OpensFor(Event<Subject*>& event, State itsState, const Ref<Panel>& panel);
     void MakeCurrent(UI_PanelBase& panel, State itsState);
+    void ShowHud();
 
+    int sightsCovers = 0, hudCovers = 0;
     State state = State::None;
     MainState mainState = MainState::None;
     Ref<UI_PanelBase> currentBasePanel;
+};
+
+/// Covers the view while its node is on: on a game's camera, or on a game held in the hands.
+class ViewCover final : public Behaviour {
+public:
+    UI_Manager::Cover what = UI_Manager::Cover::Hud;
+    Ref<UI_Manager> ui;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    bool covering = false;
 };
 
 }  // namespace forecourt

@@ -23,20 +23,20 @@ const Moment giftHunt("gift-hunt", [] {
     player.WaitUntil("the case", [] { return TheCase().car; }, 10);
     const Node& caseNode = *TheCase().caseObj;
     const Vec3 front = caseNode.Forward(), side = caseNode.Right();
-    const Vec3 stand = caseNode.Position() + front * 8.5f + side * 3.5f;
+    const Vec3 stand = caseNode.Position() + front * 7.f + side * 6.f;
     player.WalkTo(stand);
     // One of the gifts still to find, set down on the way for the picture.
     Pumpkin& gift = *PumpkinSpawner::Instance()->pumpkins.back();
     Node& holder = *gift.GetNode().Parent();
     holder.SetPosition(caseNode.Position() + front * 5.2f + side * 1.4f + Vec3(0, -.1f, 0));
-    player.LookAt(caseNode.Position() + front * 1.5f + Vec3(0, .6f, 0));
+    player.LookAt(caseNode.Position() + front * 1.5f + side * .8f + Vec3(0, .6f, 0));
     player.Wait(1);
     return Screenshot(player);
 });
 
 /// The square dressed for Christmas under snow, as the evening comes.
 const Moment christmas("christmas", [] {
-    Robot player(SavedGame().Clock(19));
+    Robot player(SavedGame().Clock(21));
     ChristmasManager::Instance()->ChristmasObjectsStatus(true);
     player.Wait(ChristmasManager::santaDelaySeconds + .5f);
     const Vec3 tree = plan::origin + plan::square.ToTown({0, 0, -13});

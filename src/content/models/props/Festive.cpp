@@ -177,13 +177,35 @@ SharedMesh SantaBox() {
     return pen.Build();
 }
 
-SharedMesh RabbitEars() {
+SharedMesh RabbitHead() {
     MeshBuilder pen;
+    constexpr Color fur = snowWhite, pink = Rgb(0xf2a0b4), dark = Rgb(0x23262b), whisker = Rgb(0x4a4f57);
+    pen.Ink(fur).Ball({0, .185f, .01f}, {.155f, .175f, .152f}, 12);
+    // The ears stand up off the crown, splayed a little, each with its pink inside towards the front.
     for (const float side : {-1.f, 1.f})
-        pen.At(Compose({side * .055f, .02f, 0}, Euler({-8, 0, side * -14})), [&] {
-            pen.Ink(snowWhite).Ball({0, .17f, 0}, {.045f, .17f, .025f}, 8);
-            pen.Ink(Rgb(0xf2b3c0)).Ball({0, .17f, .012f}, {.025f, .13f, .018f}, 6);
+        pen.At(Compose({side * .06f, .31f, -.02f}, Euler({-6, 0, side * -9})), [&] {
+            pen.Ink(fur).Ball({0, .2f, 0}, {.048f, .22f, .03f}, 10);
+            pen.Ink(pink).Ball({0, .2f, .014f}, {.027f, .17f, .02f}, 8);
         });
+    for (const float side : {-1.f, 1.f}) {
+        pen.Ink(dark).Ball({side * .062f, .235f, .122f}, {.024f, .03f, .016f}, 8);
+        pen.Ink(Rgb(0xffffff)).Ball({side * .058f, .245f, .134f}, Vec3(.006f), 4);
+        // The puffed cheeks of the muzzle, and three whiskers fanning out of each.
+        pen.Ink(Rgb(0xfffbf4)).Ball({side * .04f, .145f, .128f}, {.05f, .042f, .04f}, 8);
+        for (const float rise : {-.012f, 0.f, .012f})
+            pen.Ink(whisker).Tube({side * .06f, .15f + rise, .155f}, {side * .2f, .15f + rise * 3, .13f}, .0018f,
+                                  .0012f, 4);
+    }
+    pen.Ink(pink).Ball({0, .175f, .165f}, {.026f, .019f, .016f}, 8);
+    pen.Ink(Rgb(0xffffff))
+        .Box({-.017f, .085f, .14f}, {-.001f, .118f, .158f})
+        .Box({.001f, .085f, .14f}, {.017f, .118f, .158f});
+    return pen.Build();
+}
+
+SharedMesh RabbitTail() {
+    MeshBuilder pen;
+    pen.Ink(snowWhite).Lump({0, 0, 0}, Vec3(.075f), 2);
     return pen.Build();
 }
 

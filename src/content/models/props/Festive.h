@@ -26,7 +26,10 @@ SharedMesh Wreath(float radius);
 SharedMesh FairyLights(Vec3 from, Vec3 to, float sag);
 /// Santa's box: a large red present with a gold ribbon.
 SharedMesh SantaBox();
-/// A pair of long ears for a head, from its top.
-SharedMesh RabbitEars();
+/// A rabbit suit's mask over a head, from the neck: a round white head with long upright ears, dark eyes, a pink
+/// nose over a puffed muzzle, two front teeth and whiskers. The face looks along +z.
+SharedMesh RabbitHead();
+/// A round cotton tail for the seat of the suit, from the hips.
+SharedMesh RabbitTail();
 
 }  // namespace forecourt::props

@@ -155,17 +155,50 @@ void PickGrip(MeshBuilder& pen) {
 
 SharedMesh LockSurround() {
     MeshBuilder pen;
-    constexpr Color paint = Rgb(0xd0342c);
-    // A corner of the door: its skin, a seam above, and the handle's dish below the lock.
-    pen.Ink(paint, Surface::Paint).Box({-.11f, -.1f, .004f}, {.11f, .065f, .03f});
-    pen.Ink(Rgb(0x2a2e34)).Box({-.11f, .05f, .002f}, {.11f, .054f, .006f});
-    pen.Ink(Rgb(0x3a3e44)).Box({-.075f, -.085f, .001f}, {.075f, -.05f, .004f});
-    pen.Ink(palette::steel, Surface::Chrome).Box({-.07f, -.08f, -.012f}, {.07f, -.064f, -.004f});
+    // The door's skin runs out of sight to the left and below; its rear edge, the shut line and a strip of the
+    // quarter panel close it on the right, and the window sits on its belt line above.
+    constexpr float rear = .2f, belt = .115f, far = .5f, foot = -.3f, skin = .004f;
+    constexpr Color shut = Rgb(0x16181b), rubber = Rgb(0x1d2024);
+    pen.Slot(lockDoorPaintSlot);
+    // Paint of full white draws dark on this skin; a hair under it takes the tint.
+    constexpr Color white = Color{}.Shaded(.99f);
+    pen.Ink(white, Surface::Paint).Box({-far, foot, skin}, {rear - .01f, belt, .03f}, .8f);
+    // The skin rolls over at the rear edge, a little darker, and again under the belt line.
+    pen.Ink(Color{}.Shaded(.82f), Surface::Paint).Box({rear - .01f, foot, skin + .001f}, {rear, belt, .03f});
+    pen.Ink(Color{}.Shaded(.88f), Surface::Paint).Box({-far, belt - .008f, skin - .001f}, {rear, belt, .03f});
+    pen.Ink(Color{}.Shaded(.9f), Surface::Paint).Box({rear + .009f, foot, skin + .003f}, {far, belt, .03f}, .8f);
+    // The crease along the flank: a lit upper lip and a shaded fold below it.
+    constexpr float crease = .062f;
+    pen.Ink(Color{}.Shaded(1.12f), Surface::Paint).Box({-far, crease, skin - .0015f}, {far, crease + .007f, skin});
+    pen.Ink(Color{}.Shaded(.72f), Surface::Paint).Box({-far, crease - .008f, skin - .001f}, {far, crease, skin});
+    pen.Slot(0);
+    pen.Ink(shut).Box({rear, foot, skin + .002f}, {rear + .009f, belt, .03f});
+
+    // The window's rubber, its chrome trim, and tinted glass in a black frame.
+    pen.Ink(rubber).Box({-far, belt, skin - .004f}, {rear, belt + .012f, .02f});
+    pen.Ink(palette::steel, Surface::Chrome).Box({-far, belt + .012f, skin - .005f}, {rear, belt + .018f, .02f});
+    pen.Ink(rubber).Box({rear - .018f, belt + .018f, skin - .002f}, {rear, far, .02f});
+    pen.Ink(Rgb(0x7f98ac, .55f), Surface::Glass).Box({-far, belt + .018f, .012f}, {rear - .018f, far, .014f});
+    for (const float x : {-.2f, .02f})
+        pen.Ink(Rgb(0xffffff, .22f), Surface::Glass)
+            .Polygon({{x, belt + .02f, .0115f},
+                      {x + .07f, belt + .02f, .0115f},
+                      {x + .17f, far, .0115f},
+                      {x + .1f, far, .0115f}},
+                     {0, 0, -1});
+
+    // The handle's dish under the lock: its upper rim in shade, its lower one catching the light, the pull across.
+    pen.Slot(lockDoorPaintSlot);
+    pen.Ink(Color{}.Shaded(.45f), Surface::Paint).Box({-.08f, -.088f, skin - .0006f}, {.08f, -.042f, skin});
+    pen.Ink(Color{}.Shaded(.3f), Surface::Paint).Box({-.08f, -.05f, skin - .0012f}, {.08f, -.042f, skin});
+    pen.Ink(Color{}.Shaded(1.15f), Surface::Paint).Box({-.08f, -.092f, skin - .0012f}, {.08f, -.086f, skin});
+    pen.Slot(0);
+    pen.Ink(palette::steel, Surface::Chrome).Box({-.07f, -.078f, -.012f}, {.07f, -.062f, -.004f});
     for (const float side : {-1.f, 1.f})
-        pen.Ink(palette::steel, Surface::Chrome)
-            .Box({side * .066f - .004f, -.08f, -.008f}, {side * .066f + .004f, -.064f, .002f});
+        pen.Ink(palette::steel.Shaded(.8f), Surface::Chrome)
+            .Box({side * .066f - .004f, -.078f, -.008f}, {side * .066f + .004f, -.062f, skin});
     // The chrome bezel the cylinder turns in.
-    pen.Ink(palette::steel, Surface::Chrome).Cylinder({0, 0, -.007f}, {0, 0, .004f}, .028f, 20);
+    pen.Ink(palette::steel, Surface::Chrome).Cylinder({0, 0, -.007f}, {0, 0, skin}, .028f, 20);
     pen.Ink(Rgb(0x15171a)).Cylinder({0, 0, -.0075f}, {0, 0, -.007f}, .0235f, 20);
     return pen.Build();
 }

@@ -15,8 +15,10 @@ SharedMesh HammerInHand();
 /// A pick and a tension wrench.
 SharedMesh LockPickInHand();
 /// A car's door lock close up, in the lock's space: the keyhole at the origin, its face towards -z.
-/// The door's skin round it and the bezel, which stay put.
+/// The door round it, which stays put: its skin, crease and handle dish in white paint in `lockDoorPaintSlot`,
+/// for the car's own colour to tint; its rear edge, the window above it, and the bezel.
 SharedMesh LockSurround();
+inline constexpr int lockDoorPaintSlot = 1;
 /// The brass face that turns when the lock opens.
 SharedMesh LockCylinder();
 /// The wrench in the bottom of the keyway, and the left hand that holds it.
