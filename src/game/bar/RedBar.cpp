@@ -20,7 +20,11 @@ void RedBar::OnFirstFrame() {
 void RedBar::OnUpdate() {
     if (!player || !allBody) return;
     const bool isNear = glm::distance(player->Position(), GetNode().Position()) < openDistance;
-    if (allBody->IsActiveSelf() != isNear) allBody->SetActive(isNear);
+    if (allBody->IsActiveSelf() == isNear) return;
+    allBody->SetActive(isNear);
+    // The guests are of the inside too: from afar nobody sees them breathe.
+    for (const Ref<BarChair>& chair : chairs)
+        if (chair && chair->sitPoint) chair->sitPoint->SetActive(isNear);
 }
 
 void RedBar::TimeControl(const DayInfo& info) {
