@@ -1,5 +1,8 @@
 #include "Moment.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "content/places/TownPlan.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -8,6 +11,13 @@
 #include "support/Robot.h"
 
 namespace forecourt {
+
+Moment::Moment(std::string name, Play play) {
+    if (!All().emplace(name, std::move(play)).second) {
+        std::fprintf(stderr, "two moments are called %s\n", name.c_str());
+        std::abort();
+    }
+}
 
 Renderer& Settle(Rig& rig) {
     static Window window({.size = PerRun<Screen>().size, .isOffscreen = true});

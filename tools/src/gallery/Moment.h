@@ -22,7 +22,8 @@ class Rig;
 struct Moment {
     using Play = std::function<Image()>;
 
-    Moment(std::string name, Play play) { All()[std::move(name)] = std::move(play); }
+    /// Two moments of one name are a mistake that would lose one of them.
+    Moment(std::string name, Play play);
     static std::map<std::string, Play>& All();
 };
 

@@ -62,7 +62,7 @@ const Moment lateBus("bus-stop-night", [] {
     return Screenshot(player);
 });
 
-const Moment advert("billboard", [] {
+const Moment advert("poster-billboard", [] {
     Robot player(SavedGame().Clock(12).At(In(plan::container, {-17, 0, 9})));
     player.LookAt(In(plan::container, {-29, 4, 1}));
     return Screenshot(player);
