@@ -12,7 +12,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/VirtualCamera.h"
 #include "engine/scene/Node.h"
 #include "game/bar/BarBackRoom.h"
 #include "game/bar/MiniGame1.h"
@@ -22,7 +21,6 @@
 namespace forecourt {
 namespace {
 
-constexpr int backRoomCameraPriority = 20;
 constexpr float backRoomFieldOfView = 58;
 /// The cover hangs across the room in front of the stage, and rolls up under the ceiling.
 constexpr float coverAhead = 1.45f, coverWidth = 7.6f, coverHeight = 3.1f, coverRise = 2.9f, coverSeconds = 1.1f;
@@ -86,13 +84,7 @@ void AddBackRoom(Node& town, UI_Manager& ui) {
     AddDancer(*floor, room);
     room.screenAnim = AddCover(*floor);
 
-    Node& eye = town.At("back room camera");
-    auto& camera = eye.Add<VirtualCamera>();
-    camera.priority = backRoomCameraPriority;
-    camera.fieldOfView = backRoomFieldOfView;
-    eye.Add<ViewCover>().ui = ui;
-    eye.SetActive(false);
-    room.cam = eye;
+    room.cam = AddGameView(town, "back room camera", backRoomFieldOfView, ui);
 
     Element& overlay = Mount(ui.GetNode(), Stack({Row({CashPill()}).At(anchor::top).Margin(theme::margin)})
                                                .Named("back room")

@@ -190,4 +190,16 @@ void AddRedBar(Node& root, Node& town, UI_Manager& ui) {
     AddDrunkenness(root, town, ui);
 }
 
+Node& AddGameView(Node& town, std::string_view point, float fieldOfView, UI_Manager& ui) {
+    // Over the walker's eyes.
+    constexpr int gamePriority = 20;
+    Node& eye = town.At(point);
+    auto& camera = eye.Add<VirtualCamera>();
+    camera.priority = gamePriority;
+    camera.fieldOfView = fieldOfView;
+    eye.Add<ViewCover>().ui = ui;
+    eye.SetActive(false);
+    return eye;
+}
+
 }  // namespace forecourt

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace forecourt {
 
 class BeerHand;
@@ -9,6 +11,9 @@ class UI_Manager;
 
 /// The Red Bar's guests, seats, tables and barman, and what drinking does to the player.
 void AddRedBar(Node& root, Node& town, UI_Manager& ui);
+/// The view of one of the bar's games from that point of the town, off until the game begins, which clears the HUD
+/// from the screen while it is on.
+Node& AddGameView(Node& town, std::string_view point, float fieldOfView, UI_Manager& ui);
 /// The bar's blackjack table and its panel.
 void AddCardTable(Node& town, UI_Manager& ui);
 /// The bar's back room and its timing game.

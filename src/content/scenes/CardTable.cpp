@@ -7,7 +7,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/VirtualCamera.h"
 #include "engine/scene/Node.h"
 #include "game/bar/BlackjackCard.h"
 #include "game/bar/BlackjackGame.h"
@@ -20,7 +19,6 @@ namespace forecourt {
 namespace {
 
 /// Over the walker's view and the HUD's.
-constexpr int tableCameraPriority = 20;
 constexpr float tableCameraFieldOfView = 40, cardsSeenFrom = 12;
 /// On the felt, from its centre: the player's hand on the near side, the dealer's across, the pack to their left as
 /// the player sees them, whose right is the table's -x.
@@ -42,16 +40,6 @@ Node::Builder Card() {
             }
         }
     };
-}
-
-void AddTableCamera(Node& town, BlackjackGame& game, UI_Manager& ui) {
-    Node& eye = town.At("card table camera");
-    auto& camera = eye.Add<VirtualCamera>();
-    camera.priority = tableCameraPriority;
-    camera.fieldOfView = tableCameraFieldOfView;
-    eye.Add<ViewCover>().ui = ui;
-    eye.SetActive(false);
-    game.gameCam = eye;
 }
 
 }  // namespace
@@ -83,7 +71,7 @@ void AddCardTable(Node& town, UI_Manager& ui) {
     Node& waiting = felt->AddChild("cards waiting", {0, 0, .3f}, 15);
     waiting.Add<MeshRenderer>(props::CardFan()).viewDistance = cardsSeenFrom;
     game.closeObj = waiting;
-    AddTableCamera(town, game, ui);
+    game.gameCam = AddGameView(town, "card table camera", tableCameraFieldOfView, ui);
 
     auto& panel = MountRuled(ui.GetNode(), GamblingScreen);
     ui.Serve(EventManager::UIEvents().OpenGamblingPanel, UI_Manager::State::BlackJack, panel);
