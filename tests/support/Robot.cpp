@@ -106,6 +106,25 @@ void Robot::Tap(const std::string& control) {
     Frame();
 }
 
+Limbs& Robot::Body() {
+    switch (hand) {
+        case Hand::Finger: return *onScreen;
+        case Hand::Gamepad: return *pad;
+        case Hand::Mouse: break;
+    }
+    return *keysAndMouse;
+}
+
+void Robot::Trigger(std::string_view action) {
+    SitOutCountdown();
+    Body().Trigger(*this, action);
+}
+
+void Robot::Back() {
+    SitOutCountdown();
+    Body().Back(*this);
+}
+
 void Robot::Type(std::string text) {
     Input::Push(input::TextTyped{std::move(text)});
     Frame();

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "support/Rig.h"
+#include "support/RobotLimbs.h"
 #include "support/SavedGame.h"
 
 namespace forecourt {
@@ -21,7 +22,8 @@ public:
 /// A test may read any state beside it, but calls no rule.
 class Robot : public Rig {
 public:
-    /// What it works the screens with.
+    /// What it plays with: keys and the mouse, fingers on the screen, or a pad alone. It works the screens, walks and
+    /// drives with that and nothing else.
     enum class Hand { Mouse, Finger, Gamepad };
     Hand hand = Hand::Mouse;
     /// Whether it ends ad breaks and closes full-screen ads as they come, and then goes on with what it was doing.
@@ -59,6 +61,11 @@ public:
     void Tap(const std::string& control);
     void TapKey(std::string_view key) { Tap("<Keyboard>/" + std::string(key)); }
     void Type(std::string text);
+    /// Works an action of the map that listens once, with the key, button or on-screen control that the hand has for
+    /// it: "Player/Interact", "Car/ExitCar".
+    void Trigger(std::string_view action);
+    /// Steps back out of whatever is in front, as Escape does.
+    void Back();
 
     // Screens. Widgets are named as `inspection::Find` takes them.
 
@@ -136,6 +143,9 @@ private:
     /// So that no press is lost to the break that is about to begin.
     void SitOutCountdown();
 
+    Limbs& Body();
+
+    std::unique_ptr<Limbs> keysAndMouse = KeysAndMouse(), onScreen = OnScreenControls(), pad = Pad();
     Subscription mindingAds = framePlayed.Subscribe([this] { DismissAds(); });
 };
 

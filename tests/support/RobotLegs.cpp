@@ -5,7 +5,6 @@
 #include "engine/physics/Physics.h"
 #include "game/core/EventManager.h"
 #include "game/core/Layers.h"
-#include "game/core/SettingsManager.h"
 #include "game/player/FirstPersonLook.h"
 #include "game/player/IInteractable.h"
 #include "game/player/PlayerInteract.h"
@@ -15,8 +14,6 @@
 
 namespace forecourt {
 namespace {
-
-constexpr const char *forwardKey = "<Keyboard>/w", *asideKey = "<Keyboard>/d", *runKey = "<Keyboard>/leftShift";
 
 Node& Walker() { return *EventManager::PlayerEvents().Player; }
 const FirstPersonLook& Eyes() { return *Walker().GetInChildren<FirstPersonLook>(); }
@@ -65,12 +62,10 @@ Node& Robot::FindThing(std::string_view name) const {
 }
 
 void Robot::TurnTowards(Vec3 point) {
-    constexpr float degreesPerCount = .006f, mostDegreesInAFrame = 12;
+    constexpr float mostDegreesInAFrame = 12;
     const Vec3 angles = ToEuler(LookRotation(point - Eyes().GetNode().Position()));
     const Vec2 turn(DeltaAngle(Eyes().Rotation().x, angles.y), DeltaAngle(-Eyes().Rotation().y, angles.x));
-    const float sensitivity = SettingsManager::Instance().settings.mouseSensitivity;
-    Input::Push(input::PointerMovedBy{glm::clamp(turn, -mostDegreesInAFrame, mostDegreesInAFrame) /
-                                      (degreesPerCount * sensitivity)});
+    Body().Turn(*this, glm::clamp(turn, -mostDegreesInAFrame, mostDegreesInAFrame));
 }
 
 void Robot::LookAt(Vec3 point) {
@@ -100,15 +95,13 @@ void Robot::WalkStraightTo(Vec3 corner, const std::function<bool()>& isThere) {
 
         TurnTowards(Eyes().GetNode().Position() + way);
         const bool isFacing = glm::dot(Walker().Forward(), Direction(way)) > .95f;
-        Hold(forwardKey, isFacing);
-        Hold(asideKey, isFacing && IsSomebodyAhead());
-        Hold(runKey, glm::length(way) > runFrom);
+        Body().Stride(*this, isFacing, isFacing && IsSomebodyAhead(), glm::length(way) > runFrom);
 
         // Whatever offers to be opened is a door in the way.
         const IInteractable* door = Target() ? Target()->Get<IInteractable>() : nullptr;
         if (isFacing && door && door->Interact_ID() == InteractID::Open) {
-            Release(forwardKey);
-            TapKey("e");
+            Body().Stride(*this, false, false, false);
+            Trigger("Player/Interact");
             Wait(doorSeconds);
             lastProgress = Time::Now();
         }
@@ -122,9 +115,7 @@ void Robot::WalkTo(Vec3 goal, float nearEnough) {
     const auto isWithin = [&](Vec3 point, float metres) { return glm::length(Flat(point - Position())) < metres; };
     for (const Vec3& corner : path.corners)
         WalkStraightTo(corner, [&] { return isWithin(corner, cornerReach) || isWithin(goal, nearEnough); });
-    Release(forwardKey);
-    Release(asideKey);
-    Release(runKey);
+    Body().Stride(*this, false, false, false);
     Wait(.1f);
 }
 
@@ -132,9 +123,7 @@ void Robot::WalkTo(std::string_view point) { WalkTo(FindThing(point).Position())
 
 void Robot::WalkStraightTo(Vec3 goal, float nearEnough) {
     WalkStraightTo(goal, [&] { return glm::length(Flat(goal - Position())) < nearEnough; });
-    Release(forwardKey);
-    Release(asideKey);
-    Release(runKey);
+    Body().Stride(*this, false, false, false);
     Wait(.1f);
 }
 
@@ -143,7 +132,7 @@ void Robot::Use(std::string_view thing) { Use(FindThing(thing)); }
 void Robot::Use(const Node& thing) {
     LookAt(MiddleOf(thing));
     if (Target() != &thing) GiveUp(fmt::format("cannot reach \"{}\" from {}", thing.Path(), Describe(Position())));
-    TapKey("e");
+    Trigger("Player/Interact");
 }
 
 void Robot::WalkToAndUse(std::string_view thing) { WalkToAndUse(FindThing(thing)); }

@@ -13,9 +13,6 @@
 namespace forecourt {
 namespace {
 
-constexpr const char *throttleKey = "<Keyboard>/w", *brakeKey = "<Keyboard>/s", *leftKey = "<Keyboard>/a",
-                     *rightKey = "<Keyboard>/d", *exitKey = "e";
-
 std::string Describe(Vec3 point) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z); }
 
 /// How far the car must turn to face the point, in degrees: positive to the right.
@@ -65,21 +62,13 @@ void Robot::DriveTowards(Vec3 point, float kmh) {
     if (backUp) {
         // Straight back needs no steering, which would only swing the car from side to side.
         const bool isStraightBehind = 180 - std::abs(turn) < deadBand;
-        Hold(rightKey, turn < 0 && !isStraightBehind);
-        Hold(leftKey, turn > 0 && !isStraightBehind);
-        Hold(throttleKey, false);
-        Hold(brakeKey, std::abs(speed) < walkingPace);
-        return;
+        const float steering = isStraightBehind ? 0 : turn < 0 ? 1 : -1;
+        return Body().Steer(*this, 0, std::abs(speed) < walkingPace, steering);
     }
-    Hold(rightKey, turn > deadBand);
-    Hold(leftKey, turn < -deadBand);
-    Hold(throttleKey, speed < wanted);
-    Hold(brakeKey, speed > wanted + 6);
+    Body().Steer(*this, speed<wanted, speed> wanted + 6, turn > deadBand ? 1 : turn < -deadBand ? -1 : 0);
 }
 
-void Robot::LetGoOfThePedals() {
-    for (const char* key : {throttleKey, brakeKey, leftKey, rightKey}) Release(key);
-}
+void Robot::LetGoOfThePedals() { Body().Steer(*this, 0, 0, 0); }
 
 void Robot::DriveTo(Vec3 goal, float kmh, float nearEnough) {
     if (!DrivenCar()) GiveUp("is not sitting in a car");
@@ -125,7 +114,7 @@ void Robot::StopCar() {
     Frame();
     const Car* car = DrivenCar();
     const bool isBacking = car && glm::dot(car->GetNode().Position() - from, car->GetNode().Forward()) < 0;
-    Hold(isBacking ? throttleKey : brakeKey);
+    Body().Steer(*this, isBacking, !isBacking, 0);
     WaitUntil(
         "the car to stand", [&] { return !DrivenCar() || std::abs(DrivenCar()->vehicleController->Speed()) < 1; }, 15);
     LetGoOfThePedals();
@@ -134,7 +123,7 @@ void Robot::StopCar() {
 void Robot::GetOut() {
     if (!DrivenCar()) GiveUp("is not sitting in a car");
     StopCar();
-    TapKey(exitKey);
+    Trigger("Car/ExitCar");
     WaitUntil("its feet to touch the ground", [&] { return !DrivenCar(); }, 3);
     Wait(.3f);
 }
