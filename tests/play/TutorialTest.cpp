@@ -110,8 +110,8 @@ void PostForSale(Robot& player, const Car& car) {
     player.Press("price");
     player.Type(std::to_string(static_cast<int>(car.carData.buyPrice + 2'000)));
     player.Press("post");
-    player.TapKey("escape");
-    player.TapKey("escape");
+    player.Back();
+    player.Back();
 }
 
 /// The nearest of the buyers whom the lesson points out that waits at the car, who is the least likely to stand
@@ -139,51 +139,56 @@ void SellToTheBuyer(Robot& player) {
     player.WaitUntil("the car is sold", [&] { return TheOffice().allCars.empty(); }, 10);
 }
 
+/// The whole first day as the lessons lead, with whatever the robot's hand is, and the second morning.
+void PlayTheFirstDay(Robot& player) {
+    WakeUpOnTheFirstDay(player);
+    const double savings = player.Cash();
+    ClearEveryPile(player);
+
+    Lesson(player, "TAKE THE BUS");
+    FollowTheGuide(player);
+    player.RideBusTo(Stop::Neighbourhood);
+
+    Lesson(player, "BUY A CAR");
+    player.WaitUntil("the seller to be pointed out", [&] { return PointedOut(player) != nullptr; }, 5);
+    EXPECT_TRUE(IsInView(*PointedOut(player))) << "the look turns to the first car on arrival";
+    Car& car = BuyTheFirstCar(player);
+    Lesson(player, "POST IT FOR SALE");
+    DriveHome(player, car);
+    ASSERT_TRUE(car.carStates.inGarage);
+    PostForSale(player, car);
+    ASSERT_TRUE(car.carStates.isSelling);
+
+    Lesson(player, "OPEN THE OFFICE");
+    player.WalkToAndUse("open board");
+    Lesson(player, "SELL IT");
+    SellToTheBuyer(player);
+
+    Lesson(player, "GO TO BED");
+    player.RideBusTo(Stop::Container);
+    FollowTheGuide(player);
+    player.WalkToAndUse("container bed");
+    player.Press("next day");
+    player.WaitUntil("the main menu", AtTheMainMenu, 30);
+    EXPECT_EQ(Preferences::GetInt("isTutorialEnd"), 1);
+    EXPECT_EQ(SaveManager::LoadGameData().isTutorialDone, 1);
+
+    player.Press("continue");
+    player.WaitForTown();
+    EXPECT_EQ(Clock().TotalDay(), 2);
+    EXPECT_FALSE(EventManager::Get().TutorialManager()->isTutorial);
+    EXPECT_FALSE(player.Shows("tutorial"));
+    EXPECT_TRUE(TheOffice().allCars.empty());
+    EXPECT_GT(player.Cash(), savings);
+}
+
 }  // namespace
 
 TEST(Play, Tutorial) {
     for (const std::uint64_t seed : {1, 2, 3}) {
         SCOPED_TRACE(seed);
         Robot player(seed);
-        WakeUpOnTheFirstDay(player);
-        const double savings = player.Cash();
-        ClearEveryPile(player);
-
-        Lesson(player, "TAKE THE BUS");
-        FollowTheGuide(player);
-        player.RideBusTo(Stop::Neighbourhood);
-
-        Lesson(player, "BUY A CAR");
-        player.WaitUntil("the seller to be pointed out", [&] { return PointedOut(player) != nullptr; }, 5);
-        EXPECT_TRUE(IsInView(*PointedOut(player))) << "the look turns to the first car on arrival";
-        Car& car = BuyTheFirstCar(player);
-        Lesson(player, "POST IT FOR SALE");
-        DriveHome(player, car);
-        ASSERT_TRUE(car.carStates.inGarage);
-        PostForSale(player, car);
-        ASSERT_TRUE(car.carStates.isSelling);
-
-        Lesson(player, "OPEN THE OFFICE");
-        player.WalkToAndUse("open board");
-        Lesson(player, "SELL IT");
-        SellToTheBuyer(player);
-
-        Lesson(player, "GO TO BED");
-        player.RideBusTo(Stop::Container);
-        FollowTheGuide(player);
-        player.WalkToAndUse("container bed");
-        player.Press("next day");
-        player.WaitUntil("the main menu", AtTheMainMenu, 30);
-        EXPECT_EQ(Preferences::GetInt("isTutorialEnd"), 1);
-        EXPECT_EQ(SaveManager::LoadGameData().isTutorialDone, 1);
-
-        player.Press("continue");
-        player.WaitForTown();
-        EXPECT_EQ(Clock().TotalDay(), 2);
-        EXPECT_FALSE(EventManager::Get().TutorialManager()->isTutorial);
-        EXPECT_FALSE(player.Shows("tutorial"));
-        EXPECT_TRUE(TheOffice().allCars.empty());
-        EXPECT_GT(player.Cash(), savings);
+        PlayTheFirstDay(player);
     }
 }
 
