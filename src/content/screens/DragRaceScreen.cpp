@@ -264,6 +264,11 @@ Widget Value(const char* name) {
     return BodyText(Literal("0")).Bold().OneLine(theme::smallSize).TextAligned(TextAlign::End).Named(name);
 }
 
+/// A driver's name over a column: a long one takes two lines.
+Widget DriverName(const char* name) {
+    return BodyText(Literal({})).Bold().Lines(2, theme::smallSize).TextAligned(TextAlign::End).Named(name);
+}
+
 Widget Result(DragRaceManagerPanel& panel, CanvasSettings& canvas) {
     const auto manager = [race = &panel](void (DragRaceManager::*operation)()) {
         return [race, operation] {
@@ -275,8 +280,8 @@ Widget Result(DragRaceManagerPanel& panel, CanvasSettings& canvas) {
                    anchor::rightSide,
                    {
                        PartOn(Title(Literal({})).Named("race result"), canvas.raceResultPart),
-                       ResultRow({}, PartOn(Value("your name").Tinted(theme::money), canvas.playerNamePart),
-                                 PartOn(Value("rival name").Tinted(theme::bad), canvas.aiNamePart)),
+                       ResultRow({}, PartOn(DriverName("your name").Tinted(theme::money), canvas.playerNamePart),
+                                 PartOn(DriverName("rival name").Tinted(theme::bad), canvas.aiNamePart)),
                        ResultRow("ui_dragRace_time", PartOn(Value("your time"), canvas.playerTimeResultPart),
                                  PartOn(Value("rival time"), canvas.aiTimeResultPart)),
                        ResultRow("ui_dragRace_speed", PartOn(Value("your speed"), canvas.playerSpeedResultPart),

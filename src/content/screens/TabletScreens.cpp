@@ -60,18 +60,19 @@ Widget Small(Wording wording = {}) { return WebText(std::move(wording)).FontSize
 // The home page
 
 Widget App(PanelOpener& opener, int id, std::string name, std::string icon, const char* title, Color accent) {
-    return OpensPage(opener, id,
-                     Clickable({Stack({Icon(std::move(icon), 64).Tinted(paper)})
-                                    .Size(120)
-                                    .Background(accent)
-                                    .Rounded(32)
-                                    .Shadowed({.color = ink.WithAlpha(0.18f), .blur = 10, .offset = {0, 4}}),
-                                WebText(title).FontSize(smallSize).TextAligned(TextAlign::Centre).OneLine()})
-                         .Named(std::move(name))
-                         .Flowing(Flow::Column)
-                         .Width(200)
-                         .Gap(10)
-                         .AlignChildren(Align::Centre));
+    return OpensPage(
+        opener, id,
+        Clickable({Stack({Icon(std::move(icon), 64).Tinted(paper)})
+                       .Size(120)
+                       .Background(accent)
+                       .Rounded(32)
+                       .Shadowed({.color = ink.WithAlpha(0.18f), .blur = 10, .offset = {0, 4}}),
+                   WebText(title).FontSize(smallSize).TextAligned(TextAlign::Centre).Lines(2, smallSize * .8f)})
+            .Named(std::move(name))
+            .Flowing(Flow::Column)
+            .Width(200)
+            .Gap(10)
+            .AlignChildren(Align::Centre));
 }
 
 Widget HomePage(Tablet_MainMenu& menu, PanelOpener& opener) {
@@ -95,7 +96,8 @@ Widget HomePage(Tablet_MainMenu& menu, PanelOpener& opener) {
                                             "office_build_title", Rgb(0xF4BB3C))),
                            })
                           .Gap(32)
-                          .Justify(Align::Centre),
+                          .Justify(Align::Centre)
+                          .AlignChildren(Align::Start),
                   })
         .Padding({48, 36})
         .Gap(40)

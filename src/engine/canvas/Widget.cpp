@@ -215,6 +215,14 @@ Widget& Widget::OneLine(float minSize) {
     });
 }
 
+Widget& Widget::Lines(int most, float minSize) {
+    return Styled([=](TextStyle& style) {
+        style.maxLines = most;
+        style.hasEllipsis = true;
+        style.minSize = minSize;
+    });
+}
+
 Widget& Widget::OnClick(Callback call) {
     return call ? With<Button>([=](Button& button) { button.clicked.Add(call); }) : *this;
 }

@@ -96,6 +96,8 @@ public:
     Widget& TextAligned(TextAlign align);
     /// It never wraps: it shrinks as far as `minSize`, and is then cut.
     Widget& OneLine(float minSize = 0);
+    /// It wraps onto at most that many lines, shrinks as far as `minSize`, and is then cut.
+    Widget& Lines(int most, float minSize = 0);
 
     // The first button on or inside it
     Widget& OnClick(Callback call);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Fit.h"
 #include "content/places/TownPlan.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -17,6 +18,11 @@ Moment::Moment(std::string name, Play play) {
         std::fprintf(stderr, "two moments are called %s\n", name.c_str());
         std::abort();
     }
+}
+
+FitCheck& TheFitCheck() {
+    static FitCheck check;
+    return check;
 }
 
 Renderer& Settle(Rig& rig) {
@@ -39,9 +45,17 @@ Moment::Play TownView(int hour, Vec3 from, Vec3 towards) {
     };
 }
 
-Image Screenshot(Rig& rig) { return Settle(rig).ReadScreen(); }
+Image Screenshot(Rig& rig) {
+    if (FitCheck& check = TheFitCheck(); check.isOn) {
+        rig.Run(.6f);
+        std::ranges::move(Misfits(rig), std::back_inserter(check.misfits));
+        return {};
+    }
+    return Settle(rig).ReadScreen();
+}
 
 Image ViewFrom(Rig& rig, Vec3 from, Vec3 towards, float fieldOfView) {
+    if (TheFitCheck().isOn) return {};
     Node& tripod = rig.Root().AddChild("Tripod", from).LookAt(towards);
     Camera& camera = tripod.Add<Camera>();
     camera.fieldOfView = fieldOfView;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/math/Math.h"
 #include "engine/system/Image.h"
@@ -26,6 +27,14 @@ struct Moment {
     Moment(std::string name, Play play);
     static std::map<std::string, Play>& All();
 };
+
+/// While the texts are checked, `Screenshot` and `ViewFrom` draw nothing, and `Screenshot` lists the texts on the
+/// screen that do not fit in some language or at some screen size, instead of taking a picture.
+struct FitCheck {
+    bool isOn = false;
+    std::vector<std::string> misfits;
+};
+FitCheck& TheFitCheck();
 
 /// Starts drawing, and plays until whatever is easing in has arrived.
 Renderer& Settle(Rig& rig);

@@ -1,6 +1,8 @@
 // gallery FOLDER [NAME...]: plays each moment in a process of its own and writes its picture and the contact sheets.
+// gallery --fit [NAME...]: plays them and tells which texts on their screens do not fit, in any language or size.
 
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include <fmt/core.h>
@@ -53,6 +55,37 @@ bool RenderAll(const files::Path& folder, const Names& names) {
     return allWell;
 }
 
+/// Plays each moment in a process of its own, and tells what does not fit on its screens.
+bool CheckFitAll(const Names& names) {
+    constexpr int sideBySide = 3;
+    int running = 0;
+    bool allWell = true;
+    const auto awaitOne = [&] {
+        int status = 0;
+        allWell &= wait(&status) > 0 && status == 0;
+        --running;
+    };
+    for (const std::string& name : names) {
+        if (running == sideBySide) awaitOne();
+        ++running;
+        if (fork() != 0) continue;
+        bool isWell = true;
+        try {
+            TheFitCheck().isOn = true;
+            Moment::All().at(name)();
+            for (const std::string& misfit : TheFitCheck().misfits) fmt::print("{}: {}\n", name, misfit);
+            isWell = TheFitCheck().misfits.empty() && !testing::Test::HasFailure();
+        } catch (const std::exception& error) {
+            fmt::print("{}: {}\n", name, error.what());
+            isWell = false;
+        }
+        std::fflush(stdout);
+        std::_Exit(isWell ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    while (running > 0) awaitOne();
+    return allWell;
+}
+
 bool WriteContactSheets(const files::Path& folder, const Names& names) {
     constexpr int columns = 3, perSheet = 9, width = 640, height = 360;
     for (std::size_t first = 0; first < names.size(); first += perSheet) {
@@ -71,15 +104,23 @@ bool WriteContactSheets(const files::Path& folder, const Names& names) {
     return true;
 }
 
-bool MakeGallery(const files::Path& folder, Names names) {
+/// The moments of those names, or all of them; none when a name is unknown.
+std::optional<Names> Chosen(Names names) {
     for (const std::string& name : names) {
         if (Moment::All().contains(name)) continue;
         fmt::print("There is no moment called {}. There are:\n", name);
         for (const auto& [known, play] : Moment::All()) fmt::print("  {}\n", known);
-        return false;
+        return std::nullopt;
     }
     if (names.empty())
         for (const auto& [name, play] : Moment::All()) names.push_back(name);
+    return names;
+}
+
+bool MakeGallery(const files::Path& folder, Names wanted) {
+    const std::optional<Names> chosen = Chosen(std::move(wanted));
+    if (!chosen) return false;
+    const Names& names = *chosen;
     const bool rendered = RenderAll(folder, names);
     return (names.size() == 1 || WriteContactSheets(folder, names)) && rendered;
 }
@@ -89,8 +130,12 @@ bool MakeGallery(const files::Path& folder, Names names) {
 
 int main(int count, char** arguments) {
     if (count < 2) {
-        fmt::print(stderr, "usage: gallery FOLDER [NAME...]\n");
+        fmt::print(stderr, "usage: gallery FOLDER [NAME...]\n       gallery --fit [NAME...]\n");
         return EXIT_FAILURE;
+    }
+    if (std::string_view(arguments[1]) == "--fit") {
+        const auto chosen = forecourt::Chosen({arguments + 2, arguments + count});
+        return chosen && forecourt::CheckFitAll(*chosen) ? EXIT_SUCCESS : EXIT_FAILURE;
     }
     return forecourt::MakeGallery(arguments[1], {arguments + 2, arguments + count}) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
