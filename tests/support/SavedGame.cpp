@@ -8,6 +8,7 @@
 #include "engine/system/Json.h"
 #include "engine/system/Preferences.h"
 #include "game/core/SaveManager.h"
+#include "game/core/SettingsManager.h"
 #include "game/core/SkillData.h"
 
 namespace forecourt {
@@ -105,7 +106,17 @@ SavedGame& SavedGame::File(std::string name, std::string content) {
     return *this;
 }
 
+SavedGame& SavedGame::Speaking(Language chosen) {
+    language = chosen;
+    return *this;
+}
+
 void SavedGame::Store() const {
+    if (language) {
+        Settings settings;
+        settings.languageIndex = settings.languageIndexClick = static_cast<int>(*language);
+        EXPECT_TRUE(SettingsManager::Save(settings));
+    }
     for (const auto& [key, value] : preferences) Preferences::SetInt(key, value);
     for (const auto& [name, content] : otherFiles) EXPECT_TRUE(files::Replace(files::UserPath(name), content));
     GameData stored = data;

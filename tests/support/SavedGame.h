@@ -1,12 +1,14 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "content/models/office/BuildingKit.h"
 #include "game/cars/CarSaveDatas.h"
 #include "game/core/GameData.h"
+#include "game/core/Language.h"
 
 namespace forecourt {
 
@@ -36,6 +38,8 @@ public:
     SavedGame& Building(const std::vector<office::KitPlacement>& parts);
     /// The office's upgrade level, which decides the plot it may build on.
     SavedGame& OfficeLevel(int level);
+    /// The settings of a player who chose that language.
+    SavedGame& Speaking(Language language);
     /// Another file of the player's folder, such as "remote-config.json".
     SavedGame& File(std::string name, std::string content);
 
@@ -48,6 +52,7 @@ private:
     std::map<std::string, int> preferences;
     std::map<std::string, std::string> otherFiles;
     std::vector<std::string> unlockedSkills;
+    std::optional<Language> language;
 };
 
 }  // namespace forecourt

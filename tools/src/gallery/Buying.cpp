@@ -30,9 +30,14 @@ const Moment seller("seller", [] {
     return Screenshot(player);
 });
 
-const Moment haggle("haggle", [] {
-    Robot player(
-        SavedGame().Cash(12'480).Clock(10).Skills({"buyHaggle", "showDamage"}).At(onTheForecourt + Vec3(-4, 0, 5)));
+/// Haggling with the seller, who has just turned an offer down.
+Image Haggling(Language language) {
+    Robot player(SavedGame()
+                     .Cash(12'480)
+                     .Clock(10)
+                     .Skills({"buyHaggle", "showDamage"})
+                     .At(onTheForecourt + Vec3(-4, 0, 5))
+                     .Speaking(language));
     const Car& car = OfferedCar(player, false);
     player.WalkToAndUse(SellerOf(car).GetNode());
     player.WaitUntil("the price", [&] { return player.CanPress("haggle"); }, 10);
@@ -42,7 +47,12 @@ const Moment haggle("haggle", [] {
     player.Press("make offer");
     player.Wait(3.2f);
     return Screenshot(player);
-});
+}
+
+const Moment haggle("haggle", [] { return Haggling(Language::English); });
+const Moment haggleInArabic("haggle-arabic", [] { return Haggling(Language::Arabian); });
+const Moment haggleInJapanese("haggle-japanese", [] { return Haggling(Language::Japanese); });
+const Moment haggleInGerman("haggle-german", [] { return Haggling(Language::German); });
 
 const Moment inspection("inspection", [] {
     Robot player(SavedGame().Cash(40'000).Clock(10).Skills({"showDamage"}).At(onTheForecourt + Vec3(-4, 0, 5)));

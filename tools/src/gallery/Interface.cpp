@@ -25,8 +25,8 @@ const Moment paused("pause", [] {
     return Screenshot(player);
 });
 
-const Moment skills("skills", [] {
-    SavedGame game = SavedGame().SkillPoints(7).At(plan::origin + Vec3(100, 0, 37));
+Image SkillTree(Language language) {
+    SavedGame game = SavedGame().SkillPoints(7).At(plan::origin + Vec3(100, 0, 37)).Speaking(language);
     game.data.skillSave.level = 7;
     game.data.skillSave.exp = 95;
     Robot player(game);
@@ -37,7 +37,10 @@ const Moment skills("skills", [] {
     }
     player.Press("repairSpeed");
     return Screenshot(player);
-});
+}
+
+const Moment skills("skills", [] { return SkillTree(Language::English); });
+const Moment skillsInRussian("skills-russian", [] { return SkillTree(Language::Russian); });
 
 const Moment asleep("sleep", [] {
     Robot player(SavedGame().Clock(19).Preference("DailySpend", 3900).Preference("DailyEarning", 5250));
