@@ -11,7 +11,6 @@
 #include "game/core/Language.h"
 #include "game/core/SettingsHelper.h"
 #include "game/core/SettingsManager.h"
-#include "support/Rig.h"
 
 namespace forecourt {
 namespace {
@@ -25,7 +24,7 @@ void SpeakLanguage(int language) {
 
 }  // namespace
 
-std::vector<std::string> Misfits(Rig& rig) {
+std::vector<std::string> Misfits() {
     const int spoken = SettingsManager::Instance().settings.languageIndex;
     const IVec2 size = PerRun<Screen>().size;
     // A label that does not fit is told once for each language, with the sizes at which it does not.
@@ -34,7 +33,6 @@ std::vector<std::string> Misfits(Rig& rig) {
         SpeakLanguage(language);
         for (const IVec2& screen : screenSizes) {
             PerRun<Screen>().size = screen;
-            rig.Frame();
             for (const Label* label : inspection::OverflowingLabels())
                 misfits[{fmt::format("{}: {}", languageNames[language], label->GetNode().Path()),
                          label->GetShownText()}]
@@ -43,7 +41,6 @@ std::vector<std::string> Misfits(Rig& rig) {
     }
     SpeakLanguage(spoken);
     PerRun<Screen>().size = size;
-    rig.Frame();
 
     std::vector<std::string> lines;
     for (const auto& [where, sizes] : misfits)

@@ -48,7 +48,7 @@ Moment::Play TownView(int hour, Vec3 from, Vec3 towards) {
 Image Screenshot(Rig& rig) {
     if (FitCheck& check = TheFitCheck(); check.isOn) {
         rig.Run(.6f);
-        std::ranges::move(Misfits(rig), std::back_inserter(check.misfits));
+        std::ranges::move(Misfits(), std::back_inserter(check.misfits));
         return {};
     }
     return Settle(rig).ReadScreen();
