@@ -305,7 +305,7 @@ Widget FlyPad(FlyCam& fly) {
 
 Widget PickerSlot(HorizontalBuildingMenu::UIBuildingSlot& slot, float side, std::string name) {
     return Stack({PictureOf().Size(side).Bind(slot.Icon),
-                  BodyText().TextAligned(TextAlign::Centre).Lines(2, 15).Bind(slot.name)})
+                  BodyText().TextAligned(TextAlign::Centre).Lines(2, 18).Bind(slot.name)})
         .Named(std::move(name))
         .Size(side)
         .Padding(6)

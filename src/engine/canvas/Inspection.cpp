@@ -115,4 +115,13 @@ std::vector<const Label*> OverflowingLabels() {
     return labels;
 }
 
+std::vector<const Label*> ShrunkLabels(float smallest) {
+    std::vector<const Label*> labels;
+    for (const Element* element : AllVisible())
+        if (const auto* label = dynamic_cast<const Label*>(element);
+            label && label->FittedSize() < std::min(label->Style().size, smallest))
+            labels.push_back(label);
+    return labels;
+}
+
 }  // namespace forecourt::inspection

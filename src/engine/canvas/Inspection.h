@@ -35,5 +35,7 @@ Element* Find(std::string_view name);
 /// The texts of visible labels and fields, with their tags, from back to front.
 std::vector<std::string> VisibleTexts();
 std::vector<const Label*> OverflowingLabels();
+/// The visible labels that have shrunk below that size to fit.
+std::vector<const Label*> ShrunkLabels(float smallest);
 
 }  // namespace forecourt::inspection

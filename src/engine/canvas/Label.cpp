@@ -41,6 +41,11 @@ void Label::SetColor(Color color) {
 
 bool Label::Overflows() const { return Size() != Vec2() ? text.Overflows() : !text.Text().empty(); }
 
+float Label::FittedSize() const {
+    Size();
+    return text.FittedSize();
+}
+
 void Label::OnShow() {
     Listen(Translator::Changed(), &Label::Refresh);
     Refresh();

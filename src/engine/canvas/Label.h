@@ -30,6 +30,8 @@ public:
 
     /// Whether the text spills out of its rectangle or was cut.
     bool Overflows() const;
+    /// The size that the text has shrunk to, to fit.
+    float FittedSize() const;
 
 private:
     void OnShow() override;

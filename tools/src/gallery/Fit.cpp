@@ -15,11 +15,22 @@
 namespace forecourt {
 namespace {
 
+/// The least size that a text may shrink to, in the canvas's units: 12 pixels on the smallest screen.
+constexpr float smallestReadable = 18;
+
 constexpr IVec2 screenSizes[] = {{1280, 720}, {1920, 1080}, {2400, 1080}, {1024, 768}};
 
 void SpeakLanguage(int language) {
     SettingsManager::Instance().settings.languageIndex = language;
     SettingsHelper::SetLanguage(language);
+}
+
+/// Those that spill, are cut, or shrink too far to be read.
+std::vector<const Label*> UnreadableLabels() {
+    std::vector<const Label*> labels = inspection::OverflowingLabels();
+    for (const Label* shrunk : inspection::ShrunkLabels(smallestReadable))
+        if (std::ranges::find(labels, shrunk) == labels.end()) labels.push_back(shrunk);
+    return labels;
 }
 
 }  // namespace
@@ -33,7 +44,7 @@ std::vector<std::string> Misfits() {
         SpeakLanguage(language);
         for (const IVec2& screen : screenSizes) {
             PerRun<Screen>().size = screen;
-            for (const Label* label : inspection::OverflowingLabels())
+            for (const Label* label : UnreadableLabels())
                 misfits[{fmt::format("{}: {}", languageNames[language], label->GetNode().Path()),
                          label->GetShownText()}]
                     .push_back(fmt::format("{}x{}", screen.x, screen.y));
