@@ -28,7 +28,7 @@ Widget Swatch(float size, Ref<Element>& swatch) {
 }
 
 Widget Fact(const char* name, Ref<Label>& value) {
-    return StatTile(name, BodyText().Bold().OneLine(theme::smallSize).Bind(value)).Width(0).Grow();
+    return StatTile(name, BodyText().Bold().OneLine(theme::readableSize).Bind(value)).Width(0).Grow();
 }
 
 Widget Gauge(std::string icon, const char* name, Color color, Ref<Picture>& bar, Ref<Label>& value) {

@@ -57,12 +57,13 @@ Widget DayCard(DailyRewards& calendar, int day) {
     const bool isCar = prize.kind == Kind::Car;
     const Widget claimed =
         Icon("check_circle", 40).Tinted(theme::good).At(anchor::bottom, {0, -12}).PassThrough().Bind(card.claimedMark);
-    const Widget ready = Stack({Badge("ui_daily_claim", theme::action).At(anchor::bottom, {0, -12})})
-                             .At(anchor::whole)
-                             .Border(4, theme::action)
-                             .Rounded(18)
-                             .PassThrough()
-                             .Bind(card.readyMark);
+    const Widget ready =
+        Stack({Badge("ui_daily_claim", theme::action).OneLine(theme::readableSize).At(anchor::bottom, {0, -12})})
+            .At(anchor::whole)
+            .Border(4, theme::action)
+            .Rounded(18)
+            .PassThrough()
+            .Bind(card.readyMark);
     return Clickable(
                {
                    Column({

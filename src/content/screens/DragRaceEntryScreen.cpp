@@ -35,7 +35,8 @@ Widget RivalCar(DragRaceSelectPanel& panel) {
 
 /// A big icon beside a quiet name over its value.
 Widget Fact(Widget icon, const char* name, Widget value) {
-    return Well({Row({std::move(icon), Column({QuietText(name).OneLine(), std::move(value)}).Width(0).Grow()})
+    return Well({Row({std::move(icon),
+                      Column({QuietText(name).OneLine(theme::readableSize), std::move(value)}).Width(0).Grow()})
                      .Gap(theme::gap)
                      .AlignChildren(Align::Centre)})
         .Width(0)

@@ -26,7 +26,15 @@ Widget PointingHand() {
 
 Widget Links(MainMenu& menu) {
     const ServiceSettings& addresses = ServiceSettings::Get();
-    const Widget gift = Badge("ui_gift", theme::bad).At(anchor::top, {0, -40}).PassThrough().Bind(menu.discordCash);
+    // Wider than the button beneath, so that a longer word than "Gift" fits.
+    const Widget gift = Badge("ui_gift", theme::bad)
+                            .Width(124)
+                            .Padding(0)
+                            .TextAligned(TextAlign::Centre)
+                            .OneLine(theme::readableSize)
+                            .At(anchor::top, {0, -40})
+                            .PassThrough()
+                            .Bind(menu.discordCash);
     return Row({
                    IconButton("language", MainMenu::ShowLanguagePanel),
                    IconButton("forum", [&] { menu.OpenDiscord(); }).Named("community").Holding({gift}),

@@ -90,7 +90,7 @@ Widget CategoryTabs(BuildingMenu& menu) {
     Widgets tabs;
     for (int index = 0; index < std::ssize(categoryKeys); ++index) {
         Widget tab = Clickable({Column({Icon(categoryIcons[index], iconSize),
-                                        Text(categoryKeys[index]).FontSize(smallSize).OneLine(18)})
+                                        Text(categoryKeys[index]).FontSize(smallSize).OneLine(readableSize)})
                                     .AlignChildren(Align::Centre)
                                     .Gap(2)},
                                [&menu, index] { menu.ShowCategory(index); })
@@ -305,7 +305,7 @@ Widget FlyPad(FlyCam& fly) {
 
 Widget PickerSlot(HorizontalBuildingMenu::UIBuildingSlot& slot, float side, std::string name) {
     return Stack({PictureOf().Size(side).Bind(slot.Icon),
-                  BodyText().TextAligned(TextAlign::Centre).Lines(2, 18).Bind(slot.name)})
+                  BodyText().TextAligned(TextAlign::Centre).Lines(2, readableSize).Bind(slot.name)})
         .Named(std::move(name))
         .Size(side)
         .Padding(6)
@@ -344,6 +344,9 @@ Widget Hints() {
                  Key({"B"}, "edit_key_pick"), Key({"R"}, "edit_key_turn"), Key({"Ctrl"}, "edit_key_remove"),
                  Key({"Esc"}, "edit_key_back")})
         .Named("edit keys")
+        .Flowing(Flow::WrappingRow)
+        .Justify(Align::Centre)
+        .Rounded(panelRadius)
         .Gap(14);
 }
 

@@ -50,8 +50,15 @@ Widget Library(PaintPanel& panel) {
 
 /// The video that does the job for nothing, and the pay button with its price on it, in the order of every bay.
 Widget JobButtonsOf(PaintPanel::JobButtons& job, const char* pay, const char* name, Callback onPay, Callback onVideo) {
-    return ButtonRow({VideoButton("paint_free", std::move(onVideo)).Named(std::string(name) + " video").Bind(job.video),
+    // Paying says what and how much, so it takes the larger share.
+    return ButtonRow({VideoButton("paint_free", std::move(onVideo))
+                          .Named(std::string(name) + " video")
+                          .Width(0)
+                          .Grow(2)
+                          .Bind(job.video),
                       PrimaryButton(pay, std::move(onPay))
+                          .Width(0)
+                          .Grow(3)
                           .Named(name)
                           .Holding({Heading().Tinted(theme::ink).OneLine(theme::smallSize).Bind(job.price)})
                           .Bind(job.pay)});

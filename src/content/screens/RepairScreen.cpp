@@ -16,7 +16,7 @@ namespace {
 constexpr float partBarWidth = 200;
 
 Widget PartSlot(RepairPanel::PartSlot& slot) {
-    return Row({Glyph("build", theme::quiet), BodyText().Width(0).Grow().OneLine(theme::smallSize).Bind(slot.name),
+    return Row({Glyph("build", theme::quiet), BodyText().Width(0).Grow().Lines(2, theme::readableSize).Bind(slot.name),
                 Bar(theme::good).Width(partBarWidth).Bind(slot.fill)})
         .Gap(12)
         .AlignChildren(Align::Centre)

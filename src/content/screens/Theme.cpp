@@ -127,11 +127,11 @@ Widget Arrow(std::string name, std::string icon, int by) {
 void MakeTabs(Selector& selector) {
     selector.GetNode().DestroyChildren();
     for (int i = 0; i < std::ssize(selector.Options()); ++i) {
-        const Widget name = BodyText(selector.Options()[i]).Bold().OneLine(smallSize);
+        const Widget name = BodyText(selector.Options()[i]).Bold().OneLine(readableSize);
         Mount(selector, Clickable({name}, [&selector, i] { selector.Choose(i); })
                             .Named(fmt::format("tab {}", i))
                             .Grow()
-                            .Padding({gap, 0})
+                            .Padding({smallGap, 0})
                             .Rounded(controlRadius - 4)
                             .Unfocusable());
     }
@@ -339,7 +339,7 @@ Widget SpeechBubble(Wording wording, bool isLeft) {
 }
 
 Widget StatTile(Wording name, Widget value) {
-    return Well({QuietText(std::move(name)).OneLine(), std::move(value)}).Gap(0);
+    return Well({QuietText(std::move(name)).OneLine(readableSize), std::move(value)}).Gap(0);
 }
 
 Widget Bar(Color color, float fill) {

@@ -27,6 +27,8 @@ inline constexpr float margin = 40, gap = 16, padding = 28;
 inline constexpr float panelRadius = 20, controlRadius = 16, fullyRound = 1000;
 inline constexpr float buttonHeight = 88, controlHeight = 68, iconSize = 36;
 inline constexpr float titleSize = 44, headingSize = 32, textSize = 28, smallSize = 24;
+/// The least that a text shrinks to, to fit: 12 pixels on the smallest screen.
+inline constexpr float readableSize = 18;
 
 }  // namespace theme
 

@@ -37,17 +37,17 @@ constexpr std::array<Destination, plan::busStops.size()> destinations{{
 Widget StopButton(TravelPanel& panel, int id) {
     constexpr float height = 64;
     const Destination& stop = destinations[id];
-    const Widget button =
-        Clickable({Glyph(stop.icon, theme::action), BodyText(stop.name).Bold().OneLine(theme::smallSize).MaxWidth(220)},
-                  [&panel, id] { panel.SelectTravelPoint(id); })
-            .Named(fmt::format("stop {}", id))
-            .Height(height)
-            .Padding({16, 0})
-            .Gap(8)
-            .Background(theme::ink)
-            .Rounded(theme::controlRadius)
-            .Shadowed()
-            .Bind(panel.buttons);
+    const Widget button = Clickable({Glyph(stop.icon, theme::action),
+                                     BodyText(stop.name).Bold().OneLine(theme::readableSize).MaxWidth(240)},
+                                    [&panel, id] { panel.SelectTravelPoint(id); })
+                              .Named(fmt::format("stop {}", id))
+                              .Height(height)
+                              .Padding({16, 0})
+                              .Gap(8)
+                              .Background(theme::ink)
+                              .Rounded(theme::controlRadius)
+                              .Shadowed()
+                              .Bind(panel.buttons);
     const bool isAboveStop = stop.pivot.y > 1;
     const Widget here = Row({Icon("person_pin_circle", 28).Tinted(theme::ink),
                              QuietText("ui_you_are_here").Bold().Tinted(theme::ink).OneLine()})
