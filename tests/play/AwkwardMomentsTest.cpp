@@ -49,9 +49,11 @@ TEST(Play, TheFirstDayWithNothingButAPad) {
 }
 
 TEST(Play, TheSkillKeyOpensAndClosesTheTree) {
-    for (const char* key : {"<Keyboard>/i", "<Gamepad>/buttonWest"}) {
+    const std::pair<Robot::Hand, const char*> hands[] = {{Robot::Hand::Mouse, "<Keyboard>/i"},
+                                                         {Robot::Hand::Gamepad, "<Gamepad>/buttonWest"}};
+    for (const auto& [hand, key] : hands) {
         Robot player(SavedGame().SkillPoints(1));
-        player.hand = Robot::Hand::Gamepad;
+        player.hand = hand;
         player.Tap(key);
         player.Press("buyHaggle");
         player.Press("unlock");

@@ -133,7 +133,7 @@ TEST(Play, NobodyGetsOffAMovingBus) {
     player.hand = Robot::Hand::Gamepad;
     player.Press("stop 3");
     player.Press("ticket");
-    player.TapKey("escape");
+    player.Back();
     player.Tap("<Gamepad>/buttonEast");
     player.Tap("<Gamepad>/buttonSouth");
     player.Wait(4.5f);
@@ -142,7 +142,7 @@ TEST(Play, NobodyGetsOffAMovingBus) {
     player.Wait(.6f);
     EXPECT_LT(MetresTo(player, KerbAt(Stop::GasStation)), 2);
     EXPECT_EQ(player.Cash(), 0);
-    player.TapKey("escape");
+    player.Back();
     EXPECT_TRUE(player.Shows("pause menu"));
 }
 

@@ -97,7 +97,11 @@ void DriveHome(Robot& player, Car& car) {
     const std::vector<Vec3> way = GuideInSight(player)->points;
     player.DriveThrough(way, 30);
     player.StopCar();
-    player.Press("exit car");
+    // A pad has no pointer for the button: its prompt names the pad's own.
+    if (player.hand == Robot::Hand::Gamepad)
+        player.Trigger("Car/ExitCar");
+    else
+        player.Press("exit car");
     player.WaitUntil("its feet to touch the ground", [&] { return !player.DrivenCar(); }, 3);
     EXPECT_FALSE(player.Shows("exit car"));
 }
@@ -324,6 +328,12 @@ TEST(Play, SkipTutorial) {
     const float from = Clock().Clock();
     player.Wait(3);
     EXPECT_GT(Clock().Clock(), from) << "the day runs";
+}
+
+TEST(Play, TutorialByGamepad) {
+    Robot player;
+    player.hand = Robot::Hand::Gamepad;
+    PlayTheFirstDay(player);
 }
 
 }  // namespace forecourt

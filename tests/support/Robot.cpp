@@ -12,6 +12,7 @@
 #include "engine/canvas/Inspection.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/canvas/Selector.h"
+#include "engine/canvas/TextField.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/system/Screen.h"
@@ -96,7 +97,11 @@ void Robot::WaitUntil(std::string_view what, const std::function<bool()>& done, 
     if (!RunUntil(done, atMostSeconds)) GiveUp(fmt::format("waited {} s for {}", atMostSeconds, what));
 }
 
-void Robot::Hold(std::string control, float value) { Input::Push(input::ControlChanged{std::move(control), value}); }
+void Robot::Hold(std::string control, float value) {
+    if (hand == Hand::Gamepad && !control.starts_with("<Gamepad>/"))
+        GiveUp(fmt::format("holds a pad, and cannot work \"{}\"", control));
+    Input::Push(input::ControlChanged{std::move(control), value});
+}
 
 void Robot::Tap(const std::string& control) {
     SitOutCountdown();
@@ -126,8 +131,24 @@ void Robot::Back() {
 }
 
 void Robot::Type(std::string text) {
+    if (hand == Hand::Gamepad) return TypeByPad(text);
     Input::Push(input::TextTyped{std::move(text)});
     Frame();
+}
+
+void Robot::TypeByPad(std::string_view text) {
+    const auto* field = dynamic_cast<const TextField*>(Focus::Current());
+    if (!field || !field->IsEditing()) GiveUp("has no field to type into");
+    constexpr int mostTurns = 80;
+    for (const char wanted : text) {
+        // Right adds a character, and up turns it on to the next one.
+        Tap("<Gamepad>/dpad/right");
+        for (int turns = 0; field->GetText().empty() || field->GetText().back() != wanted; ++turns) {
+            if (turns == mostTurns) GiveUp(fmt::format("cannot turn a character to '{}'", wanted));
+            Tap("<Gamepad>/dpad/up");
+        }
+    }
+    Tap("<Gamepad>/buttonSouth");
 }
 
 Element& Robot::Reach(std::string_view widget) {

@@ -60,6 +60,7 @@ public:
     void Release(std::string control) { Hold(std::move(control), 0); }
     void Tap(const std::string& control);
     void TapKey(std::string_view key) { Tap("<Keyboard>/" + std::string(key)); }
+    /// Types into the field that is being edited: by keys, or under a pad by turning each character on the field.
     void Type(std::string text);
     /// Works an action of the map that listens once, with the key, button or on-screen control that the hand has for
     /// it: "Player/Interact", "Car/ExitCar".
@@ -139,6 +140,7 @@ private:
     void ScrollTowards(const Element& element);
     void PressPixel(Vec2 pixel);
     void MoveFocusTo(const Element& element);
+    void TypeByPad(std::string_view text);
     void DismissAds();
     /// So that no press is lost to the break that is about to begin.
     void SitOutCountdown();

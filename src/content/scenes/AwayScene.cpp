@@ -7,6 +7,7 @@
 #include "content/screens/DriveScreen.h"
 #include "content/screens/Hud.h"
 #include "content/screens/PanelScreens.h"
+#include "content/screens/Prompts.h"
 #include "content/sounds/Signals.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/Canvas.h"
@@ -38,7 +39,7 @@ void AddSharedSounds(Node& managers) {
 
 UI_Manager& AddAwayBasics(Node& root, GameMode mode) {
     Node& managers = root.AddChild("Managers");
-    managers.Add<InputManager>();
+    managers.Add<InputManager>().gamePadIcons = DrawnGamePadIcons();
     managers.Add<AdsManager>();
     managers.Add<InternetAvailabilityTestScript>();
     managers.Add<VolumeManager>();

@@ -31,6 +31,7 @@
 #include "content/scenes/TrackTruck.h"
 #include "content/scenes/TuningShop.h"
 #include "content/scenes/WashShop.h"
+#include "content/screens/Prompts.h"
 #include "content/screens/TabletScreens.h"
 #include "content/sounds/Signals.h"
 #include "engine/audio/AudioSource.h"
@@ -92,7 +93,7 @@ void HandTheTablet(Node& root, UI_Manager& ui) {
 
 void BuildCityScene(Node& root) {
     Node& managers = root.AddChild("Managers");
-    managers.Add<InputManager>();
+    managers.Add<InputManager>().gamePadIcons = DrawnGamePadIcons();
     managers.Add<AdsManager>();
     managers.Add<InternetAvailabilityTestScript>();
     managers.Add<VolumeManager>();

@@ -1,5 +1,6 @@
 #include "content/screens/DragRaceScreen.h"
 
+#include "content/screens/Prompts.h"
 #include "content/screens/Theme.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
@@ -47,7 +48,7 @@ Widget Helpers(DragRaceHelperSlots& slots) {
     Widgets rows{Caption("ui_dragRace_controls")};
     for (const auto& [action, name] : keys) {
         DriveKeyPrompt& prompt = slots.prompts.emplace_back(action);
-        rows.push_back(Row({KeyCap().Bind(prompt.key), QuietText(name)}).Gap(12).AlignChildren(Align::Centre));
+        rows.push_back(KeyHint(action, name).Bind(prompt.key));
     }
     rows.push_back(QuietText("ui_dragRace_helpReverse").MaxWidth(360));
     return Column(std::move(rows))

@@ -1,5 +1,6 @@
 #include "content/screens/DriveScreen.h"
 
+#include "content/screens/Prompts.h"
 #include "content/screens/Theme.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
@@ -126,7 +127,7 @@ Widget Keys(DrivePanel& panel) {
     Widgets rows;
     for (const auto& [action, name] : keys) {
         DriveKeyPrompt& prompt = panel.prompts.emplace_back(action);
-        rows.push_back(Row({KeyCap().Bind(prompt.key), QuietText(name)}).Gap(12).Bind(prompt.row));
+        rows.push_back(KeyHint(action, name).Bind(prompt.key).Bind(prompt.row));
     }
     return Column(std::move(rows))
         .Named("car keys")

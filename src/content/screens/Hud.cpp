@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "content/screens/Prompts.h"
 #include "content/screens/Theme.h"
 #include "content/sounds/Signals.h"
 #include "engine/audio/Audio.h"
@@ -194,7 +195,7 @@ Widget Sights(UI_Manager& ui) {
                          .Border(2, theme::ink)
                          .Rounded(7)
                          .Bind(hud.crossHair),
-                     Row({KeyCap().Bind(hud.promptKey), BodyText().Bind(hud.promptText)})
+                     Row({KeyPrompt("Player/Interact").Bind(hud.promptKey), BodyText().Bind(hud.promptText)})
                          .Named("prompt")
                          .At(anchor::centre, {0, 84})
                          .Gap(theme::gap)

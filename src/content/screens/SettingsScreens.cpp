@@ -1,11 +1,15 @@
 #include "content/screens/SettingsScreens.h"
 
+#include <fmt/format.h>
+
+#include "content/screens/Prompts.h"
 #include "content/screens/Theme.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Selector.h"
 #include "engine/canvas/Toggle.h"
 #include "game/core/Language.h"
 #include "game/ui/LanguageCanvas.h"
+#include "game/ui/RebindButton.h"
 #include "game/ui/SettingsPanel.h"
 
 namespace forecourt {
@@ -72,6 +76,101 @@ Widget GamePage(SettingsPanel& panel) {
                        });
 }
 
+/// The actions that a player may give other keys, and what each is called.
+struct Rebindable {
+    const char* action;
+    const char* title;
+};
+
+constexpr Rebindable walking[] = {
+    {"Player/Move", "ui_controls_move"},           {"Player/Run", "ui_controls_run"},
+    {"Player/Jump", "ui_controls_jump"},           {"Player/Interact", "ui_controls_interact"},
+    {"Player/LeftClick", "ui_controls_use"},       {"Player/DropItem", "ui_controls_putAway"},
+    {"Player/OpenInventory", "ui_controls_items"}, {"Player/SkillPanel", "ui_controls_skills"},
+};
+constexpr Rebindable driving[] = {
+    {"Car/Throttle", "ui_dragRace_helpGas"},   {"Car/Brake", "ui_dragRace_helpBrake"},
+    {"Car/Steering", "ui_controls_steer"},     {"Car/Handbrake", "ui_controls_handbrake"},
+    {"Car/Start/Stop Engine", "drive_engine"}, {"Car/ExitCar", "drive_exit"},
+    {"Car/Change Camera", "drive_camera"},     {"Car/Low Beam Lights", "drive_lights"},
+    {"Car/Horn", "ui_controls_horn"},          {"Car/NOS", "ui_controls_nitrous"},
+};
+
+/// "keyboard Interact", "pad Throttle".
+std::string RowName(Device device, std::string_view action) {
+    const std::string_view kinds[] = {"keyboard", "pad", "ps pad", "wheel"};
+    return fmt::format("{} {}", kinds[static_cast<int>(device)], action.substr(action.find('/') + 1));
+}
+
+Widget RebindRow(SettingsPanel& panel, RebindPanel& page, Device device, const Rebindable& row,
+                 const std::shared_ptr<const GamePadIcons>& icons) {
+    std::vector<Ref<RebindButton>>& tab = device == Device::Keyboard  ? page.keyboard
+                                          : device == Device::GamePad ? page.gamePad
+                                                                      : page.g29;
+    return Widget::RuledBy<RebindButton>([&panel, device, row, icons](RebindButton& button) {
+               button.device = device;
+               button.action = row.action;
+               button.title = row.title;
+               button.settingsPanel = panel;
+               button.gamepadIcons = icons;
+               return ListButton({BodyText(row.title).Grow(),
+                                  Row({KeyCap().Bind(button.bindingText).Bind(button.keyboardKeyPanel),
+                                       PadPicture(52).Hidden().Bind(button.bindingIcon).Bind(button.gamePadPanel)})},
+                                 [&button] { button.Click(); })
+                   .Height(theme::controlHeight)
+                   .Named(RowName(device, row.action));
+           })
+        .Bind(tab);
+}
+
+/// Asks for the new key over the page while a row is rebound.
+Widget RebindOverlay(SettingsPanel& panel) {
+    return Stack({Column({Caption("ui_controls_press"), Heading().Bind(panel.overlayText),
+                          QuietText("ui_controls_cancel")})
+                      .At(anchor::centre)
+                      .Padding(theme::padding)
+                      .Gap(theme::gap / 2)
+                      .AlignChildren(Align::Centre)
+                      .Background(theme::panel)
+                      .Border(3, theme::action)
+                      .Rounded(theme::panelRadius)
+                      .Shadowed()})
+        .Named("rebind overlay")
+        .At(anchor::whole)
+        .Background(theme::scrim)
+        .Rounded(theme::controlRadius)
+        .Hidden()
+        .Bind(panel.overlayPanel);
+}
+
+/// The keys, pad buttons and wheel controls of walking and driving, each of which a click asks anew.
+Widget ControlsPage(SettingsPanel& panel) {
+    return Widget::RuledBy<RebindPanel>([&panel](RebindPanel& page) {
+               const std::shared_ptr<const GamePadIcons> icons = DrawnGamePadIcons();
+               Widgets rows;
+               for (const Rebindable& row : walking)
+                   rows.push_back(RebindRow(panel, page, Device::Keyboard, row, icons));
+               for (const Rebindable& row : driving)
+                   rows.push_back(RebindRow(panel, page, Device::Keyboard, row, icons));
+               for (const Rebindable& row : walking)
+                   rows.push_back(RebindRow(panel, page, Device::GamePad, row, icons));
+               for (const Rebindable& row : driving)
+                   rows.push_back(RebindRow(panel, page, Device::GamePad, row, icons));
+               for (const Rebindable& row : driving)
+                   rows.push_back(RebindRow(panel, page, Device::Logitech, row, icons));
+               return Stack({
+                   Column({Tabs({"ui_controls_keyboard", "ui_controls_gamepad", "ui_controls_wheel"},
+                                [&page](int id) { page.SelectPanel(id); })
+                               .Named("device tabs")
+                               .Bind(page.tabs),
+                           ScrollList(std::move(rows)).Height(4 * theme::controlHeight + 3 * theme::gap)})
+                       .Gap(theme::gap),
+                   RebindOverlay(panel),
+               });
+           })
+        .Bind(panel.panels);
+}
+
 Widget LanguageButton(LanguagePanelUI& panel, int index) {
     return ListButton(
                {
@@ -100,10 +199,10 @@ Widget SettingsScreen(SettingsPanel& panel) {
     };
     return Dialog("ui_settings",
                   {
-                      Tabs({"ui_settings_graphics", "ui_settings_sound", "ui_settings_game"},
+                      Tabs({"ui_settings_graphics", "ui_settings_sound", "ui_settings_game", "ui_settings_controls"},
                            [&](int id) { panel.SelectPanel(id); })
                           .Bind(panel.tabs),
-                      Stack({GraphicsPage(panel), SoundPage(panel), GamePage(panel)})
+                      Stack({GraphicsPage(panel), SoundPage(panel), GamePage(panel), ControlsPage(panel)})
                           .MinHeight(5 * theme::controlHeight + 4 * theme::gap),
                       ButtonRow({SecondaryButton("ui_back", close).Named("back"),
                                  PrimaryButton("check", "ui_save", save).Named("save")}),

@@ -82,7 +82,7 @@ void DrivePanel::Init(VehicleController& driven) {
     controller = driven;
     filmedBy = nullptr;
     if (carUIBg) carUIBg->SetActive(true);
-    ShowKeys(/*always=*/true);
+    ShowKeys();
     Show(DashboardReading::Of(driven, Time::Now()));
     Open();
 }
@@ -120,14 +120,10 @@ void DrivePanel::HoldNos(bool held) {
     if (controller) controller->nos = held ? 1.f : 0.f;
 }
 
-void DrivePanel::ShowKeys(bool always) {
-    const DeviceKind device = KindOf(PerRun<InputReader>().device);
-    if (!always && device == keysShownFor) return;
-    keysShownFor = device;
-    for (const DriveKeyPrompt& prompt : prompts) {
-        const Binding* binding = Actions::Find(prompt.action).FindBinding(device);
-        prompt.key->SetPlainText(binding ? binding->DisplayName() : "");
-    }
+void DrivePanel::ShowKeys() {
+    // Keys rebound while the dashboard was away show at once.
+    for (const DriveKeyPrompt& prompt : prompts)
+        if (prompt.key) prompt.key->Refresh();
 }
 
 void DrivePanel::FollowCamera() {
@@ -140,7 +136,6 @@ void DrivePanel::FollowCamera() {
 }
 
 void DrivePanel::OnUpdate() {
-    ShowKeys();
     FollowCamera();
     if (controller) Show(DashboardReading::Of(*controller, Time::Now()));
 }

@@ -5,6 +5,7 @@
 
 #include "engine/input/InputEvent.h"
 #include "engine/math/Color.h"
+#include "game/ui/InputDisplayer.h"
 #include "game/ui/UI_PanelBase.h"
 #include "kits/vehicle/VehicleController.h"
 
@@ -40,7 +41,7 @@ struct DashboardReading {
 /// A key prompt of the dashboard: the key of an input action for the device in use.
 struct DriveKeyPrompt {
     std::string action;
-    Ref<Label> key;
+    Ref<InputKeyDisplayer> key;
     /// The key with what it does.
     Ref<Node> row;
 };
@@ -85,10 +86,9 @@ public:
 private:
     void OnUpdate() override;
     /// The keys of the device last used, when it has changed since they were shown.
-    void ShowKeys(bool always = false);
+    void ShowKeys();
     void FollowCamera();
 
-    DeviceKind keysShownFor = DeviceKind::Mouse;
     Ref<CarCam> filmedBy;
 };
 

@@ -1,6 +1,7 @@
 #include "game/player/InputManager.h"
 
 #include "engine/input/Actions.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "game/core/EventManager.h"
 #include "game/office/Computer.h"
@@ -23,6 +24,16 @@ void InputManager::EnableInput(InputType type) {
     const UI_Manager* ui = EventManager::UIEvents().UIManager();
     if (ui && ui->PlayerMobileInputs) ui->PlayerMobileInputs->SetActive(type == InputType::Player);
     if (ui && ui->CarMobileInputs) ui->CarMobileInputs->SetActive(type == InputType::Car);
+}
+
+void InputManager::OnUpdate() {
+    for (const InputEvent& event : Input::Events()) {
+        if (const auto* added = std::get_if<input::DeviceAdded>(&event);
+            added && added->kind != DeviceKind::Touchscreen)
+            PerRun<InputReader>().SetDevice(Device::GamePad);
+        if (std::holds_alternative<input::DeviceRemoved>(event) && Input::Devices().empty())
+            PerRun<InputReader>().SetDevice(Device::Keyboard);
+    }
 }
 
 InputType InputManager::CurrentInput() { return PerRun<InputReader>().currentInput; }

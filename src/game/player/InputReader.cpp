@@ -84,8 +84,13 @@ InputReader::Handler InputReader::FindingDevice(Handler handler) {
 }
 
 void InputReader::FindDevice(const ActionCallback& callback) {
-    const Device found = AreUsedTogether(callback.device, DeviceKind::Keyboard) ? Device::Keyboard : Device::GamePad;
-    if (std::exchange(device, found) != found) Log::Info("device değişti! yeni device : <b>{}</b>", NameOf(found));
+    SetDevice(AreUsedTogether(callback.device, DeviceKind::Keyboard) ? Device::Keyboard : Device::GamePad);
+}
+
+void InputReader::SetDevice(Device found) {
+    if (std::exchange(device, found) == found) return;
+    Log::Info("device değişti! yeni device : <b>{}</b>", NameOf(found));
+    deviceChanged();
 }
 
 }  // namespace forecourt

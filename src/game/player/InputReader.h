@@ -41,6 +41,11 @@ public:
     PlayerInputs playerInput;
     Event<> Escape, PlayerHideItem;
     RawEvent Fire;
+    /// Raised when `device` has changed.
+    Event<> deviceChanged;
+
+    /// Takes note of the device that the player now holds, as a pad plugged in or pulled out tells.
+    void SetDevice(Device found);
 
 private:
     using Handler = RawEvent::Handler;

@@ -52,8 +52,6 @@ void PlayerInteract::OpenInteractPanel(Node& usable) {
     hud.crossHair->scale = Vec2(bigCross);
     hud.displayer->SetActive(true);
     DisplayLocalizedText(*hud.promptText, PromptFor(usable.Get<IInteractable>()->Interact_ID()));
-    const Binding* key = Actions::Find("Player/Interact").FindBinding(KindOf(PerRun<InputReader>().device));
-    hud.promptKey->SetPlainText(key ? key->DisplayName() : "");
 }
 
 void PlayerInteract::CloseInteractPanel() {

@@ -116,19 +116,9 @@ Routine DragRaceShiftUI::Showing(bool late, bool good, bool best) {
 
 void DragRaceHelperSlots::SetActiveHelpers(bool on) {
     Show(hints, on);
-    if (on) ShowKeys(/*always=*/true);
-}
-
-void DragRaceHelperSlots::OnUpdate() { ShowKeys(false); }
-
-void DragRaceHelperSlots::ShowKeys(bool always) {
-    const DeviceKind device = KindOf(PerRun<InputReader>().device);
-    if (!always && device == keysShownFor) return;
-    keysShownFor = device;
-    for (const DriveKeyPrompt& prompt : prompts) {
-        const Binding* binding = Actions::Find(prompt.action).FindBinding(device);
-        if (prompt.key) prompt.key->SetPlainText(binding ? binding->DisplayName() : "");
-    }
+    if (!on) return;
+    for (const DriveKeyPrompt& prompt : prompts)
+        if (prompt.key) prompt.key->Refresh();
 }
 
 void CanvasSettings::InitDragRaceResultCanvas(PlayerResultCanvas* player, AIResultCanvas* ai) {

@@ -148,12 +148,6 @@ public:
     std::vector<DriveKeyPrompt> prompts;
 
     void SetActiveHelpers(bool on);
-
-private:
-    void OnUpdate() override;
-    void ShowKeys(bool always);
-
-    DeviceKind keysShownFor = DeviceKind::Mouse;
 };
 
 class DragRaceManagerPanel;

@@ -4,12 +4,16 @@
 #include "engine/canvas/Selector.h"
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/Toggle.h"
+#include "engine/input/Actions.h"
+#include "engine/input/Rebinding.h"
 #include "engine/system/Log.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Screen.h"
 #include "game/core/KellHelper.h"
 #include "game/core/Language.h"
 #include "game/core/SettingsHelper.h"
+#include "game/player/InputManager.h"
+#include "game/ui/RebindButton.h"
 
 namespace forecourt {
 namespace {
@@ -39,6 +43,38 @@ void SettingsPanel::OnEnable() {
     haptic->SetOn(settings.vibration);
     carExitOffEngine->SetOn(settings.exitCarToOffEngine);
     SelectLanguage(settings.languageIndex);
+}
+
+void SettingsPanel::OnDisable() {
+    if (Rebinding::IsRunning()) Rebinding::Cancel();
+}
+
+void SettingsPanel::ClickRebindButton(RebindButton& bttn) {
+    Rebinding::Cancel();
+    InputManager::ChangeStateInput(false);
+    currentBttn = bttn;
+    Log::Info("start rebind");
+    if (overlayPanel) overlayPanel->SetActive(true);
+    if (overlayText) overlayText->SetKey(bttn.title);
+    operation = Rebinding::Ended().Subscribe([this](bool isCompleted) {
+        operation = {};
+        isCompleted ? EndToRebind() : CancelToRebind();
+    });
+    Rebinding::Start(Actions::Find(bttn.action), KindOf(bttn.device));
+}
+
+void SettingsPanel::EndToRebind() {
+    if (overlayPanel) overlayPanel->SetActive(false);
+    if (currentBttn) currentBttn->UpdateUI();
+    currentBttn = nullptr;
+    InputManager::ChangeStateInput(true);
+    Log::Info("completed rebind");
+}
+
+void SettingsPanel::CancelToRebind() {
+    Log::Info("canceled rebind");
+    InputManager::ChangeStateInput(true);
+    if (overlayPanel) overlayPanel->SetActive(false);
 }
 
 void SettingsPanel::Open() { GetNode().SetActive(true); }

@@ -8,6 +8,7 @@
 namespace forecourt {
 
 class Label;
+class RebindButton;
 class Selector;
 class Slider;
 class Toggle;
@@ -24,6 +25,12 @@ public:
     std::vector<Ref<Node>> panels;
     /// The list of all languages.
     Ref<Node> languagePanel;
+    /// Asks for the new key while a row is rebound, and says what it is for.
+    Ref<Node> overlayPanel;
+    Ref<Label> overlayText;
+    /// The row being rebound, and what hears its end.
+    Ref<RebindButton> currentBttn;
+    Subscription operation;
 
     Settings& settings = SettingsManager::Instance().settings;
     /// Saved or not, what was changed stays in `settings`.
@@ -35,6 +42,12 @@ public:
     void SelectPanel(int id);
     void ShowLanguagePanel();
     void HideLanguagePanel();
+
+    /// Waits for the key or button that the row's action shall have from now on, until the game is closed. Nothing
+    /// else hears the controls meanwhile; Escape, or the pad's View button, cancels.
+    void ClickRebindButton(RebindButton& bttn);
+    void EndToRebind();
+    void CancelToRebind();
 
     void SelectResolution(int index) { settings.resolutionIndex = index; }
     void SelectQuality(int index) { settings.qualityIndex = index; }
@@ -69,6 +82,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void StepLanguage(int by);
 
     /// Where the arrows stand in their round.

@@ -32,6 +32,7 @@
 #include "game/office/PanelOpener.h"
 #include "game/office/Tablet_PostPanel.h"
 #include "game/player/FirstPersonLook.h"
+#include "game/player/GamePadIcons.h"
 #include "game/player/InputManager.h"
 #include "game/player/InputReader.h"
 #include "game/seasons/ChristmasManager.h"
@@ -40,6 +41,7 @@
 #include "game/town/WaypointManager.h"
 #include "game/town/WaypointPanel.h"
 #include "game/ui/DisplayLocalizedText.h"
+#include "game/ui/InputDisplayer.h"
 #include "game/ui/UI_Manager.h"
 #include "kits/localization/Localization.h"
 #include "kits/vehicle/VehicleController.h"
@@ -94,16 +96,24 @@ std::string Upper(std::string text) {
     return text;
 }
 
+/// What the prompts show for the action, in words: a key's name, or the name of the pad's picture.
+std::string ControlName(std::string_view action) {
+    const Device device = PerRun<InputReader>().device;
+    const Binding* binding = PromptBinding(Actions::Find(action), device);
+    if (!binding) return std::string(action);
+    const InputManager* manager = InputManager::Instance();
+    const PadSprite* picture = PadPicture(manager ? manager->gamePadIcons.get() : nullptr, device, *binding);
+    return picture ? picture->name : binding->DisplayName();
+}
+
 /// Puts the key or button of the player's device in place of each "{Map/Action}".
 std::string WithControls(std::string text) {
-    const DeviceKind device = KindOf(PerRun<InputReader>().device);
     for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
         const std::size_t close = text.find('}', open);
         if (close == std::string::npos) break;
         const std::string_view name = std::string_view(text).substr(open + 1, close - open - 1);
         if (name.find('/') == std::string_view::npos) continue;
-        const Binding* binding = Actions::Find(name).FindBinding(device);
-        const std::string key = KellHelper::Bold(binding ? binding->DisplayName() : std::string(name));
+        const std::string key = KellHelper::Bold(ControlName(name));
         text.replace(open, close - open + 1, key);
     }
     return text;
@@ -168,15 +178,15 @@ void TutorialManager::OnEnable() {
     Listen(Localization::LanguageChanged(), [this] {
         if (isTutorial) UpdateText();
     });
+    // The panel names the keys of the device in use, which may change at any time.
+    Listen(PerRun<InputReader>().deviceChanged, [this] {
+        if (tutorialPanel && tutorialPanel->IsActiveSelf()) UpdateTutorialPanel();
+    });
 }
 
 void TutorialManager::OnUpdate() {
     if (!isTutorial) return;
     if (IsCurrent(ID::OnSell)) KeepBuyersComing();
-    // The panel names the keys of the device in use, which may change at any time.
-    const int device = static_cast<int>(KindOf(PerRun<InputReader>().device));
-    if (std::exchange(shownDevice, device) != device && tutorialPanel && tutorialPanel->IsActiveSelf())
-        UpdateTutorialPanel();
 }
 
 bool TutorialManager::IsCurrent(TutorialID id) const {

@@ -163,8 +163,6 @@ private:
 
     bool isWorkingData = false;
     float buyerlessSeconds = 0;
-    /// The device whose controls the panel names.
-    int shownDevice = -1;
 };
 
 }  // namespace forecourt
