@@ -20,5 +20,13 @@ const Moment adBreak("ad-break", [] {
     return Screenshot(player);
 });
 
+/// The seconds counted down before the break, at the edge of the screen in the middle of play.
+const Moment countdown("ad-countdown", [] {
+    Robot player(SavedGame().Clock(9).At(plan::origin + Vec3(100, 0, 37)));
+    player.dismissesAds = false;
+    player.WaitUntil("the countdown", [&] { return player.Shows("ad countdown"); }, 130);
+    return Screenshot(player, .3f);
+});
+
 }  // namespace
 }  // namespace forecourt

@@ -19,6 +19,18 @@ const Moment blackjack("blackjack", [] {
     return Screenshot(player);
 });
 
+/// Getting up from the table in the middle of a hand: asked whether to leave the stake behind.
+const Moment leaving("blackjack-leave", [] {
+    Robot player(SavedGame().Cash(6'000));
+    player.RideBusTo(Stop::RedBar);
+    player.WalkToAndUse("blackjack table");
+    player.PressAt("bet slider", .1f);
+    player.Press("deal");
+    player.WaitUntil("the player's turn", [&] { return player.CanPress("leave hand"); }, 10);
+    player.Press("leave hand");
+    return Screenshot(player);
+});
+
 /// The back room's show at its second level: the dancer on the open stage and the timing bar under her.
 const Moment backRoom("back-room", [] {
     Robot player(SavedGame().Clock(20));

@@ -54,6 +54,26 @@ const Moment haggleInArabic("haggle-arabic", [] { return Haggling(Language::Arab
 const Moment haggleInJapanese("haggle-japanese", [] { return Haggling(Language::Japanese); });
 const Moment haggleInGerman("haggle-german", [] { return Haggling(Language::German); });
 
+/// Before the haggling skill: the seller hears an offer only after a video.
+const Moment haggleVideo("haggle-video", [] {
+    Robot player(SavedGame().Cash(12'480).Clock(10).At(onTheForecourt + Vec3(-4, 0, 5)));
+    const Car& car = OfferedCar(player, false);
+    player.WalkToAndUse(SellerOf(car).GetNode());
+    player.WaitUntil("the price", [&] { return player.CanPress("haggle video"); }, 10);
+    player.Press("haggle video");
+    return Screenshot(player);
+});
+
+/// Short of the price, with the seller: the video that pays a thousand.
+const Moment cashVideo("buy-cash-video", [] {
+    Robot player(SavedGame().Cash(1'850).Clock(10).At(onTheForecourt + Vec3(-4, 0, 5)));
+    const Car& car = OfferedCar(player, false);
+    player.WalkToAndUse(SellerOf(car).GetNode());
+    player.WaitUntil("the price", [&] { return player.CanPress("haggle video"); }, 10);
+    player.Press("cash video for the car");
+    return Screenshot(player);
+});
+
 const Moment inspection("inspection", [] {
     Robot player(SavedGame().Cash(40'000).Clock(10).Skills({"showDamage"}).At(onTheForecourt + Vec3(-4, 0, 5)));
     const Car& car = OfferedCar(player, true);

@@ -24,6 +24,31 @@ const Moment lounge("decoration", [] {
     return Screenshot(player);
 });
 
+/// The office's sign chosen: its name, its colour and the preview over the door.
+const Moment signEditor("sign-editor", [] {
+    Robot player(SavedGame().Cash(9'000).Clock(11).At(plan::InOffice({-3, 0, 3.5f})));
+    Decorating(player);
+    player.Press("room 0");
+    player.Press("part 3");
+    player.Press("sign name");
+    for (int letter = 0; letter < 16; ++letter) player.TapKey("backspace");
+    player.Type("Starlight Motors");
+    player.PressAt("hue", .85f);
+    player.PressAt("colour field", .95f);
+    player.Wait(1);
+    return Screenshot(player);
+});
+
+/// The market's shelf of things for the office, one of them picked.
+const Moment market("decoration-market", [] {
+    Robot player(SavedGame().Cash(9'000).Clock(11).At(plan::InOffice({-3, 0, 3.5f})));
+    Decorating(player);
+    player.Press("market");
+    player.Press("item 1");
+    player.Wait(1);
+    return Screenshot(player);
+});
+
 const Moment signAtNight("sign-night", [] {
     Robot player(SavedGame().Cash(9'000).Clock(21).At(plan::InOffice({-3, 0, 3.5f})));
     Decorating(player);

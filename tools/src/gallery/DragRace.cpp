@@ -75,6 +75,15 @@ const Moment run("race-run", [] {
     return Screenshot(strip.player);
 });
 
+/// Paused at the line under the amber lights.
+const Moment paused("race-pause", [] {
+    Strip strip;
+    strip.ToTheLights();
+    strip.player.TapKey("escape");
+    strip.player.WaitUntil("the pause menu", [&] { return strip.player.Shows("pause menu"); }, 2);
+    return Screenshot(strip.player);
+});
+
 /// The result over the finish camera.
 const Moment result("race-result", [] {
     Strip strip;

@@ -15,13 +15,34 @@ void ClearTheTrash(Robot& player) {
     }
 }
 
-/// A new game, up to the first lesson.
-void WakeUp(Robot& player) {
+/// A new game in English, from the start screen.
+void StartNewGame(Robot& player) {
     player.Press("English");
     player.Press("confirm");
+}
+
+/// A new game, up to the first lesson.
+void WakeUp(Robot& player) {
+    StartNewGame(player);
     player.WaitForTown();
     player.WaitUntil("the first lesson", [&] { return player.Reads("CLEAN UP"); }, 10);
 }
+
+/// The first day's sign over the showroom, which stands for half a second once the loading screen has gone.
+const Moment wakeUpSign("wake-up-sign", [] {
+    Robot player;
+    StartNewGame(player);
+    player.WaitUntil("the sign", [&] { return player.Shows("wake-up sign"); }, 60);
+    return Screenshot(player, .2f);
+});
+
+/// Waking in the showroom on the first morning, before the first lesson.
+const Moment wakingUp("wake-up", [] {
+    Robot player;
+    StartNewGame(player);
+    player.WaitUntil("waking", [&] { return player.Shows("wake up"); }, 60);
+    return Screenshot(player);
+});
 
 /// The first morning at the office desk: the trash about, and the panel saying what to do and with which key.
 const Moment trash("tutorial-trash", [] {

@@ -42,6 +42,14 @@ Image SkillTree(Language language) {
 const Moment skills("skills", [] { return SkillTree(Language::English); });
 const Moment skillsInRussian("skills-russian", [] { return SkillTree(Language::Russian); });
 
+/// The bed before noon: the video that lets the day end early.
+const Moment tooEarly("cannot-sleep", [] {
+    Robot player(SavedGame().Clock(9));
+    player.WalkToAndUse("container bed");
+    player.WaitUntil("the offer", [&] { return player.CanPress("sleep video"); }, 5);
+    return Screenshot(player);
+});
+
 const Moment asleep("sleep", [] {
     Robot player(SavedGame().Clock(19).Preference("DailySpend", 3900).Preference("DailyEarning", 5250));
     player.WalkToAndUse("container bed");

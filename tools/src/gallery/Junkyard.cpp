@@ -31,6 +31,18 @@ void Swing(Robot& player, Vec3 at) {
     player.WaitUntil("the swing's end", [] { return !Inventory().hammer->isAttack; }, 2);
 }
 
+/// The dealer's job, taken with the hammer in the pocket: the cars to smash in the yard.
+const Moment mission("junkyard-mission", [] {
+    SavedGame game = SavedGame().Cash(2'400).Day(2).Clock(13);
+    game.data.inventorySave.hammerCount = 1;
+    Robot player(game);
+    player.WalkToAndUse("black market dealer");
+    player.WaitUntil("the dealer's screen", [&] { return player.Shows("black market"); });
+    player.Press("take the job");
+    player.WaitUntil("the job", [&] { return player.Shows("junkyard mission"); }, 2);
+    return Screenshot(player);
+});
+
 /// Walks to a point beside a rust car, given in the car's own space: x towards its front, z towards its left.
 void StandBy(Robot& player, const Node& car, Vec3 spot) {
     Vec3 goal = car.ToWorld(spot);

@@ -40,6 +40,17 @@ const Moment mainMenu("main-menu", [] {
     return Screenshot(player);
 });
 
+/// A new game asked for over a saved one: whether to start over.
+const Moment newGame("new-game-question", [] {
+    Robot player(SavedGame(), Robot::AtStartScreen);
+    GoToMainMenu(player);
+    player.WaitUntil("the calendar", [&] { return player.Shows("day 1"); }, 5);
+    player.Press("close");
+    player.Wait(1);
+    player.Press("new game");
+    return Screenshot(player);
+});
+
 const Moment settings("settings", [] {
     Robot player(SavedGame(), Robot::AtStartScreen);
     GoToMainMenu(player);

@@ -25,10 +25,10 @@ FitCheck& TheFitCheck() {
     return check;
 }
 
-Renderer& Settle(Rig& rig) {
+Renderer& Settle(Rig& rig, float seconds) {
     static Window window({.size = PerRun<Screen>().size, .isOffscreen = true});
     if (!FindPerRun<Renderer>()) Renderer::Start(window, {.alwaysSmooth = true});
-    rig.Run(.6f);
+    rig.Run(seconds);
     rig.Frame(App::Draw::Yes);
     return PerRun<Renderer>();
 }
@@ -45,13 +45,13 @@ Moment::Play TownView(int hour, Vec3 from, Vec3 towards) {
     };
 }
 
-Image Screenshot(Rig& rig) {
+Image Screenshot(Rig& rig, float settling) {
     if (FitCheck& check = TheFitCheck(); check.isOn) {
-        rig.Run(.6f);
+        rig.Run(settling);
         std::ranges::move(Misfits(), std::back_inserter(check.misfits));
         return {};
     }
-    return Settle(rig).ReadScreen();
+    return Settle(rig, settling).ReadScreen();
 }
 
 Image ViewFrom(Rig& rig, Vec3 from, Vec3 towards, float fieldOfView) {

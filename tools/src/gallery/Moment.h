@@ -37,9 +37,10 @@ struct FitCheck {
 FitCheck& TheFitCheck();
 
 /// Starts drawing, and plays until whatever is easing in has arrived.
-Renderer& Settle(Rig& rig);
-/// What the player sees, once whatever is easing in has arrived.
-Image Screenshot(Rig& rig);
+Renderer& Settle(Rig& rig, float seconds = .6f);
+/// What the player sees, once whatever is easing in has arrived. A screen that shows only for a moment is taken
+/// sooner.
+Image Screenshot(Rig& rig, float settling = .6f);
 /// The world without the interface, from one point towards another.
 Image ViewFrom(Rig& rig, Vec3 from, Vec3 towards, float fieldOfView = 50);
 /// The same in the real game at that hour, between two points of the town's plan.

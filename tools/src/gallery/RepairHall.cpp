@@ -37,6 +37,14 @@ RepairArea& AtTheLift(Robot& player) {
     return lift;
 }
 
+/// The first lift's mechanic, asked to work with none of the player's cars between the posts.
+const Moment noCar("information", [] {
+    Robot player(SavedGame().Cash(6'240).Clock(15).At(plan::origin + plan::workshops.ToTown({20, 0, -13})));
+    player.WalkToAndUse(Scenes::Root().At("repair bay 0").At("master"));
+    player.WaitUntil("the mechanic's answer", [&] { return player.Shows("information"); }, 5);
+    return Screenshot(player);
+});
+
 const Moment quote("repair-quote", [] {
     Robot player(DentedCarOnTheLift());
     AtTheLift(player);

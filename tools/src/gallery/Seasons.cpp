@@ -34,6 +34,15 @@ const Moment giftHunt("gift-hunt", [] {
     return Screenshot(player);
 });
 
+/// The rabbit by its case before the hunt is open: the video that sends the gifts out over the town.
+const Moment giftHuntOffer("gift-hunt-offer", [] {
+    Robot player(SavedGame().Clock(16));
+    player.WaitUntil("the rabbit", [] { return TheCase().rabbit && TheCase().rabbit->IsActive(); }, 10);
+    player.WalkToAndUse("gift rabbit");
+    player.WaitUntil("the rabbit's offer", [&] { return player.Shows("gift hunt offer"); }, 2);
+    return Screenshot(player);
+});
+
 /// The square dressed for Christmas under snow, as the evening comes.
 const Moment christmas("christmas", [] {
     Robot player(SavedGame().Clock(21));

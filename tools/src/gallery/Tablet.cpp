@@ -54,5 +54,22 @@ const Moment camera("tablet-camera", [] {
     return Screenshot(player);
 });
 
+/// The picture just taken of the car, to keep for its advert or to throw away.
+const Moment photo("tablet-photo", [] {
+    Robot player(WithTheTablet(
+        SavedGame().Clock(11).OwnedCar("Honrda Viciv", OnTheLot({-25.8f, 0, -22}), 90).At(OnTheLot({-24, 0, -14}))));
+    TakeOutTheTablet(player, {640, 400});
+    player.Press("camera app");
+    player.LookAt(OnTheLot({-25.8f, .7f, -22}));
+    player.PressAt("zoom", .7f);
+    player.Wait(1);
+    // Drawn from here on, so that the shutter has a picture to take.
+    Settle(player);
+    player.Press("shutter");
+    player.WaitUntil("the photo", [&] { return player.Shows("keep photo"); }, 2);
+    player.Wait(.6f);
+    return Screenshot(player);
+});
+
 }  // namespace
 }  // namespace forecourt

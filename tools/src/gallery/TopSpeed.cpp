@@ -40,6 +40,27 @@ Image OnTheStraight(const char* track) {
 const Moment forest("track-forest", [] { return OnTheStraight("forest track"); });
 const Moment desert("track-desert", [] { return OnTheStraight("desert track"); });
 
+/// A track chosen and paid for: the screen that covers the way out of town.
+const Moment leaving("track-leaving", [] {
+    Robot player(AtTheLorry(11));
+    player.WalkToAndUse("track truck");
+    player.Press("forest track");
+    player.WaitUntil("the way out", [&] { return player.Shows("leaving for the track"); }, 2);
+    return Screenshot(player);
+});
+
+/// Paused at the track, the car standing at the start of the straight.
+const Moment paused("track-pause", [] {
+    Robot player(AtTheLorry(11));
+    player.WalkToAndUse("track truck");
+    player.Press("forest track");
+    player.WaitUntil("the track", [&] { return player.DrivenCar() && !SceneLoader::IsPanelUp(); }, 60);
+    player.Wait(1.5f);
+    player.TapKey("escape");
+    player.WaitUntil("the pause menu", [&] { return player.Shows("pause menu"); }, 2);
+    return Screenshot(player);
+});
+
 /// The lorry at the fuel station with a car in its bay, and its panel.
 const Moment lorry("track-lorry", [] {
     Robot player(AtTheLorry(15));

@@ -26,6 +26,48 @@ const Moment wheel("car-wheel-menu", [] {
     return Screenshot(player);
 });
 
+/// A car bought a week ago and driven since: a dent or two, a repainted boot, a tank half down.
+CarSaveDatas UsedCar(Vec3 position, float yaw) {
+    CarSaveDatas car = SavedGame::TidyCar("Honrda Viciv", position, yaw);
+    car.damageValue = 24, car.paintValue = 12, car.dirtyValue = 46, car.fuelValue = 54;
+    car.buyPrice = 9'500, car.expenseIncurred = 1'240;
+    car.damagedParts = {{CarPartID::FrontLeftFender, CarPartState::Changed},
+                        {CarPartID::FrontBumper, CarPartState::Changed}};
+    car.paintedParts = {{CarPartID::Trunk, CarPartState::Painted}};
+    return car;
+}
+
+/// Its wheel opened beside the car on the lot.
+Robot& AtTheWheel(Robot& player) {
+    player.Wait(1);
+    player.WalkToAndUse(*OnlyCar().carSettings->carRightClickTrigger);
+    player.WaitUntil("the wheel", [&] { return player.Shows("item wheel"); });
+    return player;
+}
+
+/// The car's sheet from its wheel: the record of what it cost and what it has been through, and its damage map.
+const Moment information("car-information", [] {
+    Robot player(SavedGame()
+                     .Cash(3'200)
+                     .Clock(11)
+                     .OwnedCar(UsedCar(OnTheLot({8, 0, -12}), 90))
+                     .Skills({"showDamage"})
+                     .At(OnTheLot({8, 0, -6})));
+    AtTheWheel(player).Press("carInfo");
+    player.WaitUntil("the sheet", [&] { return player.Shows("car information"); });
+    player.Wait(1.2f);  // The bars fill one after another.
+    return Screenshot(player);
+});
+
+/// Sending the car from the lot to a lift: the fee for the tow, or a video in its place.
+const Moment towingFee("towing-fee", [] {
+    Robot player(
+        SavedGame().Cash(3'200).Clock(11).OwnedCar(UsedCar(OnTheLot({8, 0, -12}), 90)).At(OnTheLot({8, 0, -6})));
+    AtTheWheel(player).Press("lift1");
+    player.WaitUntil("the fee", [&] { return player.Shows("towing fee"); }, 2);
+    return Screenshot(player);
+});
+
 /// The computer's tow-slot page once the first slot is bought: its tick, the next slot raised with its video over its
 /// price, and the last waiting its turn.
 const Moment slots("tow-slots", [] {
