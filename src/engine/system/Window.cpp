@@ -31,7 +31,10 @@ SDL_Window* Open(const Window::Setup& setup) {
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     // Frames are drawn elsewhere and only copied here.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    const IVec2 size = setup.isOffscreen ? IVec2(1) : setup.size;
+    IVec2 size = setup.isOffscreen ? IVec2(1) : setup.size;
+    // A window larger than the desk would hang off its edges.
+    if (SDL_Rect desk{}; !setup.isOffscreen && SDL_GetDisplayUsableBounds(0, &desk) == 0 && desk.w > 0 && desk.h > 0)
+        size = glm::min(size, IVec2(desk.w, desk.h));
     SDL_Window* window = SDL_CreateWindow(setup.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                           size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (!window) FailWithoutOpenGl();
