@@ -18,14 +18,14 @@ std::string Describe(Vec2 pixel) { return fmt::format("({:.2f}, {:.2f})", pixel.
 }  // namespace
 
 void PlayerTouchMovement::FingerDown(const Finger& finger) {
-    if (MovementFinger || finger.position.x > PerRun<Screen>().size.x / 2.f) return;
+    if (MovementFinger || finger.start.x > PerRun<Screen>().size.x / 2.f) return;
     // A thumb on a button works the button.
-    if (Canvases::IsOverWidget(finger.position)) return;
+    if (Canvases::IsOverWidget(finger.start)) return;
     MovementFinger = finger.id;
     MovementAmount = {};
-    startPixel = finger.position;
+    startPixel = finger.start;
     if (!Joystick.rect) return;
-    Joystick.rect->MoveToPixel(finger.position);
+    Joystick.rect->MoveToPixel(finger.start);
     Joystick.rect->alpha = 1;
 }
 

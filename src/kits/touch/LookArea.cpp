@@ -9,16 +9,17 @@
 
 namespace forecourt {
 
-void LookArea::OnUpdate() {
+void LookArea::OnEnable() { Listen(Input::Taken(), &LookArea::Follow); }
+
+void LookArea::Follow() {
     const Vec2 screen(PerRun<Screen>().size);
     Vec2 travel;
     for (const Finger& finger : Input::Fingers()) {
-        if (finger.wentDown && !lookFinger && finger.position.x > screen.x / 2 &&
-            !Canvases::IsOverWidget(finger.position))
+        if (finger.wentDown && !lookFinger && finger.start.x > screen.x / 2 && !Canvases::IsOverWidget(finger.start))
             lookFinger = finger.id;
         if (finger.id != lookFinger) continue;
-        // The way it went since it landed counts from the next frame on.
-        if (!finger.wentDown) travel = finger.delta;
+        // Up the screen looks up, as the mouse does.
+        travel = {finger.delta.x, -finger.delta.y};
         if (finger.wentUp) lookFinger.reset();
     }
     Feed(Time::Delta() > 0 ? travel * (unitsPerScreenHeight / screen.y / Time::Delta()) : Vec2());

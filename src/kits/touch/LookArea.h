@@ -17,7 +17,8 @@ public:
     std::optional<int> LookFinger() const { return lookFinger; }
 
 private:
-    void OnUpdate() override;
+    void OnEnable() override;
+    void Follow();
     void OnDisable() override;
     static void Feed(Vec2 rate);
 
