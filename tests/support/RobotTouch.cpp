@@ -37,6 +37,7 @@ Vec2 ScreenSize() { return Vec2(PerRun<Screen>().size); }
 class OnScreenLimbs final : public Limbs {
 public:
     void Stride(Robot& robot, bool forward, bool aside, bool run) override {
+        FirstTouch(robot);
         LiftLookFinger();
         const bool moves = forward || aside;
         if (moves && !stick) {
@@ -62,6 +63,7 @@ public:
     }
 
     void Turn(Robot& robot, Vec2 degrees) override {
+        FirstTouch(robot);
         LiftLookFinger();
         const float sensitivity = SettingsManager::Instance().settings.mouseSensitivity;
         const float pixels = ScreenSize().y / (LookArea::unitsPerScreenHeight * sensitivity);
@@ -73,6 +75,7 @@ public:
     }
 
     void Trigger(Robot& robot, std::string_view action) override {
+        FirstTouch(robot);
         LiftLookFinger();
         const auto hud = hudButtons.find(action);
         const std::string name = hud != hudButtons.end() ? std::string(hud->second) : OnScreenControlName(action);
@@ -81,6 +84,7 @@ public:
     }
 
     void Steer(Robot& robot, float throttle, float brake, float steering) override {
+        FirstTouch(robot);
         LiftLookFinger();
         Hold(robot, gasId, throttle > .5f ? "gas" : "");
         Hold(robot, brakeId, brake > .5f ? "brake" : "");
@@ -107,7 +111,19 @@ public:
     }
 
 private:
-    static constexpr int stickId = 11, runId = 12, gasId = 13, brakeId = 14, leftId = 15, rightId = 16, wheelId = 17;
+    static constexpr int stickId = 11, runId = 12, gasId = 13, brakeId = 14, leftId = 15, rightId = 16, wheelId = 17,
+                         firstTouchId = 18;
+
+    /// The controls show once a finger has touched the screen, so the first thing is a touch where nothing is.
+    static void FirstTouch(Robot& robot) {
+        if (Input::HasEverTouched()) return;
+        const Vec2 spot = FreeSpot(robot, {.25f, .5f}, false);
+        for (const Phase phase : {Phase::Down, Phase::Up}) {
+            Input::Push(input::FingerChanged{phase, firstTouchId, spot});
+            robot.Frame();
+        }
+        robot.Frame();
+    }
 
     static void Put(int id, Vec2 pixel) { Input::Push(input::FingerChanged{Phase::Down, id, pixel}); }
 

@@ -271,8 +271,7 @@ Widget TiltSign(MobileCarControls& car) {
 Widget Pedals(MobileCarControls& car) {
     Widget gas = HoldButton("speed", "gas", bigThumb, 250, [&car](bool held) { car.HoldGas(held); })
                      .Background(theme::action)
-                     .Rounded(theme::panelRadius + 8)
-                     .Tinted(theme::ink);
+                     .Rounded(theme::panelRadius + 8);
     Widget brake = HoldButton("pan_tool", "brake", bigThumb, 190, [&car](bool held) {
                        car.HoldBrake(held);
                    }).Rounded(theme::panelRadius + 8);
