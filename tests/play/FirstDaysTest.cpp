@@ -91,7 +91,7 @@ TEST(Play, PauseAndChangeOptions) {
     for (const Robot::Hand hand : {Robot::Hand::Mouse, Robot::Hand::Gamepad, Robot::Hand::Finger}) {
         Robot player{SavedGame()};
         player.hand = hand;
-        player.Tap(hand == Robot::Hand::Gamepad ? "<Gamepad>/select" : "<Keyboard>/escape");
+        player.Back();
         const float pausedAt = Clock().Clock();
         player.Press("options");
         player.Press("tab 2");
@@ -102,7 +102,7 @@ TEST(Play, PauseAndChangeOptions) {
         EXPECT_EQ(Audio::ListenerVolume(), 0);
         EXPECT_FALSE(SettingsManager::Load().vibration);
 
-        player.Tap(hand == Robot::Hand::Gamepad ? "<Gamepad>/buttonEast" : "<Keyboard>/escape");
+        player.Back();
         player.Wait(1);
         EXPECT_GT(Clock().Clock(), pausedAt);
         EXPECT_EQ(Audio::ListenerVolume(), 1);

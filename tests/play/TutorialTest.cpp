@@ -196,6 +196,12 @@ TEST(Play, Tutorial) {
     }
 }
 
+TEST(Play, TutorialByTouch) {
+    Robot player;
+    player.hand = Robot::Hand::Finger;
+    PlayTheFirstDay(player);
+}
+
 TEST(Play, TheTutorialForgivesDetours) {
     Robot player;
     // Ad breaks come often, so that some fall in the middle of the lessons.

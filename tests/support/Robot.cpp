@@ -98,6 +98,8 @@ void Robot::WaitUntil(std::string_view what, const std::function<bool()>& done, 
 }
 
 void Robot::Hold(std::string control, float value) {
+    // A player by touch has nothing else in hand.
+    if (hand == Hand::Finger) GiveUp(fmt::format("has only fingers, and no \"{}\" to work", control));
     if (hand == Hand::Gamepad && !control.starts_with("<Gamepad>/"))
         GiveUp(fmt::format("holds a pad, and cannot work \"{}\"", control));
     Input::Push(input::ControlChanged{std::move(control), value});
@@ -234,6 +236,14 @@ void Robot::HoldDown(std::string_view widget, float seconds) {
 }
 
 void Robot::PointAt(Vec3 point) {
+    if (hand == Hand::Finger) GiveUp("has only fingers, and no pointer to move");
+    PointAt(point, [this](Vec2 pixel) {
+        Input::Push(input::PointerMovedTo{pixel});
+        Frame();
+    });
+}
+
+void Robot::PointAt(Vec3 point, const std::function<void(Vec2)>& reach) {
     const Camera* camera = Camera::Main();
     if (!camera) GiveUp("cannot point at the world: nothing shows it");
     const Vec3 seen = camera->WorldToScreenPoint(point);
@@ -243,11 +253,11 @@ void Robot::PointAt(Vec3 point) {
     const std::string where = fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z);
     if (!isOnScreen) GiveUp(fmt::format("cannot point at {}: it is out of sight", where));
     if (Canvases::IsOverWidget(pixel)) GiveUp(fmt::format("cannot point at {}: a widget covers it", where));
-    Input::Push(input::PointerMovedTo{pixel});
-    Frame();
+    reach(pixel);
 }
 
 void Robot::ClickAt(Vec3 point) {
+    if (hand == Hand::Finger) return PointAt(point, [this](Vec2 pixel) { PressPixel(pixel); });
     PointAt(point);
     Tap(std::string(Input::leftButton));
     Frame();

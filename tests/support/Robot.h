@@ -136,6 +136,8 @@ private:
     void DriveAlong(Vec3 from, Vec3 goal, float kmh, float nearEnough = 2.5f);
     void LetGoOfThePedals();
     void TurnTowards(Vec3 point);
+    /// Finds the pixel that shows the point, and hands it to `reach`.
+    void PointAt(Vec3 point, const std::function<void(Vec2)>& reach);
     Element& Reach(std::string_view widget);
     void ScrollTowards(const Element& element);
     void PressPixel(Vec2 pixel);

@@ -10,6 +10,7 @@
 #include "content/screens/PanelScreens.h"
 #include "content/screens/SellScreen.h"
 #include "content/screens/SkillScreen.h"
+#include "content/screens/TouchControls.h"
 #include "content/screens/TownScreens.h"
 #include "content/screens/TravelScreen.h"
 #include "content/screens/TutorialScreens.h"
@@ -40,6 +41,7 @@ UI_Manager& AddTownInterface(Node& root, TimeManager& clock, GameSaver& saver) {
     ui.mainPanel = canvas.Get<Canvas>();
 
     ui.gamePanel = Mount(canvas, Hud(ui)).GetNode().Add<GamePanel>();
+    Mount(canvas, TouchControls(ui));
     Node& sights = AddCanvas(root, "Sights", CanvasOrder::Sights);
     sights.Get<Canvas>()->avoidsInsets = false;
     ui.sights = sights.Get<Canvas>();

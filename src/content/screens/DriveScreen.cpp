@@ -2,6 +2,7 @@
 
 #include "content/screens/Prompts.h"
 #include "content/screens/Theme.h"
+#include "content/screens/TouchControls.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
 #include "game/cars/DrivePanel.h"
@@ -131,6 +132,7 @@ Widget Keys(DrivePanel& panel) {
     }
     return Column(std::move(rows))
         .Named("car keys")
+        .With(HideFromFingers)
         .At(anchor::bottomLeft)
         .Margin(theme::margin)
         .Padding({22, theme::gap})

@@ -53,6 +53,36 @@ Widget SoundPage(SettingsPanel& panel) {
         });
 }
 
+/// How a touch screen drives: an option for each style, its mark first.
+Widget ControlStylePicker() {
+    return Widget::RuledBy<NewQualitySettings>([](NewQualitySettings& picker) {
+        const std::pair<const char*, const char*> styles[] = {{"swipe", "ui_settings_control_buttons"},
+                                                              {"sports_esports", "ui_settings_control_wheel"},
+                                                              {"screen_rotation", "ui_settings_control_tilt"}};
+        Widgets options;
+        for (int index = 0; const auto& [icon, name] : styles) {
+            options.push_back(Clickable({Stack()
+                                             .At(anchor::whole)
+                                             .Rounded(theme::controlRadius)
+                                             .Border(4, theme::action)
+                                             .PassThrough()
+                                             .Hidden(),
+                                         Glyph(icon), QuietText(name).OneLine()},
+                                        [&picker, index] { picker.ChangeControl(index); })
+                                  .Named(fmt::format("control {}", index))
+                                  .Width(0)
+                                  .Grow()
+                                  .Height(theme::controlHeight + 40)
+                                  .Gap(4)
+                                  .Background(theme::control)
+                                  .Rounded(theme::controlRadius)
+                                  .Bind(picker.controls));
+            ++index;
+        }
+        return Row(std::move(options)).Gap(theme::gap / 2).Width(controlWidth);
+    });
+}
+
 Widget GamePage(SettingsPanel& panel) {
     const Widget language =
         Row({
@@ -73,6 +103,7 @@ Widget GamePage(SettingsPanel& panel) {
                            SwitchRow(panel, "ui_settings_vibration", panel.haptic, &SettingsPanel::SelectVibration),
                            SwitchRow(panel, "ui_settings_engineOff", panel.carExitOffEngine,
                                      &SettingsPanel::SelectOffEngineExitCar),
+                           SettingRow("ui_settings_control", ControlStylePicker()),
                        });
 }
 

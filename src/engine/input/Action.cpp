@@ -47,6 +47,12 @@ void Action::SetFromScreen(float amount) const {
     Input::Push(input::ControlChanged{FindBinding(DeviceKind::Touchscreen)->Path(), amount});
 }
 
+void Action::SetFromScreen(Vec2 amount) const {
+    const std::string& stick = FindBinding(DeviceKind::Touchscreen)->Path();
+    Input::Push(input::ControlChanged{stick + "/x", amount.x});
+    Input::Push(input::ControlChanged{stick + "/y", amount.y});
+}
+
 bool Action::Deafness::Covers(const Binding& binding) const {
     if (binding.device == DeviceKind::Keyboard && toKeys && binding.Path() != "<Keyboard>/escape") return true;
     return toAll || (binding.device == DeviceKind::Mouse && toMouse);

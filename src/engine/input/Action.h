@@ -56,6 +56,8 @@ public:
 
     /// Works the action from an on-screen button, from the next frame until it is set back to 0.
     void SetFromScreen(float amount) const;
+    /// The same for an on-screen stick, right and up being positive.
+    void SetFromScreen(Vec2 amount) const;
 
 private:
     friend class ActionSet;

@@ -34,6 +34,8 @@ void Controls::Apply(const input::ControlChanged& change) {
     justPressed.clear();
     const std::string parent = path.substr(0, path.rfind('/'));
     if (parent.ends_with("Stick")) return PublishStick(parent);
+    if (parent.starts_with("<Touchscreen>/") && (path.ends_with("/x") || path.ends_with("/y")))
+        return PublishOnScreenStick(parent);
     Publish(path, {Reported(path), 0});
     if (parent.ends_with("/dpad")) PublishDirectionPad(parent);
     if (parent == "<Keyboard>") PublishModifiers(path);
@@ -68,6 +70,11 @@ void Controls::PublishStick(const std::string& stick) {
     Publish(stick + "/down", {Clamp01(-value.y), 0});
     Publish(stick + "/left", {Clamp01(-value.x), 0});
     Publish(stick + "/right", {Clamp01(value.x), 0});
+}
+
+void Controls::PublishOnScreenStick(const std::string& stick) {
+    // Drawn, it has no worn centre to allow for.
+    Publish(stick, {Reported(stick + "/x"), Reported(stick + "/y")});
 }
 
 void Controls::PublishDirectionPad(const std::string& pad) {

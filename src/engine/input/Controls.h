@@ -36,6 +36,7 @@ public:
 private:
     float Reported(std::string_view path) const;
     void PublishStick(const std::string& stick);
+    void PublishOnScreenStick(const std::string& stick);
     void PublishDirectionPad(const std::string& pad);
     void PublishModifiers(std::string_view changedKey);
 

@@ -13,7 +13,10 @@ const Controls::State& Control(std::string_view path) { return PerRun<Controls>(
 
 }  // namespace
 
-void Input::BeginFrame() { State().BeginFrame(); }
+void Input::BeginFrame() {
+    State().BeginFrame();
+    State().taken();
+}
 void Input::Push(InputEvent event) { State().pushed.push_back(std::move(event)); }
 std::span<const InputEvent> Input::Events() { return State().frame.events; }
 
@@ -69,6 +72,7 @@ Vec3 Input::Tilt() { return State().tilt; }
 
 bool Input::HasFocus() { return State().hasFocus; }
 Event<bool>& Input::FocusChanged() { return State().focusChanged; }
+Event<>& Input::Taken() { return State().taken; }
 Event<bool>& Input::PauseChanged() { return State().pauseChanged; }
 Event<>& Input::MemoryLow() { return State().memoryLow; }
 

@@ -99,6 +99,10 @@ public:
     static bool IsTiltEnabled();
     static Vec3 Tilt();
 
+    /// Raised once the frame's events are in, before anything of the frame reads them: for on-screen controls that
+    /// feed axes, so that they are read in the frame that moved them.
+    static Event<>& Taken();
+
     static bool HasFocus();
     static Event<bool>& FocusChanged();
     /// Raised with true when the game is put away, and with false when it is brought back.

@@ -45,7 +45,7 @@ public:
     bool wantsPointer = false, hasFocus = true, isPaused = false, hasEverTouched = false, isTiltEnabled = false;
     Claim keyboardTaken, pointerFreed, gameplaySilenced;
     Event<bool> focusChanged, pauseChanged;
-    Event<> memoryLow;
+    Event<> memoryLow, taken;
     Event<float, float> rumbled;
 
 private:

@@ -9,6 +9,7 @@
 #include "engine/system/Log.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Screen.h"
+#include "game/cars/MobileCarControls.h"
 #include "game/core/KellHelper.h"
 #include "game/core/Language.h"
 #include "game/core/SettingsHelper.h"
@@ -119,7 +120,17 @@ void SettingsPanel::StepLanguage(int by) {
     SelectLanguage(static_cast<int>(allLanguagesId[currentLanguageIndex]));
 }
 
-void NewQualitySettings::OnFirstFrame() { ChanagePerformance(Preferences::GetInt("performance")); }
+void NewQualitySettings::OnFirstFrame() {
+    ChanagePerformance(Preferences::GetInt("performance"));
+    ChangeControl(Preferences::GetInt("control"));
+}
+
+void NewQualitySettings::ChangeControl(int index) {
+    for (int at = 0; at < std::ssize(controls); ++at)
+        if (controls[at] && !controls[at]->Children().empty()) controls[at]->Children().front()->SetActive(at == index);
+    MobileCarControls::ApplyStyle(index);
+    Preferences::SetInt("control", index);
+}
 
 void NewQualitySettings::ChanagePerformance(int index) {
     KellHelper::ShowOnly(performance, index);

@@ -89,13 +89,17 @@ private:
     int currentLanguageIndex = 0;
 };
 
-/// A picker of the quality level that keeps its choice in the preferences. Whichever was applied last holds.
+/// The pickers of the quality level and of the driving style on a touch screen, which keep their choices in the
+/// preferences. Whichever was applied last holds.
 class NewQualitySettings final : public Behaviour {
 public:
     /// The mark of each option.
     std::vector<Ref<Node>> performance;
+    /// An option for each driving style, whose first child is its mark: touch buttons, steering wheel, tilt.
+    std::vector<Ref<Node>> controls;
 
     void ChanagePerformance(int index);
+    void ChangeControl(int index);
 
 private:
     void OnFirstFrame() override;

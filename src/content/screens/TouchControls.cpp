@@ -1,0 +1,331 @@
+#include "content/screens/TouchControls.h"
+
+#include <algorithm>
+#include <numbers>
+
+#include "content/screens/Theme.h"
+#include "engine/canvas/Control.h"
+#include "engine/canvas/Label.h"
+#include "engine/input/Actions.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Time.h"
+#include "game/cars/MobileCarControls.h"
+#include "game/core/EventManager.h"
+#include "game/devtools/DeveloperSettings.h"
+#include "game/player/PlayerInventory.h"
+#include "game/player/PlayerTouchMovement.h"
+#include "game/ui/CommonOnScreenControl.h"
+#include "game/ui/UI_Manager.h"
+#include "kits/touch/LookArea.h"
+
+namespace forecourt {
+namespace {
+
+bool IsPlayingByTouch() { return Input::HasEverTouched() && Input::LastDevice() == DeviceKind::Touchscreen; }
+
+// On the 1920 x 1080 canvas: at 1280 x 720 the smallest is still a thumb's 96 pixels.
+constexpr float thumb = 150, bigThumb = 170, stickSize = 300, knobSize = 128;
+constexpr float edge = 60;
+/// The dashboard's height with its margin and a gap, which the pedals stand on.
+constexpr float aboveTheDashboard = 336;
+
+/// Shows its controls only to a player who plays by touch, so that the screen of keys and mouse stays clean.
+class ForFingers final : public Behaviour {
+public:
+    Ref<Node> controls;
+
+private:
+    void OnUpdate() override { SetActive(controls, IsPlayingByTouch()); }
+};
+
+class FadedForFingers final : public Behaviour {
+    void OnUpdate() override {
+        if (Element* element = GetNode().Get<Element>()) element->alpha = IsPlayingByTouch() ? 0 : 1;
+    }
+};
+
+/// Shows the buttons of the item in hand: putting it away, and using it where it has no button of its own.
+class HandButtons final : public Behaviour {
+public:
+    Ref<Node> putAway, useItem;
+    Ref<UI_Manager> ui;
+
+private:
+    void OnUpdate() override {
+        const PlayerInventory* inventory = EventManager::PlayerEvents().Inventory();
+        const int item = inventory ? inventory->currentItemID : PlayerInventory::Empty;
+        const bool holds = item != PlayerInventory::Empty && item != PlayerInventory::Metal;
+        const bool hasOwnButton =
+            item == PlayerInventory::TabletItem ||
+            std::ranges::any_of(ItemButtons(), [](const Ref<Node>& button) { return button && button->IsActive(); });
+        SetActive(putAway, holds);
+        SetActive(useItem, holds && !hasOwnButton);
+    }
+
+    std::array<Ref<Node>, 4> ItemButtons() const {
+        if (!ui) return {};
+        return {ui->_HammerButton, ui->_BeerButton, ui->_GunButton, ui->_SpongeButton};
+    }
+};
+
+/// A round button that works an action for as long as a finger holds it.
+Widget ActionButton(std::string icon, std::string_view action, float size = thumb) {
+    const Action* worked = &Actions::Find(action);
+    return HudButton(std::move(icon))
+        .Named(OnScreenControlName(action))
+        .Size(size)
+        .OnHold([worked](bool held) { worked->SetFromScreen(held ? 1.f : 0.f); })
+        .With([](Node& node) { node.Add<CommonOnScreenControl>(); });
+}
+
+/// Pins a widget by its bottom right corner, so far from the screen's edges.
+Widget& FromBottomRight(Widget& widget, float right, float bottom) {
+    return widget.At(anchor::bottomRight).Margin({0, 0, right, bottom});
+}
+
+Widget& FromBottomLeft(Widget& widget, float left, float bottom) {
+    return widget.At(anchor::bottomLeft).Margin({left, 0, 0, bottom});
+}
+
+/// The stick waits faintly at the thumb's usual place, and comes to wherever the thumb lands.
+Widget Stick(PlayerTouchMovement& movement) {
+    Widget knob = Stack()
+                      .Named("knob")
+                      .At(anchor::centre)
+                      .Pivot({.5f, .5f})
+                      .Size(knobSize)
+                      .Background(theme::text.WithAlpha(.85f))
+                      .Rounded(theme::fullyRound)
+                      .Shadowed()
+                      .Bind(movement.Joystick.Knob);
+    Widget base = Stack({Stack()
+                             .At(anchor::centre)
+                             .Pivot({.5f, .5f})
+                             .Size(stickSize - 36)
+                             .Border(3, theme::text.WithAlpha(.35f))
+                             .Rounded(theme::fullyRound),
+                         std::move(knob)})
+                      .Named("stick")
+                      .Pivot({.5f, .5f})
+                      .Size(stickSize)
+                      .Background(theme::panel.WithAlpha(.5f))
+                      .Rounded(theme::fullyRound)
+                      .Alpha(PlayerTouchMovement::restingAlpha)
+                      .PassThrough()
+                      .Bind(movement.Joystick.rect);
+    movement.JoystickSize = {stickSize, stickSize};
+    return FromBottomLeft(base, 110, 130);
+}
+
+/// What the stick sees, in the corner, for the makers.
+Widget StickDiagnostics(PlayerTouchMovement& movement) {
+    const auto line = [](Ref<Label>& label, float y) {
+        return Text({}, {.size = 24, .color = theme::text})
+            .At(anchor::topLeft, {10, y})
+            .Size(500, 20)
+            .PassThrough()
+            .Bind(label);
+    };
+    return Stack({line(movement.screenSizeText, 10), line(movement.fingerText, 35), line(movement.fingerNowText, 65)})
+        .Named("stick diagnostics")
+        .At(anchor::whole)
+        .PassThrough();
+}
+
+Widget WalkingButtons(UI_Manager& ui, HandButtons& hands) {
+    hands.ui = ui;
+    Widget jump = ActionButton("arrow_upward", "Player/Jump"), run = ActionButton("directions_run", "Player/Run");
+    Widget use = ActionButton("touch_app", "Player/Interact");
+    Widget putAway = ActionButton("file_download", "Player/DropItem").Bind(hands.putAway);
+    Widget useItem = ActionButton("ads_click", "Player/LeftClick").Background(theme::action).Bind(hands.useItem);
+    constexpr float step = thumb + 24;
+    return Stack({FromBottomRight(jump, theme::margin, theme::margin),
+                  FromBottomRight(run, theme::margin + step, theme::margin),
+                  FromBottomRight(use, theme::margin + step, theme::margin + step),
+                  FromBottomRight(putAway, theme::margin + 2 * step, theme::margin),
+                  FromBottomRight(useItem, theme::margin, theme::margin + step)})
+        .At(anchor::whole);
+}
+
+Widget WalkingControls(UI_Manager& ui, ForFingers& shown) {
+    const auto parts = [&ui](PlayerTouchMovement& movement) {
+        Widgets parts{Stick(movement),
+                      Widget::RuledBy<HandButtons>([&ui](HandButtons& hands) { return WalkingButtons(ui, hands); })};
+        if (DeveloperSettings::Get().developerTools) parts.push_back(StickDiagnostics(movement));
+        return Stack(std::move(parts)).At(anchor::whole);
+    };
+    return Stack({Widget::RuledBy<PlayerTouchMovement>(parts)
+                      .Named("walking touch")
+                      .At(anchor::whole)
+                      .With([](Node& node) { node.Add<LookArea>(); })
+                      .Bind(shown.controls)})
+        .At(anchor::whole);
+}
+
+/// A steering wheel on the screen that turns with the finger that holds it, and comes back to the middle when let go.
+class TouchWheel final : public Control {
+public:
+    static constexpr float lockDegrees = 150, returnDegreesPerSecond = 480;
+
+    explicit TouchWheel(MobileCarControls& car) : car(car) { takesFocus = false; }
+
+private:
+    void OnPress(std::optional<Vec2> point) override {
+        if (point) grip = AngleOf(*point);
+    }
+
+    void OnDrag(Vec2 point) override {
+        const float now = AngleOf(point);
+        float turn = now - grip;
+        if (turn > 180) turn -= 360;
+        if (turn < -180) turn += 360;
+        grip = now;
+        rotation = std::clamp(rotation + turn, -lockDegrees, lockDegrees);
+    }
+
+    bool KeepsDrag() const override { return true; }
+
+    void OnUpdate() override {
+        if (!IsPressed())
+            rotation -=
+                std::clamp(rotation, -1.f, 1.f) * std::min(std::abs(rotation), returnDegreesPerSecond * Time::Delta());
+        if (car) car->TurnWheel(rotation / lockDegrees);
+    }
+
+    float AngleOf(Vec2 point) const {
+        const Vec2 fromMiddle = point - Area().Centre();
+        return std::atan2(fromMiddle.x, -fromMiddle.y) * 180 / std::numbers::pi_v<float>;
+    }
+
+    Ref<MobileCarControls> car;
+    float grip = 0;
+};
+
+Widget SteeringWheel(MobileCarControls& car) {
+    constexpr float size = 380, rim = 34;
+    const auto spoke = [](float angle) {
+        return Stack()
+            .At(anchor::centre)
+            .Pivot({.5f, 0})
+            .Size(26, size / 2 - rim)
+            .Background(theme::control)
+            .Rounded(13)
+            .With<Element>([angle](Element& bar) { bar.rotation = angle; });
+    };
+    Widget wheel = Widget::Of<TouchWheel>("steering wheel", std::ref(car))
+                       .Holding({Stack()
+                                     .At(anchor::whole)
+                                     .Border(rim, theme::panel)
+                                     .Rounded(theme::fullyRound)
+                                     .Shadowed()
+                                     .PassThrough(),
+                                 Stack()
+                                     .At(anchor::top, {0, 4})
+                                     .Pivot({.5f, 0})
+                                     .Size(18, rim - 8)
+                                     .Background(theme::action)
+                                     .Rounded(9)
+                                     .PassThrough(),
+                                 spoke(90).PassThrough(), spoke(-90).PassThrough(), spoke(180).PassThrough(),
+                                 Stack()
+                                     .At(anchor::centre)
+                                     .Pivot({.5f, .5f})
+                                     .Size(110)
+                                     .Background(theme::panel)
+                                     .Rounded(theme::fullyRound)
+                                     .PassThrough()})
+                       .Size(size)
+                       .Rounded(theme::fullyRound)
+                       .Bind(car.steeringWheel);
+    return FromBottomLeft(wheel, 50, 50);
+}
+
+/// A control held by a thumb for as long as it presses.
+Widget HoldButton(std::string icon, std::string name, float width, float height, std::function<void(bool)> held) {
+    return HudButton(std::move(icon))
+        .Named(std::move(name))
+        .Size(width, height)
+        .OnHold(std::move(held))
+        .With([](Node& node) { node.Add<CommonOnScreenControl>(); });
+}
+
+Widget SteerButtons(MobileCarControls& car) {
+    constexpr float size = 190;
+    Widget left =
+        HoldButton("keyboard_arrow_left", "steer left", size, size, [&car](bool held) { car.HoldLeft(held); });
+    Widget right =
+        HoldButton("keyboard_arrow_right", "steer right", size, size, [&car](bool held) { car.HoldRight(held); });
+    return Stack({FromBottomLeft(left, edge, edge), FromBottomLeft(right, edge + size + 28, edge)})
+        .At(anchor::whole)
+        .Bind(car.steerButtons);
+}
+
+Widget TiltSign(MobileCarControls& car) {
+    Widget sign = Pill({Glyph("screen_rotation", theme::action), BodyText("touch_tilt_to_steer")})
+                      .PassThrough()
+                      .Bind(car.tiltSign);
+    return FromBottomLeft(sign, edge, edge);
+}
+
+Widget Pedals(MobileCarControls& car) {
+    Widget gas = HoldButton("speed", "gas", bigThumb, 250, [&car](bool held) { car.HoldGas(held); })
+                     .Background(theme::action)
+                     .Rounded(theme::panelRadius + 8);
+    Widget brake = HoldButton("pan_tool", "brake", bigThumb, 190, [&car](bool held) {
+                       car.HoldBrake(held);
+                   }).Rounded(theme::panelRadius + 8);
+    Widget handbrake = ActionButton("local_parking", "Car/Handbrake");
+    Widget horn = ActionButton("campaign", "Car/Horn");
+    constexpr float gap = 24;
+    return Stack({FromBottomRight(gas, theme::margin, aboveTheDashboard),
+                  FromBottomRight(brake, theme::margin + bigThumb + gap, aboveTheDashboard),
+                  FromBottomRight(handbrake, theme::margin + 2 * (bigThumb + gap), aboveTheDashboard),
+                  FromBottomRight(horn, theme::margin + 2 * (bigThumb + gap) + thumb + gap, aboveTheDashboard)})
+        .At(anchor::whole);
+}
+
+/// What is done now and then: getting out, the engine, the lights and the camera.
+Widget CarButtons() {
+    Widget row =
+        Row({ActionButton("logout", "Car/ExitCar"), ActionButton("power_settings_new", "Car/Start/Stop Engine"),
+             ActionButton("highlight", "Car/Low Beam Lights"), ActionButton("videocam", "Car/Change Camera")})
+            .Gap(theme::gap);
+    return FromBottomLeft(row, 540, edge);
+}
+
+Widget DrivingControls(ForFingers& shown) {
+    const auto parts = [](MobileCarControls& car) {
+        return Stack({SteerButtons(car), SteeringWheel(car), TiltSign(car), Pedals(car), CarButtons()})
+            .At(anchor::whole);
+    };
+    return Stack({Widget::RuledBy<MobileCarControls>(parts)
+                      .Named("driving touch")
+                      .At(anchor::whole)
+                      .Bind(shown.controls)})
+        .At(anchor::whole);
+}
+
+}  // namespace
+
+std::string OnScreenControlName(std::string_view action) {
+    std::string name(action);
+    std::ranges::replace(name, '/', ' ');
+    return name;
+}
+
+void HideFromFingers(Node& node) { node.Add<FadedForFingers>(); }
+
+Widget TouchControls(UI_Manager& ui) {
+    const auto set = [](std::function<Widget(ForFingers&)> controls) {
+        return Widget::RuledBy<ForFingers>(std::move(controls)).At(anchor::whole);
+    };
+    return Stack({set([&ui](ForFingers& shown) { return WalkingControls(ui, shown); })
+                      .Named("walking controls")
+                      .Bind(ui.PlayerMobileInputs),
+                  set(DrivingControls).Named("driving controls").Bind(ui.CarMobileInputs).Hidden()})
+        .Named("touch controls")
+        .At(anchor::whole);
+}
+
+}  // namespace forecourt
