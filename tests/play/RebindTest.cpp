@@ -7,6 +7,8 @@
 #include "engine/physics/Collider.h"
 #include "game/core/EventManager.h"
 #include "game/office/Office.h"
+#include "game/ui/RebindButton.h"
+#include "game/ui/SettingsPanel.h"
 #include "support/Robot.h"
 
 namespace forecourt {
@@ -22,14 +24,18 @@ TEST(Play, Rebind) {
     player.Press("options");
     player.Press("tab 3");
     player.Press("keyboard Interact");
-    EXPECT_TRUE(player.Shows("rebind overlay"));
-    EXPECT_TRUE(player.Reads("Use or talk"));
+    ASSERT_TRUE(player.Shows("rebind overlay"));
+    const SettingsPanel& settings = *inspection::Find("rebind overlay")->GetNode().GetInParents<SettingsPanel>();
+    EXPECT_EQ(settings.overlayText->GetShownText(), "Use or talk");
+    EXPECT_FALSE(Actions::IsEnabled()) << "no key works the game while one is asked for";
     player.Tap(std::string(Input::leftButton));
     player.Wait(.5f);
     EXPECT_TRUE(player.Shows("rebind overlay")) << "a mouse button is no answer";
     player.TapKey("f");
     player.WaitUntil("the overlay to go", [&] { return !player.Shows("rebind overlay"); }, 2);
-    EXPECT_TRUE(player.Reads("F"));
+    EXPECT_TRUE(Actions::IsEnabled());
+    const RebindButton& row = *inspection::Find("keyboard Interact")->GetNode().GetInParents<RebindButton>();
+    EXPECT_EQ(row.bindingText->GetShownText(), "F");
     player.Press("settings/back");
     player.Back();
 

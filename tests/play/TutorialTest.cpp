@@ -146,6 +146,9 @@ void SellToTheBuyer(Robot& player) {
 /// The whole first day as the lessons lead, with whatever the robot's hand is, and the second morning.
 void PlayTheFirstDay(Robot& player) {
     WakeUpOnTheFirstDay(player);
+    // The lesson names the key of the hand in use.
+    if (player.hand == Robot::Hand::Mouse) EXPECT_TRUE(player.Reads("press E to clear"));
+    if (player.hand == Robot::Hand::Gamepad) EXPECT_TRUE(player.Reads("press Y to clear"));
     const double savings = player.Cash();
     ClearEveryPile(player);
 

@@ -157,6 +157,7 @@ Widget RebindRow(SettingsPanel& panel, RebindPanel& page, Device device, const R
 /// Asks for the new key over the page while a row is rebound.
 Widget RebindOverlay(SettingsPanel& panel) {
     return Stack({Column({Caption("ui_controls_press"), Heading().Bind(panel.overlayText),
+                          BodyText().Tinted(theme::action).Named("rebind part").Hidden().Bind(panel.overlayPart),
                           QuietText("ui_controls_cancel")})
                       .At(anchor::centre)
                       .Padding(theme::padding)

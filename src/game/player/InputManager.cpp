@@ -27,6 +27,13 @@ void InputManager::EnableInput(InputType type) {
 }
 
 void InputManager::OnUpdate() {
+    // A pad that works the menus is the player's as much as one that walks. A finger changes nothing: the on-screen
+    // controls are their own keys.
+    if (const DeviceKind used = Input::LastDevice(); std::exchange(lastUsed, used) != used) {
+        if (used == DeviceKind::Gamepad || used == DeviceKind::Wheel) PerRun<InputReader>().SetDevice(Device::GamePad);
+        if (used == DeviceKind::Keyboard || used == DeviceKind::Mouse)
+            PerRun<InputReader>().SetDevice(Device::Keyboard);
+    }
     for (const InputEvent& event : Input::Events()) {
         if (const auto* added = std::get_if<input::DeviceAdded>(&event);
             added && added->kind != DeviceKind::Touchscreen)

@@ -25,9 +25,12 @@ public:
 private:
     void OnWake() override;
     void OnEnable() override;
-    /// A pad plugged in is the player's from now on; once the last one is pulled out, keys and the mouse are.
+    /// A pad plugged in is the player's from now on; once the last one is pulled out, keys and the mouse are. So is
+    /// whatever the player then uses, on a screen too.
     void OnUpdate() override;
     void OnEscape();
+
+    DeviceKind lastUsed = DeviceKind::Keyboard;
 };
 
 }  // namespace forecourt

@@ -50,6 +50,15 @@ void SettingsPanel::OnDisable() {
     if (Rebinding::IsRunning()) Rebinding::Cancel();
 }
 
+void SettingsPanel::OnUpdate() {
+    if (!overlayPart || !Rebinding::IsRunning()) return;
+    // The two ends of an axis are the two ways that it steers.
+    std::string_view part = Rebinding::PartName();
+    part = part == "negative" ? "left" : part == "positive" ? "right" : part;
+    overlayPart->GetNode().SetActive(!part.empty());
+    if (!part.empty()) overlayPart->SetKey(fmt::format("ui_controls_part_{}", part));
+}
+
 void SettingsPanel::ClickRebindButton(RebindButton& bttn) {
     Rebinding::Cancel();
     InputManager::ChangeStateInput(false);

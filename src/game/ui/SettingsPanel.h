@@ -28,6 +28,8 @@ public:
     /// Asks for the new key while a row is rebound, and says what it is for.
     Ref<Node> overlayPanel;
     Ref<Label> overlayText;
+    /// Which part of a binding of several keys is asked for: "Up", "Left".
+    Ref<Label> overlayPart;
     /// The row being rebound, and what hears its end.
     Ref<RebindButton> currentBttn;
     Subscription operation;
@@ -83,6 +85,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnUpdate() override;
     void StepLanguage(int by);
 
     /// Where the arrows stand in their round.

@@ -6,6 +6,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Label.h"
 #include "engine/input/Actions.h"
+#include "engine/input/Rebinding.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Outline.h"
 #include "engine/scene/Node.h"
@@ -178,10 +179,12 @@ void TutorialManager::OnEnable() {
     Listen(Localization::LanguageChanged(), [this] {
         if (isTutorial) UpdateText();
     });
-    // The panel names the keys of the device in use, which may change at any time.
-    Listen(PerRun<InputReader>().deviceChanged, [this] {
+    // The panel names the keys of the device in use, which may change or be rebound at any time.
+    const auto renameKeys = [this] {
         if (tutorialPanel && tutorialPanel->IsActiveSelf()) UpdateTutorialPanel();
-    });
+    };
+    Listen(PerRun<InputReader>().deviceChanged, renameKeys);
+    Listen(Rebinding::Ended(), [renameKeys](bool) { renameKeys(); });
 }
 
 void TutorialManager::OnUpdate() {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/screens/Prompts.h"
+#include "content/screens/Theme.h"
 #include "engine/canvas/Label.h"
 #include "engine/input/Actions.h"
 #include "engine/input/Rebinding.h"
@@ -84,6 +85,13 @@ TEST_F(Prompts, FollowTheDeviceInHandAtOnceAndAPadPluggedInOrPulledOut) {
     EXPECT_EQ(prompt.sprite, Xbox("<Gamepad>/buttonNorth")) << "a pad's button was pressed";
     Key("escape");
     EXPECT_EQ(KeyOf(prompt), "E");
+    // Screens take no actions, and still the pad that works them is the player's.
+    Actions::SwitchMap("GameUI");
+    Pad("dpad/down");
+    EXPECT_EQ(prompt.sprite, Xbox("<Gamepad>/buttonNorth")) << "a pad worked a screen";
+    Click(Vec2(5, 5));
+    EXPECT_EQ(KeyOf(prompt), "E");
+    Actions::SwitchMap("Player");
 
     Send(input::DeviceAdded{7, DeviceKind::Gamepad, "pad"});
     EXPECT_EQ(prompt.sprite, Xbox("<Gamepad>/buttonNorth")) << "a pad was plugged in";
@@ -126,6 +134,36 @@ TEST_F(Prompts, ARowOfTheRebindingPageShowsItsDevicesBindingAndARebindShowsEvery
     ASSERT_FALSE(Rebinding::IsRunning());
     EXPECT_EQ(KeyOf(prompt), "F");
     Actions::ResetBindings();
+}
+
+TEST_F(Prompts, ARebindingRowShowsItsBindingInCapitalsOrAsThePadsPicture) {
+    const auto mountRow = [&](Device device, const char* action) -> RebindButton& {
+        Element& row =
+            Mount(canvas, Widget::RuledBy<RebindButton>([=](RebindButton& button) {
+                      button.device = device;
+                      button.action = action;
+                      return Row({KeyCap().Bind(button.bindingText).Bind(button.keyboardKeyPanel),
+                                  PadPicture(52).Hidden().Bind(button.bindingIcon).Bind(button.gamePadPanel)});
+                  }));
+        Frame();
+        return *row.GetNode().Get<RebindButton>();
+    };
+    const struct {
+        Device device;
+        const char* action;
+        const char* text;
+        bool hasPicture;
+    } cases[] = {
+        {Device::Keyboard, "Player/Run", "LEFT SHIFT", false},
+        {Device::GamePad, "Player/Interact", "", true},
+        {Device::Logitech, "Car/Throttle", "THROTTLE", false},
+    };
+    for (const auto& [device, action, text, hasPicture] : cases) {
+        const RebindButton& row = mountRow(device, action);
+        EXPECT_EQ(row.keyboardKeyPanel->IsActive() ? row.bindingText->GetShownText() : "", text) << action;
+        EXPECT_EQ(row.gamePadPanel->IsActive(), hasPicture) << action;
+        if (hasPicture) EXPECT_TRUE(row.bindingIcon->painter) << action;
+    }
 }
 
 TEST_F(Prompts, AWheelIsAWheelAndItsPedalsAndSteeringDrive) {
