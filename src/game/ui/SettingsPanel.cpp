@@ -130,14 +130,17 @@ void SettingsPanel::StepLanguage(int by) {
 }
 
 void NewQualitySettings::OnFirstFrame() {
-    ChanagePerformance(Preferences::GetInt("performance"));
+    // Until the player picks a level here, the quality set in the settings stands.
+    if (Preferences::HasKey("performance")) ChanagePerformance(Preferences::GetInt("performance"));
     ChangeControl(Preferences::GetInt("control"));
 }
 
 void NewQualitySettings::ChangeControl(int index) {
     for (int at = 0; at < std::ssize(controls); ++at)
         if (controls[at] && !controls[at]->Children().empty()) controls[at]->Children().front()->SetActive(at == index);
-    MobileCarControls::ApplyStyle(index);
+    // The accelerometer waits for the driving controls to show.
+    if (const auto mode = MobileCarControls::ModeOfStyle(index))
+        MobileCarControls::SetMobileController(static_cast<int>(*mode));
     Preferences::SetInt("control", index);
 }
 
