@@ -8,6 +8,7 @@
 #include "game/player/InputManager.h"
 #include "game/player/InputReader.h"
 #include "game/player/PlayerInventory.h"
+#include "kits/vehicle/PhoneControls.h"
 #include "kits/vehicle/VehicleController.h"
 #include "support/Robot.h"
 
@@ -24,6 +25,34 @@ bool Holds(int item) {
 }
 
 Car& OnlyCar() { return *EventManager::OfficeEvents().Office()->allCars.front(); }
+
+std::vector<Vec3> InTown(const std::vector<Vec2>& route) {
+    std::vector<Vec3> points;
+    for (const Vec2& point : route) points.push_back(plan::origin + Vec3(point.x, 0, point.y));
+    return points;
+}
+
+/// Off the lot and along the High Street, then stopped by the kerb and left there, driven in the stored style.
+void DriveDownTheHighStreet(int style, PhoneControls::Mode mode) {
+    const Vec3 aisle = OnTheLot({-8, 0, -10});
+    Robot player(SavedGame()
+                     .Preference("control", style)
+                     .OwnedCar("Honrda Viciv", aisle, plan::east)
+                     .At(aisle + Vec3(-2, 0, 4)));
+    player.hand = Robot::Hand::Finger;
+    Car& car = OnlyCar();
+    player.GetInto(car);
+    EXPECT_EQ(PerRun<PhoneControls>().mode, mode);
+    const float eastbound = plan::highStreet - 2;
+    const Vec3 kerb = InTown({{60, eastbound - 1}})[0];
+    player.DriveThrough({OnTheLot({4, 0, -10}), OnTheLot({10, 0, -5})}, 15);
+    player.DriveThrough(InTown({{13, 25}, {19, eastbound}, {40, eastbound}}), 25);
+    player.DriveTo(kerb, 15);
+    player.GetOut();
+    EXPECT_TRUE(player.Root().At("Player").IsActive());
+    EXPECT_LT(glm::distance(Flat(car.GetNode().Position()), Flat(kerb)), 3.f);
+    EXPECT_FLOAT_EQ(car.carData.damageValue, 0) << "it touched nothing on the way";
+}
 
 }  // namespace
 
@@ -68,5 +97,7 @@ TEST(Play, ByTouchOnFoot) {
     player.WaitUntil("empty hands", [] { return Holds(PlayerInventory::Empty); });
     EXPECT_EQ(InputManager::CurrentInput(), InputType::Player);
 }
+
+TEST(Play, ByTouchDriveByTilting) { DriveDownTheHighStreet(2, PhoneControls::Mode::Tilt); }
 
 }  // namespace forecourt

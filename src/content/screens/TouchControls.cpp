@@ -30,7 +30,7 @@ constexpr float edge = 60;
 /// The dashboard's height with its margin and a gap, which the pedals stand on.
 constexpr float aboveTheDashboard = 336;
 /// Below the clock and the office's state at the top left.
-constexpr float belowTheStatus = 200;
+constexpr float belowTheStatus = 216;
 
 /// Shows its controls only to a player who plays by touch, so that the screen of keys and mouse stays clean.
 class ForFingers final : public Behaviour {
