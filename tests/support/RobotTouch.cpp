@@ -182,12 +182,25 @@ private:
             const float angle = glm::radians(degrees);
             return rect.Centre() + Vec2(std::sin(angle), -std::cos(angle)) * radius;
         };
-        if (!wheelTurn) Put(wheelId, onRim(0));
-        // Along the rim in short steps, so that the wheel follows the finger's way round.
-        constexpr float lock = 150, step = 20;
+        if (!wheelTurn) {
+            // The wheel takes hold where the finger is when it sees it land, so the finger lands a frame first.
+            Put(wheelId, onRim(0));
+            robot.Frame();
+        }
+        // Along the rim in short steps, so that the wheel follows the finger's way round. The wheel sees where the
+        // finger is once a frame, and could not tell a turn of more than half the rim from one the other way: so at
+        // most a quarter of it a frame.
+        constexpr float lock = 150, step = 20, perFrame = 80;
         const float from = wheelTurn.value_or(0) * lock, to = steering * lock;
+        float sinceFrame = 0;
         for (float degrees = from; std::abs(to - degrees) > .01f;) {
-            degrees += std::clamp(to - degrees, -step, step);
+            const float turn = std::clamp(to - degrees, -step, step);
+            if (sinceFrame + std::abs(turn) > perFrame) {
+                robot.Frame();
+                sinceFrame = 0;
+            }
+            degrees += turn;
+            sinceFrame += std::abs(turn);
             Input::Push(input::FingerChanged{Phase::Move, wheelId, onRim(degrees)});
         }
         wheelTurn = steering;

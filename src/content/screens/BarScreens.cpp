@@ -1,6 +1,7 @@
 #include "content/screens/BarScreens.h"
 
 #include "content/screens/Theme.h"
+#include "content/screens/TouchControls.h"
 #include "engine/canvas/Picture.h"
 #include "engine/render/Overlay.h"
 #include "game/bar/BeerHand.h"
@@ -39,12 +40,10 @@ Widget BeerControls(UI_Manager& ui, BeerHand& beer) {
                        .PassThrough()
                        .Hidden()
                        .Bind(beer.gauge),
-                   HudButton("sports_bar")
+                   HandItemButton("sports_bar")
                        .Named("drink")
                        .Background(theme::action)
                        .OnHold([&beer](bool held) { beer.ButtonValue(held); })
-                       .At(anchor::bottomRight)
-                       .Margin({theme::margin, 200})
                        .Hidden()
                        .Bind(ui._BeerButton),
                })

@@ -4,6 +4,7 @@
 
 #include "content/screens/Prompts.h"
 #include "content/screens/Theme.h"
+#include "content/screens/TouchControls.h"
 #include "content/sounds/Signals.h"
 #include "engine/audio/Audio.h"
 #include "engine/canvas/Label.h"
@@ -76,12 +77,7 @@ Widget HammerButton(UI_Manager& ui) {
         if (const PlayerInventory* inventory = EventManager::PlayerEvents().Inventory(); inventory && inventory->hammer)
             inventory->hammer->LeftClick();
     };
-    return HudButton("hardware", swing)
-        .Named("swing hammer")
-        .At(anchor::bottomRight)
-        .Margin({theme::margin, 200})
-        .Hidden()
-        .Bind(ui._HammerButton);
+    return HandItemButton("hardware").Named("swing hammer").OnClick(swing).Hidden().Bind(ui._HammerButton);
 }
 
 /// While the hammer is in hand: what smashing the rust cars wins, and how far the player has come.

@@ -29,6 +29,8 @@ constexpr float thumb = 150, bigThumb = 170, stickSize = 300, knobSize = 128;
 constexpr float edge = 60;
 /// The dashboard's height with its margin and a gap, which the pedals stand on.
 constexpr float aboveTheDashboard = 336;
+/// Below the clock and the office's state at the top left.
+constexpr float belowTheStatus = 216;
 
 /// Shows its controls only to a player who plays by touch, so that the screen of keys and mouse stays clean.
 class ForFingers final : public Behaviour {
@@ -69,12 +71,23 @@ private:
     }
 };
 
+/// A round glass button whose icon fills about half of it, to be seen under a thumb.
+Widget ThumbButton(std::string icon, float width = thumb, float height = thumb) {
+    const float iconSize = std::round(std::min(width, height) * .5f);
+    return Clickable({Icon(icon, iconSize).Tinted(theme::text).PassThrough()})
+        .Named(icon)
+        .Size(width, height)
+        .Background(theme::panel)
+        .Rounded(theme::fullyRound)
+        .Shadowed()
+        .Unfocusable();
+}
+
 /// A round button that works an action for as long as a finger holds it.
 Widget ActionButton(std::string icon, std::string_view action, float size = thumb) {
     const Action* worked = &Actions::Find(action);
-    return HudButton(std::move(icon))
+    return ThumbButton(std::move(icon), size, size)
         .Named(OnScreenControlName(action))
-        .Size(size)
         .OnHold([worked](bool held) { worked->SetFromScreen(held ? 1.f : 0.f); })
         .With([](Node& node) { node.Add<CommonOnScreenControl>(); });
 }
@@ -133,13 +146,15 @@ Widget StickDiagnostics(PlayerTouchMovement& movement) {
         .PassThrough();
 }
 
+/// Between the buttons of the walking set: one a thumb's width and a gap from the next.
+constexpr float step = thumb + 24;
+
 Widget WalkingButtons(UI_Manager& ui, HandButtons& hands) {
     hands.ui = ui;
     Widget jump = ActionButton("arrow_upward", "Player/Jump"), run = ActionButton("directions_run", "Player/Run");
     Widget use = ActionButton("touch_app", "Player/Interact");
     Widget putAway = ActionButton("file_download", "Player/DropItem").Bind(hands.putAway);
     Widget useItem = ActionButton("ads_click", "Player/LeftClick").Background(theme::action).Bind(hands.useItem);
-    constexpr float step = thumb + 24;
     return Stack({FromBottomRight(jump, theme::margin, theme::margin),
                   FromBottomRight(run, theme::margin + step, theme::margin),
                   FromBottomRight(use, theme::margin + step, theme::margin + step),
@@ -243,9 +258,8 @@ Widget SteeringWheel(MobileCarControls& car) {
 
 /// A control held by a thumb for as long as it presses.
 Widget HoldButton(std::string icon, std::string name, float width, float height, std::function<void(bool)> held) {
-    return HudButton(std::move(icon))
+    return ThumbButton(std::move(icon), width, height)
         .Named(std::move(name))
-        .Size(width, height)
         .OnHold(std::move(held))
         .With([](Node& node) { node.Add<CommonOnScreenControl>(); });
 }
@@ -268,30 +282,50 @@ Widget TiltSign(MobileCarControls& car) {
     return FromBottomLeft(sign, edge, edge);
 }
 
+/// A pedal as a foot knows it, a ribbed plate held for as long as a thumb presses: the gas tall, narrow and yellow
+/// with its arrows up, the brake broad, low and red with its arrows down.
+Widget Pedal(std::string icon, std::string name, Color plate, Vec2 size, std::function<void(bool)> held) {
+    constexpr int ribs = 4;
+    Widgets parts{Icon(std::move(icon), 72).Tinted(theme::ink).PassThrough()};
+    for (int rib = 0; rib < ribs; ++rib)
+        parts.push_back(Stack().Size(size.x - 64, 10).Background(theme::ink.WithAlpha(.3f)).Rounded(5).PassThrough());
+    return Clickable({Column(std::move(parts)).Gap(14).AlignChildren(Align::Centre).PassThrough()})
+        .Named(std::move(name))
+        .Size(size.x, size.y)
+        .Background(plate)
+        .Border(6, theme::ink.WithAlpha(.45f))
+        .Rounded(theme::panelRadius + 8)
+        .Shadowed()
+        .Unfocusable()
+        .OnHold(std::move(held))
+        .With([](Node& node) { node.Add<CommonOnScreenControl>(); });
+}
+
 Widget Pedals(MobileCarControls& car) {
-    Widget gas = HoldButton("speed", "gas", bigThumb, 250, [&car](bool held) { car.HoldGas(held); })
-                     .Background(theme::action)
-                     .Rounded(theme::panelRadius + 8);
-    Widget brake = HoldButton("pan_tool", "brake", bigThumb, 190, [&car](bool held) {
-                       car.HoldBrake(held);
-                   }).Rounded(theme::panelRadius + 8);
+    constexpr Vec2 gasSize{bigThumb, 270}, brakeSize{210, 190};
+    Widget gas =
+        Pedal("keyboard_double_arrow_up", "gas", theme::action, gasSize, [&car](bool held) { car.HoldGas(held); });
+    Widget brake =
+        Pedal("keyboard_double_arrow_down", "brake", theme::bad, brakeSize, [&car](bool held) { car.HoldBrake(held); });
     Widget handbrake = ActionButton("local_parking", "Car/Handbrake");
     Widget horn = ActionButton("campaign", "Car/Horn");
     constexpr float gap = 24;
+    const float brakeAt = theme::margin + gasSize.x + gap, handbrakeAt = brakeAt + brakeSize.x + gap;
     return Stack({FromBottomRight(gas, theme::margin, aboveTheDashboard),
-                  FromBottomRight(brake, theme::margin + bigThumb + gap, aboveTheDashboard),
-                  FromBottomRight(handbrake, theme::margin + 2 * (bigThumb + gap), aboveTheDashboard),
-                  FromBottomRight(horn, theme::margin + 2 * (bigThumb + gap) + thumb + gap, aboveTheDashboard)})
+                  FromBottomRight(brake, brakeAt, aboveTheDashboard),
+                  FromBottomRight(handbrake, handbrakeAt, aboveTheDashboard),
+                  FromBottomRight(horn, handbrakeAt, aboveTheDashboard + thumb + gap)})
         .At(anchor::whole);
 }
 
-/// What is done now and then: getting out, the engine, the lights and the camera.
+/// What is done now and then: getting out, the engine, the lights and the camera. In a row at the top left under the
+/// status, so that the car in the middle of the view and the lesson at the left stay clear.
 Widget CarButtons() {
     Widget row =
         Row({ActionButton("logout", "Car/ExitCar"), ActionButton("power_settings_new", "Car/Start/Stop Engine"),
              ActionButton("highlight", "Car/Low Beam Lights"), ActionButton("videocam", "Car/Change Camera")})
-            .Gap(theme::gap);
-    return FromBottomLeft(row, 540, edge);
+            .Gap(24);
+    return std::move(row.At(anchor::topLeft).Margin({edge, belowTheStatus, 0, 0}));
 }
 
 Widget DrivingControls(ForFingers& shown) {
@@ -315,6 +349,11 @@ std::string OnScreenControlName(std::string_view action) {
 }
 
 void HideFromFingers(Node& node) { node.Add<FadedForFingers>(); }
+
+Widget HandItemButton(std::string icon) {
+    Widget button = ThumbButton(std::move(icon));
+    return std::move(FromBottomRight(button, theme::margin, theme::margin + step));
+}
 
 Widget TouchControls(UI_Manager& ui) {
     const auto set = [](std::function<Widget(ForFingers&)> controls) {

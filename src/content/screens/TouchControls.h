@@ -17,6 +17,9 @@ std::string OnScreenControlName(std::string_view action);
 /// (`UI_Manager::CarMobileInputs`), each shown by the input mode, and only to a player who plays by touch.
 Widget TouchControls(UI_Manager& ui);
 
+/// The thumb-sized touch button of an item in hand, where the walking set's button for using an item stands.
+Widget HandItemButton(std::string icon);
+
 /// Fades the node's widget out while the player plays by touch: for hints of keys that a finger has no use for.
 void HideFromFingers(Node& node);
 

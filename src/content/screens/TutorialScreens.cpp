@@ -61,7 +61,8 @@ Widget WakeUpScreen(TutorialManager& tutorial) {
 Widget TutorialExitCarButton(TutorialManager& tutorial) {
     return PrimaryButton("logout", "tut_exit_car", [&] { tutorial.ExitCarButton(); })
         .Named("exit car")
-        .At(anchor::right)
+        // At the top in the middle, where neither the pedals nor the car in the view are.
+        .At(anchor::top)
         .Margin(theme::margin)
         .Hidden()
         .Bind(tutorial.exitCarBtn);

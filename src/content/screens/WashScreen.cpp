@@ -3,6 +3,7 @@
 #include "content/screens/Hud.h"
 #include "content/screens/PanelScreens.h"
 #include "content/screens/Theme.h"
+#include "content/screens/TouchControls.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
 #include "game/office/WashPanel.h"
@@ -63,12 +64,10 @@ Widget Payment(WashPanel& panel) {
 }
 
 Widget Button(const char* icon, const char* name, HandCleaner& tool) {
-    return HudButton(icon)
+    return HandItemButton(icon)
         .Named(name)
         .Background(theme::video)
         .OnHold([&tool](bool held) { tool.ButtonValue(held ? 1 : 0); })
-        .At(anchor::bottomRight)
-        .Margin({theme::margin, 200})
         .Hidden();
 }
 

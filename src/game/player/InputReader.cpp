@@ -4,6 +4,7 @@
 
 #include "engine/input/Actions.h"
 #include "engine/input/ControlPath.h"
+#include "engine/input/Input.h"
 #include "engine/system/Log.h"
 
 namespace forecourt {
@@ -84,8 +85,12 @@ InputReader::Handler InputReader::FindingDevice(Handler handler) {
 }
 
 void InputReader::FindDevice(const ActionCallback& callback) {
+    // An on-screen button is no device of its own: the keys or the pad last used stay the device.
+    if (callback.device == DeviceKind::Touchscreen) return;
     SetDevice(AreUsedTogether(callback.device, DeviceKind::Keyboard) ? Device::Keyboard : Device::GamePad);
 }
+
+bool InputReader::IsByTouch() { return Input::LastDevice() == DeviceKind::Touchscreen; }
 
 void InputReader::SetDevice(Device found) {
     if (std::exchange(device, found) == found) return;

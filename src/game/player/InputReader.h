@@ -44,6 +44,8 @@ public:
     /// Raised when `device` has changed.
     Event<> deviceChanged;
 
+    /// Whether the player last touched the screen. Prompts then show no key, as the on-screen button is the key.
+    static bool IsByTouch();
     /// Takes note of the device that the player now holds, as a pad plugged in or pulled out tells.
     void SetDevice(Device found);
 

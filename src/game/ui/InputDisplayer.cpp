@@ -38,6 +38,14 @@ std::optional<Look> LookOf(std::string_view action, Ref<InputManager>& manager) 
     return Look{PadPicture(icons, device, *binding), binding->DisplayName()};
 }
 
+/// Hides the key and the picture from a player who plays by touch, whose key is the on-screen button.
+bool HiddenFromFingers(Ref<Node>& keyPanel, Ref<Node>& iconPanel) {
+    if (!InputReader::IsByTouch()) return false;
+    if (keyPanel) keyPanel->SetActive(false);
+    if (iconPanel) iconPanel->SetActive(false);
+    return true;
+}
+
 }  // namespace
 
 const Binding* PromptBinding(const Action& action, Device device) {
@@ -69,7 +77,13 @@ void InputDisplayer::OnEnable() {
     Refresh();
 }
 
+void InputDisplayer::OnUpdate() {
+    if (byTouch != InputReader::IsByTouch()) Refresh();
+}
+
 void InputDisplayer::Refresh() {
+    byTouch = HiddenFromFingers(keyboardKeyPanel, gamePadPanel);
+    if (byTouch) return;
     const std::optional<Look> look = LookOf(m_Action, inputManager);
     if (!look || !keyboardKeyPanel || !keyText || !gamePadPanel || !gamePadIcon) return;
     sprite = look->sprite;
@@ -87,7 +101,13 @@ void InputKeyDisplayer::Init(std::string desc) {
     Refresh();
 }
 
+void InputKeyDisplayer::OnUpdate() {
+    if (byTouch != InputReader::IsByTouch()) Refresh();
+}
+
 void InputKeyDisplayer::Refresh() {
+    byTouch = HiddenFromFingers(keyboardKeyPanel, gamePadPanel);
+    if (byTouch) return;
     const std::optional<Look> look = LookOf(m_Action, inputManager);
     if (!look || !keyboardKeyPanel || !bindingText || !gamePadPanel || !bindingIcon) return;
     sprite = look->sprite;

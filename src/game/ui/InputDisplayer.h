@@ -43,6 +43,10 @@ public:
 
 private:
     void OnEnable() override;
+    void OnUpdate() override;
+
+    /// Whether the last refresh hid the key from a player who plays by touch.
+    bool byTouch = false;
 };
 
 /// A prompt with a description beside the key, for panels that explain their keys.
@@ -63,6 +67,10 @@ public:
 
 private:
     void OnEnable() override;
+    void OnUpdate() override;
+
+    /// Whether the last refresh hid the key from a player who plays by touch.
+    bool byTouch = false;
 };
 
 }  // namespace forecourt

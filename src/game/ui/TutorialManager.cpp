@@ -97,8 +97,16 @@ std::string Upper(std::string text) {
     return text;
 }
 
+/// The on-screen button of the action, in words, for a player who plays by touch.
+std::string OnScreenButtonName(std::string_view action) {
+    if (action == "Player/Interact") return Localization::Get("touch_button_use");
+    if (action == "Car/ExitCar") return Localization::Get("touch_button_exit_car");
+    return Localization::Get("touch_button_on_screen");
+}
+
 /// What the prompts show for the action, in words: a key's name, or the name of the pad's picture.
 std::string ControlName(std::string_view action) {
+    if (InputReader::IsByTouch()) return OnScreenButtonName(action);
     const Device device = PerRun<InputReader>().device;
     const Binding* binding = PromptBinding(Actions::Find(action), device);
     if (!binding) return std::string(action);
@@ -189,6 +197,11 @@ void TutorialManager::OnEnable() {
 
 void TutorialManager::OnUpdate() {
     if (!isTutorial) return;
+    // The lesson names the on-screen button to a player who plays by touch, and the key to any other.
+    if (const bool byTouch = InputReader::IsByTouch(); byTouch != namedByTouch) {
+        namedByTouch = byTouch;
+        if (tutorialPanel && tutorialPanel->IsActiveSelf()) UpdateTutorialPanel();
+    }
     if (IsCurrent(ID::OnSell)) KeepBuyersComing();
 }
 

@@ -163,6 +163,8 @@ private:
 
     bool isWorkingData = false;
     float buyerlessSeconds = 0;
+    /// Whether the panel last named the on-screen buttons.
+    bool namedByTouch = false;
 };
 
 }  // namespace forecourt

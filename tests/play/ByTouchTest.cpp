@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "content/places/TownPlan.h"
+#include "game/cars/Car.h"
+#include "game/cars/CarSettings.h"
+#include "game/core/EventManager.h"
+#include "game/office/Office.h"
+#include "game/player/InputManager.h"
+#include "game/player/InputReader.h"
+#include "game/player/PlayerInventory.h"
+#include "kits/vehicle/PhoneControls.h"
+#include "kits/vehicle/VehicleController.h"
+#include "support/Robot.h"
+
+namespace forecourt {
+namespace {
+
+Vec3 OnTheLot(Vec3 point) { return plan::origin + plan::dealership.ToTown(point); }
+
+const PlayerInventory& Inventory() { return *EventManager::PlayerEvents().Inventory(); }
+
+bool Holds(int item) {
+    return Inventory().currentItemID == item && Inventory().inventoryList[item]->IsActiveSelf() &&
+           !Inventory().switchingItem;
+}
+
+Car& OnlyCar() { return *EventManager::OfficeEvents().Office()->allCars.front(); }
+
+std::vector<Vec3> InTown(const std::vector<Vec2>& route) {
+    std::vector<Vec3> points;
+    for (const Vec2& point : route) points.push_back(plan::origin + Vec3(point.x, 0, point.y));
+    return points;
+}
+
+/// Off the lot and along the High Street, then stopped by the kerb and left there, driven in the stored style.
+void DriveDownTheHighStreet(int style, PhoneControls::Mode mode) {
+    const Vec3 aisle = OnTheLot({-8, 0, -10});
+    Robot player(SavedGame()
+                     .Preference("control", style)
+                     .OwnedCar("Honrda Viciv", aisle, plan::east)
+                     .At(aisle + Vec3(-2, 0, 4)));
+    player.hand = Robot::Hand::Finger;
+    Car& car = OnlyCar();
+    player.GetInto(car);
+    EXPECT_EQ(PerRun<PhoneControls>().mode, mode);
+    const float eastbound = plan::highStreet - 2;
+    const Vec3 kerb = InTown({{60, eastbound - 1}})[0];
+    player.DriveThrough({OnTheLot({4, 0, -10}), OnTheLot({10, 0, -5})}, 15);
+    player.DriveThrough(InTown({{13, 25}, {19, eastbound}, {40, eastbound}}), 25);
+    player.DriveTo(kerb, 15);
+    player.GetOut();
+    EXPECT_TRUE(player.Root().At("Player").IsActive());
+    EXPECT_LT(glm::distance(Flat(car.GetNode().Position()), Flat(kerb)), 3.f);
+    EXPECT_FLOAT_EQ(car.carData.damageValue, 0) << "it touched nothing on the way";
+}
+
+}  // namespace
+
+TEST(Play, ByTouchOnFoot) {
+    SavedGame game = SavedGame().Cash(5'000).Clock(11);
+    CarSaveDatas dry = SavedGame::TidyCar("Honrda Viciv", OnTheLot({8, 0, -12}), 90);
+    dry.fuelValue = 30;
+    game.OwnedCar(dry).At(OnTheLot({8, 0, -7}));
+    game.data.inventorySave.tabletCount = 1;
+    Robot player(game);
+    player.hand = Robot::Hand::Finger;
+    Car& car = OnlyCar();
+
+    // The prompt at a car shows no key: the on-screen button is the key, and tapping it leaves the device as it was.
+    player.WalkTo(car.carSettings->carRightClickTrigger->Position(), 1.5f);
+    player.LookAt(car.carSettings->carRightClickTrigger->Position());
+    player.WaitUntil("the prompt", [&] { return player.Shows("prompt"); }, 3);
+    EXPECT_FALSE(player.Shows("key"));
+    EXPECT_FALSE(player.Shows("pad button"));
+    player.Trigger("Player/Interact");
+    EXPECT_EQ(PerRun<InputReader>().device, Device::Keyboard) << "a tap is no pad's button";
+
+    // The car's radial menu, by finger.
+    ASSERT_TRUE(player.Shows("item wheel"));
+    player.Press("refuel");
+    EXPECT_FLOAT_EQ(car.vehicleController->fuelTank, 100);
+
+    // The tablet from the item wheel, and away again.
+    player.Trigger("Player/OpenInventory");
+    player.WaitUntil("the item wheel", [&] { return player.Shows("item wheel"); });
+    player.Press("tablet");
+    player.WaitUntil("the tablet in hand", [] { return Holds(PlayerInventory::TabletItem); });
+    EXPECT_EQ(InputManager::CurrentInput(), InputType::Tablet);
+    player.Press("camera app");
+    player.WaitUntil("the viewfinder", [&] { return player.Shows("shutter"); });
+    player.Press("shutter");
+    player.WaitUntil("the photo", [&] { return player.Shows("keep photo"); }, 2);
+    player.Press("keep photo");
+    player.Back();
+    player.WaitUntil("the home page", [&] { return player.CanPress("put tablet away"); }, 3);
+    player.Back();
+    player.WaitUntil("empty hands", [] { return Holds(PlayerInventory::Empty); });
+    EXPECT_EQ(InputManager::CurrentInput(), InputType::Player);
+}
+
+TEST(Play, ByTouchDriveByTilting) { DriveDownTheHighStreet(2, PhoneControls::Mode::Tilt); }
+
+}  // namespace forecourt
