@@ -8,8 +8,8 @@ namespace forecourt {
 namespace {
 
 constexpr float panelWidth = 560;
-/// Below the clock and the office's notices, above the saving sign.
-constexpr Vec2 belowTheStatus{0, 150};
+/// Below the clock, the office's notices and the car buttons of a touch player, above the steering and the saving sign.
+constexpr Vec2 belowTheStatus{0, 40};
 
 }  // namespace
 
