@@ -1,5 +1,6 @@
 #include "support/Robot.h"
 
+#include <cctype>
 #include <deque>
 #include <map>
 
@@ -139,18 +140,13 @@ void Robot::Type(std::string text) {
 }
 
 void Robot::TypeByPad(std::string_view text) {
-    const auto* field = dynamic_cast<const TextField*>(Focus::Current());
-    if (!field || !field->IsEditing()) GiveUp("has no field to type into");
-    constexpr int mostTurns = 80;
+    if (!Shows("screen keys")) GiveUp("has no keys on the screen to type with");
     for (const char wanted : text) {
-        // Right adds a character, and up turns it on to the next one.
-        Tap("<Gamepad>/dpad/right");
-        for (int turns = 0; field->GetText().empty() || field->GetText().back() != wanted; ++turns) {
-            if (turns == mostTurns) GiveUp(fmt::format("cannot turn a character to '{}'", wanted));
-            Tap("<Gamepad>/dpad/up");
-        }
+        const auto lower = static_cast<char>(std::tolower(static_cast<unsigned char>(wanted)));
+        if (lower != wanted) Press("key shift");
+        Press(wanted == ' ' ? std::string("key space") : fmt::format("key {}", lower));
     }
-    Tap("<Gamepad>/buttonSouth");
+    Press("key done");
 }
 
 Element& Robot::Reach(std::string_view widget) {

@@ -60,7 +60,8 @@ public:
     void Release(std::string control) { Hold(std::move(control), 0); }
     void Tap(const std::string& control);
     void TapKey(std::string_view key) { Tap("<Keyboard>/" + std::string(key)); }
-    /// Types into the field that is being edited: by keys, or under a pad by turning each character on the field.
+    /// Types into the field that is being edited: by keys, or under a pad on the keys on the screen, and ends with
+    /// done.
     void Type(std::string text);
     /// Works an action of the map that listens once, with the key, button or on-screen control that the hand has for
     /// it: "Player/Interact", "Car/ExitCar".

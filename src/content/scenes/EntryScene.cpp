@@ -3,6 +3,7 @@
 #include "content/scenes/Services.h"
 #include "content/screens/Canvases.h"
 #include "content/screens/Hud.h"
+#include "content/screens/ScreenKeyboardScreen.h"
 #include "content/screens/SettingsScreens.h"
 #include "content/screens/StartScreens.h"
 #include "engine/scene/Scenes.h"
@@ -10,6 +11,7 @@
 #include "game/core/SceneLoader.h"
 #include "game/monetization/AdsManager.h"
 #include "game/ui/LanguageCanvas.h"
+#include "game/ui/ScreenKeyboard.h"
 #include "game/ui/SettingsPanel.h"
 
 namespace forecourt {
@@ -35,6 +37,8 @@ void BuildEntryScene(Node& root) {
     AddSceneLoader(root);
     AddLanguageCanvas(root);
     Mount(AddCanvas(Scenes::Kept(), "Notifications", CanvasOrder::Notifications), Notifications());
+    Node& keys = AddCanvas(Scenes::Kept(), "Screen Keys", CanvasOrder::ScreenKeys);
+    Mount(keys, ScreenKeyboardScreen(keys.Add<ScreenKeyboard>()));
     AddServices();
     root.AddChild("Ads").Add<AdsManager>();
     MountRuled(AddCanvas(root, "Start Screen", CanvasOrder::Game), StartScreen);

@@ -16,6 +16,8 @@ enum class CanvasOrder {
     Settings = 40,
     Loading = 60,
     Notifications = 70,
+    /// The keys that a pad types with, over whatever screen holds the field.
+    ScreenKeys = 72,
     AdBreak = 75,
     Ads = 80,
     Alerts = 100

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "content/screens/DecorationScreen.h"
+#include "content/screens/Prompts.h"
 #include "content/screens/Theme.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
@@ -313,12 +314,13 @@ Widget PickerSlot(HorizontalBuildingMenu::UIBuildingSlot& slot, float side, std:
         .Rounded(controlRadius);
 }
 
-/// The kinds around the one in hand, stepped through with Q and E.
+/// The kinds around the one in hand, stepped through with previous and next.
 Widget Picker(HorizontalBuildingMenu& picker) {
     constexpr float beside = pickerSide * .75f;
-    return Column({Row({KeyCap(Literal("Q")), PickerSlot(picker.m_PreviousBuildingSlot, beside, "previous kind"),
+    return Column({Row({KeyPrompt("OfficeEdit/Previous"),
+                        PickerSlot(picker.m_PreviousBuildingSlot, beside, "previous kind"),
                         PickerSlot(picker.m_CurrentBuildingSlot, pickerSide, "current kind").Border(3, action),
-                        PickerSlot(picker.m_NextBuildingSlot, beside, "next kind"), KeyCap(Literal("E"))})
+                        PickerSlot(picker.m_NextBuildingSlot, beside, "next kind"), KeyPrompt("OfficeEdit/Next")})
                        .Gap(12),
                    Heading().TextAligned(TextAlign::Centre).Bind(picker.m_UISelectionText)})
         .Named("picker")
@@ -331,18 +333,20 @@ Widget Picker(HorizontalBuildingMenu& picker) {
         .Bind(picker.m_UIBuildPanel);
 }
 
-Widget Key(std::vector<const char*> keys, const char* what) {
-    Widgets caps;
-    for (const char* key : keys) caps.push_back(KeyCap(Literal(key)));
-    caps.push_back(QuietText(what));
-    return Row(std::move(caps)).Gap(6);
+/// The keys or pad buttons of some actions of edit mode, and what they do.
+Widget Hint(std::vector<const char*> actions, const char* what) {
+    Widgets prompts;
+    for (const char* action : actions) prompts.push_back(KeyPrompt(fmt::format("OfficeEdit/{}", action)));
+    prompts.push_back(QuietText(what));
+    return Row(std::move(prompts)).Gap(6).AlignChildren(Align::Centre);
 }
 
-/// The keys of edit mode.
+/// What edit mode does with keys and the mouse or with a pad, on the device used last.
 Widget Hints() {
-    return Pill({Key({"WASD"}, "edit_key_fly"), Key({"Space", "C"}, "edit_key_rise"), Key({"RMB"}, "edit_key_look"),
-                 Key({"B"}, "edit_key_pick"), Key({"R"}, "edit_key_turn"), Key({"Ctrl"}, "edit_key_remove"),
-                 Key({"Esc"}, "edit_key_back")})
+    return Pill({Hint({"Fly"}, "edit_key_fly"), Hint({"Rise", "Sink"}, "edit_key_rise"),
+                 Hint({"Look"}, "edit_key_look"), Hint({"Pick"}, "edit_key_pick"), Hint({"Confirm"}, "edit_key_place"),
+                 Hint({"Rotate"}, "edit_key_turn"), Hint({"Remove"}, "edit_key_remove"),
+                 Hint({"Escape"}, "edit_key_back")})
         .Named("edit keys")
         .Flowing(Flow::WrappingRow)
         .Justify(Align::Centre)

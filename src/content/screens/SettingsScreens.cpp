@@ -128,6 +128,9 @@ constexpr Rebindable driving[] = {
 };
 
 /// "keyboard Interact", "pad Throttle".
+/// A pad's button in a row is drawn large enough to tell its letters and shapes apart.
+constexpr float padPictureSide = 72, rowRoomForPicture = 12;
+
 std::string RowName(Device device, std::string_view action) {
     const std::string_view kinds[] = {"keyboard", "pad", "ps pad", "wheel"};
     return fmt::format("{} {}", kinds[static_cast<int>(device)], action.substr(action.find('/') + 1));
@@ -146,9 +149,12 @@ Widget RebindRow(SettingsPanel& panel, RebindPanel& page, Device device, const R
                button.gamepadIcons = icons;
                return ListButton({BodyText(row.title).Grow(),
                                   Row({KeyCap().Bind(button.bindingText).Bind(button.keyboardKeyPanel),
-                                       PadPicture(52).Hidden().Bind(button.bindingIcon).Bind(button.gamePadPanel)})},
+                                       PadPicture(padPictureSide)
+                                           .Hidden()
+                                           .Bind(button.bindingIcon)
+                                           .Bind(button.gamePadPanel)})},
                                  [&button] { button.Click(); })
-                   .Height(theme::controlHeight)
+                   .Height(theme::controlHeight + rowRoomForPicture)
                    .Named(RowName(device, row.action));
            })
         .Bind(tab);

@@ -108,13 +108,15 @@ void Focus::HandleTyping() {
     for (const Keystroke& keystroke : Input::Keystrokes())
         if (editing) editing->Apply(keystroke);
     if (!editing) return;
-    const bool hasLostFocus = editing->GetNode().GetInParents<FocusLayer>() && Current() != editing;
+    const Control* current = Current();
+    const bool hasLostFocus =
+        editing->GetNode().GetInParents<FocusLayer>() && current != editing && !IsOnScreenKey(current);
     if (hasLostFocus || !editing->IsUsable()) editing->EndEditing();
 }
 
 void Focus::HandleSubmit() {
     if (Input::WasSubmitted() && !pressed) {
-        Control* control = editing ? editing.Get() : Current();
+        Control* control = Worked();
         if (control && control->IsUsable() && !control->IsPressed()) {
             isRingShown = true;
             Set(*control);
@@ -123,13 +125,13 @@ void Focus::HandleSubmit() {
         }
     }
     if (!pressed) return;
-    const bool mayActivate = Input::HasFocus() && pressed->IsUsable() && (pressed == editing || pressed == Current());
+    const bool mayActivate = Input::HasFocus() && pressed->IsUsable() && pressed == Worked();
     if (!mayActivate || !Input::IsSubmitHeld()) std::exchange(pressed, nullptr)->Release(mayActivate);
 }
 
 void Focus::Step(IVec2 direction) {
     if (layerCount == 0) return;
-    Control* current = editing ? editing.Get() : Current();
+    Control* current = Worked();
     if (current) {
         isRingShown = true;
         Set(*current);
@@ -143,6 +145,16 @@ void Focus::Step(IVec2 direction) {
                 if (!list->GetNode().GetInChildren<Control>() && list->ScrollBy(way * scrollStep)) return;
 }
 
+Control* Focus::Worked() const {
+    // While keys on the screen type into a field, the steps and presses go to them.
+    return editing && !editing->Keys() ? editing.Get() : Current();
+}
+
+bool Focus::IsOnScreenKey(const Control* control) const {
+    const Element* keys = editing ? editing->Keys() : nullptr;
+    return keys && control && control->GetNode().IsWithin(keys->GetNode());
+}
+
 void Focus::Cancel() {
     if (editing) return editing->EndEditing();
     const Reach reach;
@@ -150,7 +162,7 @@ void Focus::Cancel() {
 }
 
 void Focus::Choose(Control& control) {
-    if (editing && editing != &control) editing->EndEditing();
+    if (editing && editing != &control && !IsOnScreenKey(&control)) editing->EndEditing();
     // A part of a larger control, such as an arrow of a stepper, hands the focus to the whole.
     Control* whole = &control;
     while (whole && !whole->takesFocus) whole = whole->GetNode().Parent()->GetInParents<Control>();

@@ -50,6 +50,10 @@ private:
     void HandleSubmit();
     void Step(IVec2 direction);
     void Cancel();
+    /// What steps and submit work on: the field being edited, or else the focused control.
+    Control* Worked() const;
+    /// Whether it is one of the keys on the screen that type into the field being edited.
+    bool IsOnScreenKey(const Control* control) const;
     /// Notes the control as its layer's choice, and ends any editing elsewhere.
     void Choose(Control& control);
 

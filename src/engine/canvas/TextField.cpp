@@ -10,9 +10,7 @@ namespace {
 constexpr std::size_t longestText = 200, longestNumber = 9;
 constexpr float caretWidth = 3, blinkSeconds = 1, hintAlpha = 0.55f, selectionAlpha = 0.35f;
 
-/// What a pad turns a character through.
 constexpr std::string_view digits = "0123456789";
-constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnopqrstuvwxyz .,!?-#@";
 
 bool IsPadInUse() { return Input::LastDevice() == DeviceKind::Gamepad || Input::LastDevice() == DeviceKind::Wheel; }
 
@@ -62,12 +60,14 @@ void TextField::BeginEditing() {
     keyboard = Input::TakeKeyboard();
     silence = Input::SilenceGameplay();
     MoveCaret(GetText().size(), false);
+    if (const auto& open = PerRun<OnScreenKeys>().open; open && IsPadInUse()) keys = open(*this);
 }
 
 void TextField::EndEditing() {
     if (!IsEditing()) return;
     PerRun<Focus>().editing = nullptr;
     keyboard = silence = {};
+    keys = {};
     editingEnded(std::string(GetText()));
 }
 
@@ -87,17 +87,6 @@ void TextField::OnActivate() {
         Submit();
     else
         BeginEditing();
-}
-
-bool TextField::OnStep(IVec2 direction) {
-    if (!IsEditing() || !IsPadInUse()) return false;
-    if (direction.y != 0)
-        TurnCharacter(-direction.y);
-    else if (direction.x < 0)
-        Erase(utf8::Previous(GetText(), caret));
-    else
-        Replace((IsNumeric() ? digits : letters).substr(0, 1));
-    return true;
 }
 
 void TextField::OnHide() {
@@ -193,15 +182,6 @@ void TextField::Replace(std::string_view typed) {
 void TextField::Erase(std::size_t other) {
     if (caret == mark) mark = other;
     Replace({});
-}
-
-void TextField::TurnCharacter(int by) {
-    const std::string_view wheel = IsNumeric() ? digits : letters;
-    mark = utf8::Previous(GetText(), caret);
-    const std::size_t now = Selection().empty() ? wheel.npos : wheel.find(Selection());
-    // A number starts at 1, since it has no use for a leading 0.
-    const std::size_t first = IsNumeric() ? 1 : 0;
-    Replace(wheel.substr(now == wheel.npos ? first : (now + wheel.size() + by) % wheel.size(), 1));
 }
 
 std::string TextField::Allowed(std::string_view typed, std::string_view rest) const {

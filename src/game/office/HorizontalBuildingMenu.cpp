@@ -4,6 +4,7 @@
 
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
+#include "engine/input/Actions.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "game/office/BuildingMenu.h"
@@ -13,7 +14,10 @@
 namespace forecourt {
 namespace {
 
-constexpr std::string_view takeUpKey = "<Keyboard>/b", previousKey = "<Keyboard>/q", nextKey = "<Keyboard>/e";
+bool WasPressed(std::string_view action, bool& wasHeld) {
+    const bool isHeld = Actions::Find(action).Value().x > 0;
+    return !std::exchange(wasHeld, isHeld) && isHeld;
+}
 
 int Wrapped(int index, int count) { return count == 0 ? 0 : (index % count + count) % count; }
 
@@ -85,16 +89,14 @@ void HorizontalBuildingMenu::OnUpdate() {
     BuildingPlacer* placer = BuildingPlacer::Instance();
     if (!PartRegistry::Instance() || !placer) return;
     // Letters typed into the sign's name are not keys for the picker.
-    if (!Input::IsTyping()) {
-        if (Input::WasPressed(takeUpKey)) {
-            placer->ChangeMode(BuildMode::PLACE, /*clearPreview=*/true);
-            Refresh();
-        }
-        if (placer->CurrentMode() == BuildMode::PLACE) {
-            if (Input::WasPressed(previousKey)) ChangeIndex(false);
-            if (Input::WasPressed(nextKey)) ChangeIndex(true);
-        }
+    const bool mayPick = !Input::IsTyping();
+    if (WasPressed("OfficeEdit/Pick", wasPickHeld) && mayPick) {
+        placer->ChangeMode(BuildMode::PLACE, /*clearPreview=*/true);
+        Refresh();
     }
+    const bool isPlacing = mayPick && placer->CurrentMode() == BuildMode::PLACE;
+    if (WasPressed("OfficeEdit/Previous", wasPreviousHeld) && isPlacing) ChangeIndex(false);
+    if (WasPressed("OfficeEdit/Next", wasNextHeld) && isPlacing) ChangeIndex(true);
     if (m_UIBuildPanel) m_UIBuildPanel->SetActive(placer->CurrentMode() == BuildMode::PLACE);
 }
 

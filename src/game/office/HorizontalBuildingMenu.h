@@ -45,6 +45,9 @@ private:
     /// Shows the kinds around the one chosen, from here or from the shop.
     void Follow(const PartKind& chosen);
     static void Fill(UIBuildingSlot& slot, const PartKind* kind);
+
+    /// Whether each of its actions was held in the last frame.
+    bool wasPickHeld = false, wasPreviousHeld = false, wasNextHeld = false;
 };
 
 }  // namespace forecourt

@@ -29,7 +29,12 @@ void OfficeEditControls::OnEnable() {
             if (callback.IsPerformed()) (this->*act)();
         };
     };
-    Listen(Actions::Find("OfficeEdit/Confirm").triggered, onPerformed(&OfficeEditControls::Confirm));
+    Listen(Actions::Find("OfficeEdit/Confirm").triggered, [this](const ActionCallback& callback) {
+        // A click on a widget is the widget's.
+        const bool isOnWidget = Input::IsHeld(Input::leftButton) && Canvases::IsOverWidget(Input::PointerPosition());
+        // A tap is the fingers' own.
+        if (callback.IsPerformed() && !isOnWidget && Input::Fingers().empty()) Confirm();
+    });
     Listen(Actions::Find("OfficeEdit/Rotate").triggered, onPerformed(&OfficeEditControls::Turn));
     Listen(Actions::Find("OfficeEdit/Cancel").triggered, onPerformed(&OfficeEditControls::Cancel));
 }
@@ -66,7 +71,6 @@ void OfficeEditControls::FollowMouse() {
     if (std::exchange(fingerOnWorld, false)) TurnByFinger({});
     const Vec2 pointer = Input::PointerPosition();
     if (Input::LastDevice() == DeviceKind::Mouse) placer->aim.reset();
-    if (Input::WasPressed(Input::leftButton) && !Canvases::IsOverWidget(pointer)) Confirm();
 
     if (Input::WasPressed(Input::rightButton)) {
         rightPressedAt = pointer;

@@ -8,9 +8,10 @@ namespace forecourt {
 class BuildingPlacer;
 class OfficeUpgradeManager;
 
-/// Works the placer of office edit mode by hand. The mouse aims: a click on the world sets down, picks up or takes
-/// away, and a right click (one that did not turn the view) lets go of what is in hand. A finger aims where it taps;
-/// a pad aims at the middle of the view. R or the pad turns the part; the on-screen controls do the same.
+/// Works the placer of office edit mode by hand, through the edit mode's actions. The mouse aims: a click on the world
+/// sets down, picks up or takes away, and a right click (one that did not turn the view) lets go of what is in hand. A
+/// finger aims where it taps; a pad aims at the middle of the view and confirms with its trigger. R or the pad turns
+/// the part; the on-screen controls do the same.
 class OfficeEditControls final : public Behaviour {
 public:
     Ref<BuildingPlacer> placer;

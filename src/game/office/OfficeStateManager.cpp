@@ -1,7 +1,7 @@
 #include "game/office/OfficeStateManager.h"
 
 #include "engine/canvas/Button.h"
-#include "engine/input/Input.h"
+#include "engine/input/Actions.h"
 #include "game/core/EventManager.h"
 #include "game/office/OfficeUISidebarControl.h"
 #include "game/office/OfficeUpgradeManager.h"
@@ -9,7 +9,7 @@
 namespace forecourt {
 namespace {
 
-constexpr std::string_view leftControl = "<Keyboard>/leftCtrl";
+constexpr std::string_view removeAction = "OfficeEdit/Remove";
 
 }  // namespace
 
@@ -44,13 +44,12 @@ void OfficeStateManager::ChangeMode(BuildMode mode) {
 }
 
 void OfficeStateManager::OnUpdate() {
-    if (!upgradeManager || !upgradeManager->isEditMode) return;
+    const bool isRemoveHeld = Actions::Find(removeAction).Value().x > 0;
+    const bool hasChanged = std::exchange(wasRemoveHeld, isRemoveHeld) != isRemoveHeld;
+    if (!hasChanged || !upgradeManager || !upgradeManager->isEditMode) return;
     const BuildMode mode = CurrentBuildMode();
-    if (mode != BuildMode::EDIT && mode != BuildMode::DESTROY) return;
-    if (Input::WasPressed(leftControl))
-        ChangeMode(BuildMode::DESTROY);
-    else if (Input::WasReleased(leftControl))
-        ChangeMode(BuildMode::EDIT);
+    if (mode == BuildMode::EDIT || mode == BuildMode::DESTROY)
+        ChangeMode(isRemoveHeld ? BuildMode::DESTROY : BuildMode::EDIT);
 }
 
 void OfficeStateManager::ShowShop(bool on) {

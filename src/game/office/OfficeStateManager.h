@@ -42,6 +42,9 @@ private:
     void OnEditModeStatusChanged(bool isOn);
     /// The sidebar's buttons, the shop's list and its categories.
     void ShowShop(bool on);
+
+    /// Whether remove was held in the last frame: it removes while it is held.
+    bool wasRemoveHeld = false;
 };
 
 }  // namespace forecourt

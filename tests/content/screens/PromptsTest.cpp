@@ -49,8 +49,7 @@ TEST_F(Prompts, ShowTheKeyForKeysAndThePadsPictureForAPad) {
         // The first binding of the pad's kind: the stick, not the arrows.
         {"Player/Move", Device::GamePad, "", "<Gamepad>/leftStick"},
         {"Player/Move", Device::Keyboard, "W/S/A/D", nullptr},
-        // A pad's control without a picture shows its name.
-        {"OfficeEdit/Forward", Device::GamePad, "LEFT STICK UP", nullptr},
+        {"OfficeEdit/Remove", Device::GamePad, "", "<Gamepad>/dpad/down"},
     };
     for (const auto& [action, device, key, picture] : cases) {
         reader.device = device;

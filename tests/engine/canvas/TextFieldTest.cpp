@@ -58,13 +58,29 @@ TEST_F(Typing, APasteKeepsOnlyWhatTheFieldAllows) {
     }
 }
 
-TEST_F(Typing, APadAloneCanEnterANumber) {
+TEST_F(Typing, APadTypesOnKeysOnTheScreenWhileTheFieldStaysInEditing) {
     TextField& field = MountField(WholeNumber);
-    for (const char* button :
-         {"buttonSouth", "dpad/up", "dpad/right", "dpad/down", "dpad/right", "dpad/right", "dpad/left", "buttonSouth"})
+    std::string entered;
+    field.submitted.Add([&](const std::string& text) { entered = text; });
+    // Three keys in a row: 1, 9, and enter.
+    PerRun<OnScreenKeys>().open = [this](TextField& edited) -> Element* {
+        const auto key = [&edited](std::string name, Keystroke stroke) {
+            return Clickable({}, [&edited, stroke] { edited.Apply(stroke); }).Named(std::move(name)).Size(100, 60);
+        };
+        return &Mount(canvas, Row({key("one", {.text = "1"}), key("nine", {.text = "9"}),
+                                   key("enter", {.kind = Keystroke::Kind::Enter})})
+                                  .At(anchor::bottom)
+                                  .PopUp());
+    };
+    for (const char* button : {"buttonSouth", "buttonSouth", "dpad/right", "buttonSouth", "buttonSouth"}) {
         Pad(button);
-    EXPECT_EQ(field.GetNumber(), 190);
-    EXPECT_FALSE(field.IsEditing());
+        EXPECT_TRUE(field.IsEditing()) << "after " << button;
+    }
+    EXPECT_EQ(field.GetText(), "199");
+    for (const char* button : {"dpad/right", "buttonSouth"}) Pad(button);
+    EXPECT_EQ(entered, "199");
+    EXPECT_FALSE(field.IsEditing() || Input::IsTyping());
+    PerRun<OnScreenKeys>().open = nullptr;
 }
 
 TEST_F(Typing, TheGameGetsItsControlsBackHoweverTheEditingEnds) {

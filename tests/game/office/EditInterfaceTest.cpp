@@ -5,6 +5,7 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Label.h"
+#include "engine/input/Actions.h"
 #include "engine/system/Preferences.h"
 #include "game/core/CashManager.h"
 #include "game/core/EventManager.h"
@@ -140,14 +141,18 @@ TEST_F(EditInterface, LeftControlRemovesWhileHeldOnlyWhenEditingOrRemoving) {
         {true, BuildMode::NONE, BuildMode::NONE, BuildMode::NONE},
         {false, BuildMode::EDIT, BuildMode::EDIT, BuildMode::EDIT},
     };
-    for (const auto& [isEditMode, mode, held, released] : cases) {
-        manager->isEditMode = isEditMode;
-        placer->ChangeMode(mode);
-        Set("<Keyboard>/leftCtrl", 1);
-        EXPECT_EQ(placer->CurrentMode(), held) << static_cast<int>(mode) << (isEditMode ? "" : " outside edit mode");
-        Set("<Keyboard>/leftCtrl", 0);
-        EXPECT_EQ(placer->CurrentMode(), released) << static_cast<int>(mode) << (isEditMode ? "" : " outside");
-    }
+    Actions::SwitchMap("OfficeEdit");
+    for (const char* control : {"<Keyboard>/leftCtrl", "<Gamepad>/dpad/down"})
+        for (const auto& [isEditMode, mode, held, released] : cases) {
+            manager->isEditMode = isEditMode;
+            placer->ChangeMode(mode);
+            Set(control, 1);
+            EXPECT_EQ(placer->CurrentMode(), held)
+                << control << static_cast<int>(mode) << (isEditMode ? "" : " outside");
+            Set(control, 0);
+            EXPECT_EQ(placer->CurrentMode(), released)
+                << control << static_cast<int>(mode) << (isEditMode ? "" : " out");
+        }
 }
 
 TEST_F(EditInterface, EscapeGoesBackToBuildingThenPutsDownThenLeaves) {
@@ -291,9 +296,10 @@ TEST_F(EditInterface, ALevelWithAnotherIdKeepsItsPriceAndSendsNoEvent) {
     EXPECT_TRUE(events.empty()) << events.front();
 }
 
-TEST_F(EditInterface, ThePickerTakesUpAPartAndStepsRoundTheKindsWithQAndE) {
+TEST_F(EditInterface, ThePickerTakesUpAPartAndStepsRoundTheKindsWithQAndEOrThePad) {
     auto& picker = Root().AddChild("picker").Add<HorizontalBuildingMenu>();
     const std::vector<PartKind>& kinds = PartRegistry::Instance()->kinds;
+    Actions::SwitchMap("OfficeEdit");
     Frame();
     Key("b");
     EXPECT_EQ(placer->CurrentMode(), BuildMode::PLACE);
@@ -302,9 +308,13 @@ TEST_F(EditInterface, ThePickerTakesUpAPartAndStepsRoundTheKindsWithQAndE) {
     const struct {
         const char* key;
         int index;
-    } steps[] = {{"q", 2}, {"q", 1}, {"e", 2}, {"e", 0}};
+    } steps[] = {{"<Keyboard>/q", 2},
+                 {"<Keyboard>/q", 1},
+                 {"<Keyboard>/e", 2},
+                 {"<Gamepad>/dpad/right", 0},
+                 {"<Gamepad>/dpad/left", 2}};
     for (const auto& [key, index] : steps) {
-        Key(key);
+        Tap(key);
         EXPECT_EQ(picker.m_Index, index) << key;
         EXPECT_EQ(placer->Selected(), &kinds[index]) << key;
         EXPECT_EQ(picker.m_PreviousBuildingSlot.part, &kinds[(index + 2) % 3]);
@@ -313,7 +323,7 @@ TEST_F(EditInterface, ThePickerTakesUpAPartAndStepsRoundTheKindsWithQAndE) {
 
     placer->ChangeMode(BuildMode::NONE);
     Key("q");
-    EXPECT_EQ(picker.m_Index, 0) << "Q and E step only while a part is in hand";
+    EXPECT_EQ(picker.m_Index, 2) << "Q and E step only while a part is in hand";
 }
 
 TEST_F(EditInterface, ThePickerLeavesOutWhatWaitsForItsVideo) {

@@ -16,10 +16,10 @@ const Moment gamepadPrompts("gamepad-prompts", [] {
     return Screenshot(player);
 });
 
+/// Over the game in town, from the pause menu.
 const Moment rebind("rebind", [] {
-    Robot player(SavedGame(), Robot::AtStartScreen);
-    player.Press("start");
-    player.WaitUntil("the main menu", [&] { return player.CanPress("continue"); });
+    Robot player{SavedGame()};
+    player.Back();
     player.Press("options");
     player.Press("tab 3");
     player.Press("device tabs/tab 1");
