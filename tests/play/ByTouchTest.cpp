@@ -100,4 +100,6 @@ TEST(Play, ByTouchOnFoot) {
 
 TEST(Play, ByTouchDriveByTilting) { DriveDownTheHighStreet(2, PhoneControls::Mode::Tilt); }
 
+TEST(Play, ByTouchDriveWithTheWheel) { DriveDownTheHighStreet(1, PhoneControls::Mode::SteeringWheel); }
+
 }  // namespace forecourt

@@ -169,7 +169,7 @@ private:
         if (wheelTurn && *wheelTurn == steering) return;
         if (steering == 0 && wheelTurn) {
             // Let go, the wheel comes back by itself.
-            Input::Push(input::FingerChanged{Phase::Up, wheelId, {}});
+            Input::Push(input::FingerChanged{Phase::Up, wheelId, wheelFingerAt});
             wheelTurn.reset();
             return;
         }
@@ -184,14 +184,16 @@ private:
         };
         if (!wheelTurn) {
             // The wheel takes hold where the finger is when it sees it land, so the finger lands a frame first.
-            Put(wheelId, onRim(0));
+            wheelFingerAt = onRim(0);
+            Put(wheelId, wheelFingerAt);
             robot.Frame();
+            gripAt = wheel->rotation;
         }
         // Along the rim in short steps, so that the wheel follows the finger's way round. The wheel sees where the
         // finger is once a frame, and could not tell a turn of more than half the rim from one the other way: so at
-        // most a quarter of it a frame.
+        // most a quarter of it a frame. It starts from where the wheel stands, which may still be on its way back.
         constexpr float lock = 150, step = 20, perFrame = 80;
-        const float from = wheelTurn.value_or(0) * lock, to = steering * lock;
+        const float from = wheel->rotation, to = steering * lock;
         float sinceFrame = 0;
         for (float degrees = from; std::abs(to - degrees) > .01f;) {
             const float turn = std::clamp(to - degrees, -step, step);
@@ -201,7 +203,8 @@ private:
             }
             degrees += turn;
             sinceFrame += std::abs(turn);
-            Input::Push(input::FingerChanged{Phase::Move, wheelId, onRim(degrees)});
+            wheelFingerAt = onRim(degrees - gripAt);
+            Input::Push(input::FingerChanged{Phase::Move, wheelId, wheelFingerAt});
         }
         wheelTurn = steering;
     }
@@ -216,6 +219,9 @@ private:
     int nextLookId = 100;
     Vec2 lookAt;
     std::optional<float> wheelTurn;
+    /// Where the finger is on the wheel's rim, and how far the wheel stood turned when the finger took hold.
+    Vec2 wheelFingerAt;
+    float gripAt = 0;
     std::map<int, std::string> holding;
     std::map<int, Vec2> fingerAt;
 };

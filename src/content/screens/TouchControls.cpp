@@ -208,8 +208,10 @@ private:
         if (car) car->TurnWheel(rotation / lockDegrees);
     }
 
+    /// The finger's angle round the middle as the screen has it: the wheel's own points turn with the wheel, and would
+    /// show a finger that turns it as one that stands still.
     float AngleOf(Vec2 point) const {
-        const Vec2 fromMiddle = point - Area().Centre();
+        const Vec2 fromMiddle = ToCanvas()(point) - RectOnCanvas().Centre();
         return std::atan2(fromMiddle.x, -fromMiddle.y) * 180 / std::numbers::pi_v<float>;
     }
 
