@@ -131,10 +131,10 @@ Widget Stick(PlayerTouchMovement& movement) {
     return FromBottomLeft(base, 110, 130);
 }
 
-/// What the stick sees, in the corner, for the makers.
+/// What the stick sees, in the corner, for the makers: plain white, as it is no part of the game's look.
 Widget StickDiagnostics(PlayerTouchMovement& movement) {
     const auto line = [](Ref<Label>& label, float y) {
-        return Text({}, {.size = 24, .color = theme::text})
+        return Text({}, {.size = 24, .color = Color(1, 1, 1, 1)})
             .At(anchor::topLeft, {10, y})
             .Size(500, 20)
             .PassThrough()
@@ -338,6 +338,8 @@ Widget DrivingControls(ForFingers& shown) {
     return Stack({Widget::RuledBy<MobileCarControls>(parts)
                       .Named("driving touch")
                       .At(anchor::whole)
+                      // The free part of the screen's right half turns the car's cameras.
+                      .With([](Node& node) { node.Add<LookArea>(); })
                       .Bind(shown.controls)})
         .At(anchor::whole);
 }

@@ -9,6 +9,7 @@
 #include "game/cars/Car.h"
 #include "game/cars/CarSettings.h"
 #include "game/core/Layers.h"
+#include "kits/touch/LookArea.h"
 
 namespace forecourt {
 namespace {
@@ -50,7 +51,8 @@ void NewCameraFollowPlayer::OnLateUpdate() {
     const float seconds = Time::Delta();
     const Vec3 carPosition = car->GetNode().Position();
     offest.y = OffsetY();
-    isClick = Input::IsPrimaryHeld();
+    // The mouse's button, or a finger in the look area: a thumb on a pedal leaves the camera behind the car.
+    isClick = Input::IsHeld(Input::leftButton) || LookArea::IsLooking();
     if (isClick) rotationVector.y += Axes::Get("Mouse X") * rotateSpeed * seconds;
 
     const float wantedHeight = carPosition.y + offest.y + height;

@@ -9,7 +9,8 @@ namespace forecourt {
 class RigidBody;
 
 /// The chase camera: behind the car, swinging round to its front while it reverses, widening with speed, and drawn
-/// in before a wall rather than through it. Dragging with the mouse button or a finger held orbits it.
+/// in before a wall rather than through it. Dragging with the mouse button held, or a finger in a look area, orbits
+/// it.
 class NewCameraFollowPlayer final : public CarCam {
 public:
     /// From the car to the point looked at and orbited; its height comes from the car.

@@ -22,10 +22,14 @@ void LookArea::Follow() {
         travel = {finger.delta.x, -finger.delta.y};
         if (finger.wentUp) lookFinger.reset();
     }
+    PerRun<LookingFinger>().isDown = lookFinger.has_value();
     Feed(Time::Delta() > 0 ? travel * (unitsPerScreenHeight / screen.y / Time::Delta()) : Vec2());
 }
 
+bool LookArea::IsLooking() { return PerRun<LookingFinger>().isDown; }
+
 void LookArea::OnDisable() {
+    if (lookFinger) PerRun<LookingFinger>().isDown = false;
     lookFinger.reset();
     Feed({});
 }

@@ -15,6 +15,8 @@ public:
     static constexpr float unitsPerScreenHeight = 12;
 
     std::optional<int> LookFinger() const { return lookFinger; }
+    /// Whether a finger looks about now, in whichever look area: a camera that turns only while it is dragged asks.
+    static bool IsLooking();
 
 private:
     void OnEnable() override;
@@ -23,6 +25,11 @@ private:
     static void Feed(Vec2 rate);
 
     std::optional<int> lookFinger;
+};
+
+/// The run's look finger, of the look area that holds one.
+struct LookingFinger {
+    bool isDown = false;
 };
 
 }  // namespace forecourt

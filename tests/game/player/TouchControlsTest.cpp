@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
+#include "engine/canvas/Canvases.h"
 #include "engine/input/Actions.h"
 #include "engine/input/Axes.h"
 #include "engine/input/Input.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/system/Preferences.h"
+#include "game/cars/Car.h"
 #include "game/cars/MobileCarControls.h"
+#include "game/cars/NewCameraFollowPlayer.h"
+#include "game/cars/TPSCam_Rotatable.h"
 #include "game/player/PlayerTouchMovement.h"
 #include "game/ui/SettingsPanel.h"
+#include "kits/touch/LookArea.h"
 #include "kits/vehicle/PhoneControls.h"
-#include "support/Rig.h"
+#include "kits/vehicle/VehicleController.h"
+#include "support/CanvasRig.h"
 
 namespace forecourt {
 namespace {
@@ -119,6 +127,68 @@ TEST(PhoneControls, EachModeFeedsTheCarFromItsOwnControls) {
     }
     EXPECT_EQ(PhoneControls::TiltSteering({.03f, -1, 0}), 0) << "held nearly level, it steers straight on";
     EXPECT_EQ(PhoneControls::TiltSteering({-1, -.2f, 0}), -1);
+}
+
+/// A car that stands still, its chase and orbit cameras, the look area of the driving set, and a pedal at the bottom
+/// right under which a thumb is no look.
+class DrivingLook : public CanvasRig {
+protected:
+    DrivingLook() {
+        Mount(canvas, Clickable({}).Named("gas").Size(200, 300).At(anchor::bottomRight));
+        canvas.GetNode().Add<LookArea>();
+        Node& body = Root().AddChild("car");
+        body.Add<RigidBody>(1200).SetGravity(false);
+        car = &body.Add<Car>();
+        car->vehicleController = body.Add<VehicleController>();
+        Node& chaseNode = Root().AddChild("chase camera", {0, 2, -5});
+        chaseNode.Add<VirtualCamera>();
+        chase = &chaseNode.Add<NewCameraFollowPlayer>();
+        chase->distance = 5;
+        chase->Init(*car);
+        Node& orbitNode = Root().AddChild("orbit camera");
+        orbitNode.Add<VirtualCamera>();
+        orbit = &orbitNode.Add<TPSCam_Rotatable>();
+        orbit->Init(*car);
+        Frame();
+    }
+
+    /// Lands a finger and drags it leftwards a little each frame, for a second.
+    void Drag(Vec2 from) {
+        Send(input::FingerChanged{Phase::Down, 1, from});
+        for (int frame = 1; frame <= 60; ++frame) Send(input::FingerChanged{Phase::Move, 1, from - Vec2(4 * frame, 0)});
+    }
+
+    /// How far the chase camera stands to the side of the car, and which way the orbit camera faces.
+    float ChaseAside() const { return chase->GetNode().Position().x - car->GetNode().Position().x; }
+    float OrbitYaw() const { return DeltaAngle(0, orbit->GetNode().EulerAngles().y); }
+
+    Car* car = nullptr;
+    NewCameraFollowPlayer* chase = nullptr;
+    TPSCam_Rotatable* orbit = nullptr;
+};
+
+TEST_F(DrivingLook, AFingerOnTheFreeRightHalfTurnsBothCarCamerasAndOneOnAPedalDoesNot) {
+    const float chaseBefore = ChaseAside(), orbitBefore = OrbitYaw();
+    const Vec2 pedal = RectOf("gas").Centre();
+    Drag(pedal);
+    EXPECT_NEAR(ChaseAside(), chaseBefore, .05f) << "a thumb on the gas is no drag of the view";
+    EXPECT_NEAR(OrbitYaw(), orbitBefore, .05f);
+    Send(input::FingerChanged{Phase::Up, 1, pedal});
+
+    Drag({1300, 400});
+    Run(1);
+    EXPECT_GT(std::abs(ChaseAside()), 1) << "swung round the car";
+    EXPECT_GT(std::abs(DeltaAngle(orbitBefore, OrbitYaw())), 10);
+    Send(input::FingerChanged{Phase::Up, 1, {1060, 400}});
+    EXPECT_FALSE(LookArea::IsLooking());
+}
+
+TEST_F(DrivingLook, AThumbHeldOnAPedalLeavesTheChaseCameraFollowingTheCar) {
+    Send(input::FingerChanged{Phase::Down, 1, RectOf("gas").Centre()});
+    car->GetNode().SetRotation(AngleAxis(90.f, axis::up));
+    Run(3);
+    EXPECT_LT(glm::dot(Flat(chase->GetNode().Position() - car->GetNode().Position()), car->GetNode().Forward()), -4)
+        << "behind the car as it turns";
 }
 
 }  // namespace
