@@ -1,15 +1,25 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "content/places/TownPlan.h"
+#include "content/screens/TouchControls.h"
+#include "engine/canvas/Element.h"
+#include "engine/canvas/Inspection.h"
+#include "engine/input/Input.h"
 #include "game/cars/Car.h"
 #include "game/cars/CarSettings.h"
+#include "game/cars/CarsData.h"
 #include "game/core/EventManager.h"
+#include "game/core/SceneLoader.h"
 #include "game/office/Office.h"
 #include "game/player/InputManager.h"
 #include "game/player/InputReader.h"
 #include "game/player/PlayerInventory.h"
+#include "game/race/DragRaceManager.h"
+#include "game/race/DragRaceSceneData.h"
 #include "kits/vehicle/PhoneControls.h"
 #include "kits/vehicle/VehicleController.h"
+#include "support/DragStrip.h"
 #include "support/Robot.h"
 
 namespace forecourt {
@@ -54,7 +64,81 @@ void DriveDownTheHighStreet(int style, PhoneControls::Mode mode) {
     EXPECT_FLOAT_EQ(car.carData.damageValue, 0) << "it touched nothing on the way";
 }
 
+/// A thumb kept on an on-screen control, such as a pedal, for as long as the player wants, or on none.
+class Thumb {
+public:
+    explicit Thumb(Robot& player) : player(player) {}
+
+    void On(std::string_view widget) {
+        if (widget == held) return;
+        if (!held.empty()) Input::Push(input::FingerChanged{input::FingerChanged::Phase::Up, id, at});
+        held = widget;
+        if (!held.empty()) {
+            const Element* control = inspection::Find(widget);
+            if (!control || inspection::ObstacleTo(*control))
+                player.GiveUp(fmt::format("cannot put a thumb on \"{}\"", widget));
+            at = control->RectInPixels().Centre();
+            Input::Push(input::FingerChanged{input::FingerChanged::Phase::Down, id, at});
+        }
+        player.Frame();
+    }
+    void Lift() { On(""); }
+
+private:
+    static constexpr int id = 40;
+    Robot& player;
+    std::string held;
+    Vec2 at;
+};
+
 }  // namespace
+
+TEST(Play, ByTouchDragRaceStart) {
+    Robot player(SavedGame().Cash(5'000));
+    player.hand = Robot::Hand::Finger;
+    DragRaceSceneData& record = DragRaceSceneData::Create();
+    record.bet = 800;
+    record.myData = CarData::CreateCopyData(*CarsData::Get().GetCarByName("Honrda Viciv"));
+    record.myData.fuelValue = 90;
+    record.aiData = CarData::CreateDragRaceData(*CarsData::Get().GetCarByName("Honrda Viciv"));
+    player.Wait(.5f);
+    SceneLoader::LoadScene(KellScenes::DragRace_Airport);
+    StripDriver strip(player);
+    using enum StateID::DragRaceStateID;
+
+    player.WaitUntil("the start-engine hint", [&] { return player.Reads("Start the engine"); }, 10);
+    player.Trigger("Car/Start/Stop Engine");
+    player.WaitUntil("rolling up", [&] { return strip.State() == Prepare; }, 5);
+    EXPECT_FALSE(player.Shows(OnScreenControlName("Car/ExitCar"))) << "the race is left by its own way out";
+
+    // Up to the line with short dabs on the gas, for the full throttle of a pedal under the thumb would carry the car
+    // over it; then held there on the brake.
+    Thumb thumb(player);
+    const SettingsData& settings = strip.Manager().dragRaceGameData.settingsData;
+    constexpr float rollingKmh = 10;
+    for (int frame = 0; settings.raceControl >= 2; ++frame) {
+        if (frame > 60 * 30) player.GiveUp("never came near the line");
+        std::abs(strip.Car().Speed()) < rollingKmh ? thumb.On("gas") : thumb.Lift();
+    }
+    thumb.On("brake");
+    player.WaitUntil("the car to stand", [&] { return std::abs(strip.Car().Speed()) < .5f; }, 10);
+    thumb.Lift();
+    EXPECT_GT(settings.raceControl, -.3f) << "stopped short of the line";
+
+    // Away on green, changing up near the top of the revs.
+    player.WaitUntil("the green light", [&] { return strip.State() == Race; }, 30);
+    thumb.On("gas");
+    for (int frame = 0; strip.State() == Race && strip.Car().CurrentGear() < 3 && frame < 60 * 30; ++frame) {
+        if (strip.Car().EngineRPM() > strip.Car().maxRPM - 1000) {
+            player.Trigger("Car/Gear Shift Up");
+            player.Wait(.3f);
+        }
+        player.Frame();
+    }
+    EXPECT_EQ(strip.Car().CurrentGear(), 3);
+    EXPECT_GT(strip.Car().Speed(), 40) << "km/h, with the gas still down";
+    thumb.Lift();
+}
 
 TEST(Play, ByTouchOnFoot) {
     SavedGame game = SavedGame().Cash(5'000).Clock(11);

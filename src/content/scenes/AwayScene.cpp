@@ -8,6 +8,7 @@
 #include "content/screens/Hud.h"
 #include "content/screens/PanelScreens.h"
 #include "content/screens/Prompts.h"
+#include "content/screens/TouchControls.h"
 #include "content/sounds/Signals.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/Canvas.h"
@@ -56,6 +57,7 @@ UI_Manager& AddAwayBasics(Node& root, GameMode mode) {
     // Nothing of the town's HUD belongs here, but the manager hands back to an empty one.
     ui.gamePanel = canvas.AddChild("HUD").Add<GamePanel>();
     ui.drivePanel = MountRuled(canvas, DriveScreen);
+    Mount(canvas, RaceTouchControls(ui));
     Mount(canvas, Tooltip(ui));
 
     Node& overPause = AddCanvas(root, "Pause", CanvasOrder::Pause);

@@ -322,18 +322,34 @@ Widget Pedals(MobileCarControls& car) {
 
 /// What is done now and then: getting out, the engine, the lights and the camera. In a row at the top left under the
 /// status, so that the car in the middle of the view and the lesson at the left stay clear.
-Widget CarButtons() {
-    Widget row =
-        Row({ActionButton("logout", "Car/ExitCar"), ActionButton("power_settings_new", "Car/Start/Stop Engine"),
-             ActionButton("highlight", "Car/Low Beam Lights"), ActionButton("videocam", "Car/Change Camera")})
-            .Gap(24);
+/// On a race the car is left only by the race's own way out.
+Widget CarButtons(bool racing) {
+    Widgets buttons;
+    if (!racing) buttons.push_back(ActionButton("logout", "Car/ExitCar"));
+    for (auto [icon, action] : {std::pair{"power_settings_new", "Car/Start/Stop Engine"},
+                                {"highlight", "Car/Low Beam Lights"},
+                                {"videocam", "Car/Change Camera"}})
+        buttons.push_back(ActionButton(icon, action));
+    Widget row = Row(std::move(buttons)).Gap(24);
     return std::move(row.At(anchor::topLeft).Margin({edge, belowTheStatus, 0, 0}));
 }
 
-Widget DrivingControls(ForFingers& shown) {
-    const auto parts = [](MobileCarControls& car) {
-        return Stack({SteerButtons(car), SteeringWheel(car), TiltSign(car), Pedals(car), CarButtons()})
-            .At(anchor::whole);
+/// A race's gears are changed by hand: up above the gas, down above the brake.
+Widget GearButtons() {
+    constexpr float gap = 24, aboveTheGas = aboveTheDashboard + 270 + gap,
+                    aboveTheBrake = aboveTheDashboard + 190 + gap;
+    Widget up = ActionButton("keyboard_arrow_up", "Car/Gear Shift Up", bigThumb);
+    Widget down = ActionButton("keyboard_arrow_down", "Car/Gear Shift Down");
+    return Stack({FromBottomRight(up, theme::margin, aboveTheGas),
+                  FromBottomRight(down, theme::margin + bigThumb + gap + (210 - thumb) / 2, aboveTheBrake)})
+        .At(anchor::whole);
+}
+
+Widget DrivingControls(ForFingers& shown, bool racing) {
+    const auto parts = [racing](MobileCarControls& car) {
+        Widgets parts{SteerButtons(car), SteeringWheel(car), TiltSign(car), Pedals(car), CarButtons(racing)};
+        if (racing) parts.push_back(GearButtons());
+        return Stack(std::move(parts)).At(anchor::whole);
     };
     return Stack({Widget::RuledBy<MobileCarControls>(parts)
                       .Named("driving touch")
@@ -366,9 +382,20 @@ Widget TouchControls(UI_Manager& ui) {
     return Stack({set([&ui](ForFingers& shown) { return WalkingControls(ui, shown); })
                       .Named("walking controls")
                       .Bind(ui.PlayerMobileInputs),
-                  set(DrivingControls).Named("driving controls").Bind(ui.CarMobileInputs).Hidden()})
+                  set([](ForFingers& shown) { return DrivingControls(shown, false); })
+                      .Named("driving controls")
+                      .Bind(ui.CarMobileInputs)
+                      .Hidden()})
         .Named("touch controls")
         .At(anchor::whole);
+}
+
+Widget RaceTouchControls(UI_Manager& ui) {
+    return Widget::RuledBy<ForFingers>([](ForFingers& shown) { return DrivingControls(shown, true); })
+        .At(anchor::whole)
+        .Named("driving controls")
+        .Bind(ui.CarMobileInputs)
+        .Hidden();
 }
 
 }  // namespace forecourt

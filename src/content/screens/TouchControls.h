@@ -17,6 +17,10 @@ std::string OnScreenControlName(std::string_view action);
 /// (`UI_Manager::CarMobileInputs`), each shown by the input mode, and only to a player who plays by touch.
 Widget TouchControls(UI_Manager& ui);
 
+/// The driving set alone, for a race, where the player never leaves the car: with buttons for the gears in place of
+/// the one for getting out.
+Widget RaceTouchControls(UI_Manager& ui);
+
 /// The thumb-sized touch button of an item in hand, where the walking set's button for using an item stands.
 Widget HandItemButton(std::string icon);
 
