@@ -21,6 +21,7 @@
 #include "engine/scene/Tween.h"
 #include "game/monetization/AdsManager.h"
 #include "game/monetization/DeviceChecks.h"
+#include "game/player/PlayerRotation.h"
 #include "game/town/Ornaments.h"
 #include "game/ui/DailyRewards.h"
 #include "game/ui/MainMenu.h"
@@ -47,7 +48,10 @@ void AddShowCar(Node& town) {
     pen.Ink(palette::kerb, Surface::Ground).Disc({0, height + .01f, 0}, radius - .12f, 32);
     turntable.Add<MeshRenderer>(pen.Build());
     turntable.Add<moveObstacle>().speed = 14;
-    AddCarModel(turntable.AddChild("car", axis::up * (height + .01f)), carStyle::coupe, palette::paints[0], "BUY ME");
+    // A finger that drags over the menu turns the car on show to look it over.
+    Node& car = turntable.AddChild("car", axis::up * (height + .01f));
+    AddCarModel(car, carStyle::coupe, palette::paints[0], "BUY ME");
+    car.Add<PlayerRotation>();
 }
 
 /// The office as a new game has it, with its sign and bin: in the town the building sets its parts down, and the menu

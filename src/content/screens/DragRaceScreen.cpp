@@ -2,6 +2,7 @@
 
 #include "content/screens/Prompts.h"
 #include "content/screens/Theme.h"
+#include "content/screens/TouchControls.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
 #include "engine/scene/Node.h"
@@ -60,6 +61,8 @@ Widget Helpers(DragRaceHelperSlots& slots) {
         .Rounded(theme::controlRadius)
         .PassThrough()
         .Hidden()
+        // A finger has no keys, and the car's buttons stand where the panel would.
+        .With([](Node& node) { HideFromFingers(node); })
         .Bind(slots.hints);
 }
 

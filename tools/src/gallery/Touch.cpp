@@ -3,6 +3,11 @@
 #include "engine/canvas/Element.h"
 #include "engine/canvas/Inspection.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
+#include "game/cars/CarsData.h"
+#include "game/core/SceneLoader.h"
+#include "game/race/DragRaceManager.h"
+#include "game/race/DragRaceSceneData.h"
 #include "support/Robot.h"
 
 namespace forecourt {
@@ -40,6 +45,33 @@ const Moment drive("touch-drive", [] {
     if (!gas) player.GiveUp("sees no gas pedal");
     Input::Push(input::FingerChanged{Phase::Down, 7, gas->RectInPixels().Centre()});
     player.Wait(.8f);
+    return Screenshot(player);
+});
+
+/// At the strip by touch, rolling up to the line with a thumb on the gas, the gear buttons above the pedals.
+const Moment dragRace("touch-drag-race", [] {
+    Robot player(SavedGame().Cash(20'000));
+    player.hand = Robot::Hand::Finger;
+    DragRaceSceneData& record = DragRaceSceneData::Create();
+    record.bet = 1'500;
+    record.myData = CarData::CreateCopyData(*CarsData::Get().GetCarByName("Honrda Viciv"));
+    record.myData.fuelValue = 90;
+    record.myData.currentColorHex = "2A64B0";
+    record.aiData = CarData::CreateDragRaceData(*CarsData::Get().GetCarByName("Tofask Dogan"));
+    player.Wait(.5f);
+    SceneLoader::LoadScene(KellScenes::DragRace_Airport);
+    DragRaceManager* race = nullptr;
+    player.WaitUntil("the strip", [&] {
+        race = Scenes::Find<DragRaceManager>();
+        return race && !SceneLoader::IsPanelUp();
+    });
+    player.WaitUntil("the start-engine hint", [&] { return player.Reads("Start the engine"); }, 10);
+    player.Trigger("Car/Start/Stop Engine");
+    player.WaitUntil("rolling up", [&] { return race->CurrentStateID() == StateID::DragRaceStateID::Prepare; }, 5);
+    const Element* gas = inspection::Find("gas");
+    if (!gas) player.GiveUp("sees no gas pedal");
+    Input::Push(input::FingerChanged{Phase::Down, 7, gas->RectInPixels().Centre()});
+    player.Wait(.6f);
     return Screenshot(player);
 });
 
