@@ -199,8 +199,24 @@ void Robot::Press(std::string_view widget) {
             Tap("<Gamepad>/dpad/right");
         return;
     }
+    if (const Element* wheel = inspection::Find("wheel"); wheel && goal.GetNode().IsWithin(wheel->GetNode()))
+        return LeanTowards(*wheel, goal);
     MoveFocusTo(goal);
     Tap("<Gamepad>/buttonSouth");
+}
+
+void Robot::LeanTowards(const Element& wheel, const Element& sector) {
+    const Vec2 way = sector.RectInPixels().Centre() - wheel.RectInPixels().Centre();
+    // The stick's up is the screen's up, which is down in pixels.
+    const Vec2 stick = glm::normalize(Vec2(way.x, -way.y));
+    Hold("<Gamepad>/leftStick/x", stick.x);
+    Hold("<Gamepad>/leftStick/y", stick.y);
+    Frame();
+    Frame();
+    Tap("<Gamepad>/buttonSouth");
+    Release("<Gamepad>/leftStick/x");
+    Release("<Gamepad>/leftStick/y");
+    Frame();
 }
 
 void Robot::PressAt(std::string_view widget, float share) {

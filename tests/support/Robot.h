@@ -143,6 +143,8 @@ private:
     void ScrollTowards(const Element& element);
     void PressPixel(Vec2 pixel);
     void MoveFocusTo(const Element& element);
+    /// Chooses a sector of a radial menu by pushing the stick its way, and presses.
+    void LeanTowards(const Element& wheel, const Element& sector);
     void TypeByPad(std::string_view text);
     void DismissAds();
     /// So that no press is lost to the break that is about to begin.

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "engine/input/Actions.h"
+#include "engine/input/Input.h"
 #include "game/core/SettingsManager.h"
 #include "support/Robot.h"
 
@@ -47,7 +48,10 @@ public:
         robot.Hold("<Gamepad>/leftStick/x", steering);
     }
 
-    void Back(Robot& robot) override { robot.Tap("<Gamepad>/select"); }
+    /// A screen that silences the game steps back on the pad's cancel button, B; the game itself on the select button.
+    void Back(Robot& robot) override {
+        robot.Tap(Input::IsGameplaySilenced() ? "<Gamepad>/buttonEast" : "<Gamepad>/select");
+    }
 
 private:
     Subscription lettingGo;

@@ -32,16 +32,14 @@ Bounds Plot(int level) {
     return {{from.x, 0, from.y}, {to.x, 0, to.y}};
 }
 
-/// Flies with the keys that the part picker leaves free: Q and E step through the kinds, so Space and C climb and
-/// sink, and the right button turns, for the left one sets parts down.
+/// Flies by edit mode's own actions, whose keys the part picker leaves free, and turns while the right button is
+/// held, for the left one sets parts down.
 FlyCam& EditCamera(Node& officeSpace) {
     Node& eye = officeSpace.AddChild("office edit camera");
     auto& lens = eye.Add<VirtualCamera>();
     lens.priority = editCameraPriority;
     lens.fieldOfView = editFieldOfView;
     auto& fly = eye.Add<FlyCam>();
-    fly.Up = "<Keyboard>/space";
-    fly.Down = "<Keyboard>/c";
     fly.TurnButton = std::string(Input::rightButton);
     fly.XAxisSensitivity = fly.YAxisSensitivity = 20;
     fly.AccelerationMod = .03f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/Actions.h"
 #include "engine/input/Axes.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
@@ -10,18 +11,9 @@
 namespace forecourt {
 namespace {
 
-constexpr std::string_view padMoveX = "<Gamepad>/leftStick/x", padMoveZ = "<Gamepad>/leftStick/y",
-                           padUp = "<Gamepad>/rightShoulder", padDown = "<Gamepad>/leftShoulder",
-                           padBoost = "<Gamepad>/leftStickPress";
-/// A stick held less far than this is at rest.
-constexpr float padDeadZone = .2f;
+constexpr std::string_view padBoost = "<Gamepad>/leftStickPress";
 
 float Held(bool plus, bool minus) { return static_cast<float>(plus) - static_cast<float>(minus); }
-
-float Stick(std::string_view path) {
-    const float value = Input::Value(path);
-    return std::abs(value) < padDeadZone ? 0 : value;
-}
 
 }  // namespace
 
@@ -66,11 +58,12 @@ void FlyCam::SetPitch(float degreesUp) {
 }
 
 Vec3 FlyCam::InputDirection() const {
-    const auto key = [](const std::string& path) { return !Input::IsGameplaySilenced() && Input::IsHeld(path); };
-    Vec3 sum(Held(key(Right) || right, key(Left) || left), Held(key(Up) || up, key(Down) || down),
-             Held(key(Forwards) || forward, key(Backwards) || backward));
-    if (!Input::IsGameplaySilenced())
-        sum += Vec3(Stick(padMoveX), Held(Input::IsHeld(padUp), Input::IsHeld(padDown)), Stick(padMoveZ));
+    Vec3 sum(Held(right, left), Held(up, down), Held(forward, backward));
+    if (!Input::IsGameplaySilenced()) {
+        const Vec2 fly = Actions::Find(Fly).Value();
+        const auto pressed = [](const std::string& action) { return Actions::Find(action).Value().x > .5f; };
+        sum += Vec3(fly.x, Held(pressed(Rise), pressed(Sink)), fly.y);
+    }
     return Direction(sum);
 }
 

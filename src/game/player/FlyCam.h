@@ -7,7 +7,7 @@
 
 namespace forecourt {
 
-/// A camera that flies freely inside a box of its parent's space: it speeds up along the keys, pad or on-screen
+/// A camera that flies freely inside a box of its parent's space: it speeds up along its actions or the on-screen
 /// direction buttons held, slows down on each axis let go, and turns while the pointer is held down.
 /// Speeds are in metres per fixed step, in the camera's own frame.
 class FlyCam final : public Behaviour {
@@ -24,8 +24,10 @@ public:
     /// The least and most of the local position on each axis.
     Vec2 clampValueX{-1e4f, 1e4f}, clampValueY{-1e4f, 1e4f}, clampValueZ{-1e4f, 1e4f};
 
-    std::string Forwards = "<Keyboard>/w", Backwards = "<Keyboard>/s", Left = "<Keyboard>/a", Right = "<Keyboard>/d",
-                Up = "<Keyboard>/q", Down = "<Keyboard>/e", Shift = "<Keyboard>/leftShift";
+    /// The actions it flies by, as "Map/Action": a stick-like one across and along, and a button each to climb and
+    /// sink. Rebinding them moves it by the new controls.
+    std::string Fly = "OfficeEdit/Fly", Rise = "OfficeEdit/Rise", Sink = "OfficeEdit/Sink";
+    std::string Shift = "<Keyboard>/leftShift";
     /// The mouse button held to turn it. A finger on the screen turns it too, and a pad's stick whenever it is pushed.
     std::string TurnButton = "<Mouse>/leftButton";
 

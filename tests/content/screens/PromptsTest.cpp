@@ -50,6 +50,8 @@ TEST_F(Prompts, ShowTheKeyForKeysAndThePadsPictureForAPad) {
         {"Player/Move", Device::GamePad, "", "<Gamepad>/leftStick"},
         {"Player/Move", Device::Keyboard, "W/S/A/D", nullptr},
         {"OfficeEdit/Remove", Device::GamePad, "", "<Gamepad>/dpad/down"},
+        // A pad's control without a picture shows its name: the stick's axis that steers has none.
+        {"Car/Steering", Device::GamePad, "LEFT STICK X", nullptr},
     };
     for (const auto& [action, device, key, picture] : cases) {
         reader.device = device;

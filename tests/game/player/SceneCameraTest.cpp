@@ -1,7 +1,9 @@
+#include <array>
 #include <functional>
 
 #include <gtest/gtest.h>
 
+#include "engine/input/Actions.h"
 #include "engine/input/Axes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraDirector.h"
@@ -64,7 +66,8 @@ TEST(SceneCamera, EachCameraTakesOneStep) {
          [](Rig&, Node& node) -> Check {
              auto& fly = node.Add<FlyCam>();
              fly.AccelerationMod = .1f;
-             hands::Hold(fly.Forwards);
+             Actions::SwitchMap("OfficeEdit");
+             hands::Hold("<Keyboard>/w");
              return [&fly, &node] {
                  EXPECT_NEAR(fly.MoveSpeed().z, .1f, 1e-5f);
                  EXPECT_NEAR(node.LocalPosition().z, .1f, 1e-5f);
@@ -159,6 +162,7 @@ protected:
         fly.AccelerationMod = .1f;
         fly.DecelerationMod = .25f;
         fly.MaximumMovementSpeed = 1;
+        Actions::SwitchMap("OfficeEdit");
     }
     /// Flies on the key given until the speed has settled, and lets go.
     float FlyOn(const std::string& key, float seconds) {
@@ -175,7 +179,7 @@ protected:
 };
 
 TEST_F(FlyCamTest, LetGoItSlowsToAStopByItsDecelerationEachStep) {
-    EXPECT_NEAR(FlyOn(fly.Right, 1), 1, 1e-5f);
+    EXPECT_NEAR(FlyOn("<Keyboard>/d", 1), 1, 1e-5f);
     const float released = node.LocalPosition().x;
     rig.Run(1);
     EXPECT_EQ(fly.MoveSpeed(), Vec3());
@@ -184,9 +188,29 @@ TEST_F(FlyCamTest, LetGoItSlowsToAStopByItsDecelerationEachStep) {
 
 TEST_F(FlyCamTest, BoostDoublesTheCapOnlyWhileItIsFlyingSomewhere) {
     hands::Hold(fly.Shift);
-    EXPECT_NEAR(FlyOn(fly.Forwards, 1), 2, 1e-5f);
+    EXPECT_NEAR(FlyOn("<Keyboard>/w", 1), 2, 1e-5f);
     StepOnce(rig);
     EXPECT_NEAR(fly.MoveSpeed().z, 1, 1e-5f) << "boost alone does not keep it above the cap";
+}
+
+TEST_F(FlyCamTest, FliesByItsActionsAndTheirRebindings) {
+    const std::string stickForward = "<Gamepad>/leftStick/y", shoulder = "<Gamepad>/rightShoulder";
+    EXPECT_GT(FlyOn(stickForward, .5f), 0);
+    EXPECT_GT(node.LocalPosition().z, 0) << "the stick pushed up flies along the view";
+    EXPECT_GT(FlyOn(shoulder, .5f), 0);
+    EXPECT_GT(node.LocalPosition().y, 0);
+    rig.Run(1);
+
+    // Climbing moved from the shoulder to a face button: the shoulder no longer climbs, and the button does.
+    const std::string button = "<Gamepad>/buttonEast";
+    Actions::Find(fly.Rise).Rebind(DeviceKind::Gamepad, std::array{button});
+    const float height = node.LocalPosition().y;
+    FlyOn(shoulder, .5f);
+    rig.Run(1);
+    EXPECT_EQ(node.LocalPosition().y, height);
+    FlyOn(button, .5f);
+    EXPECT_GT(node.LocalPosition().y, height);
+    Actions::ResetBindings();
 }
 
 TEST_F(FlyCamTest, OnScreenButtonsFlyItAndTheBoxHoldsIt) {
