@@ -70,8 +70,15 @@ TEST(Play, PadOnlyWorksACarsRadialMenuAndTakesOutTheTablet) {
     player.Press("tablet");
     player.WaitUntil("the tablet in hand", [] { return Holds(PlayerInventory::TabletItem); });
     EXPECT_EQ(InputManager::CurrentInput(), InputType::Tablet);
+    // The pad steps through the apps: the camera takes a photo, which is kept.
+    player.Press("camera app");
+    player.WaitUntil("the live view", [&] { return player.Shows("shutter"); }, 3);
+    player.Trigger("Player/LeftClick");
+    player.Press("keep photo");
+    player.WaitUntil("the live view again", [&] { return player.Shows("shutter"); }, 3);
+    player.Back();
+    player.WaitUntil("the tablet's home", [&] { return player.CanPress("sale site app"); }, 3);
     // Back puts the tablet away.
-    EXPECT_TRUE(player.Shows("sale site app"));
     player.Back();
     player.WaitUntil("empty hands", [] { return Holds(PlayerInventory::Empty); });
     EXPECT_EQ(InputManager::CurrentInput(), InputType::Player);

@@ -315,6 +315,7 @@ Widget Viewfinder(Tablet& tablet, NewPhotoCapturer& capturer) {
             .AlignChildren(Align::Centre)
             .Background(panel)
             .Rounded(panelRadius)
+            .Navigable()
             .Hidden()
             .Bind(capturer.photoPanel),
         Stack().At(anchor::whole).Background(paper).PassThrough().Hidden().Bind(capturer.flasEffect),
@@ -361,7 +362,9 @@ Widget TabletFace(Tablet& tablet, TabletMainPanel& screen, PanelOpener& opener) 
         .Named("tablet")
         .At(anchor::whole)
         .Background(page)
-        .Clipped();
+        .Clipped()
+        // A pad steps through the apps and their pages.
+        .Navigable();
 }
 
 // The things in hand
