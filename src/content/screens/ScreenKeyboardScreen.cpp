@@ -1,6 +1,7 @@
 #include "content/screens/ScreenKeyboardScreen.h"
 
 #include <cctype>
+#include <span>
 
 #include <fmt/core.h>
 
@@ -51,13 +52,19 @@ Widget DoneKey(ScreenKeyboard& keyboard) {
         .Justify(Align::Centre);
 }
 
-Widget Letters(ScreenKeyboard& keyboard) {
+/// A row of keys for each row of characters, each key that wide.
+Widgets KeyRows(ScreenKeyboard& keyboard, std::span<const char* const> characters, float width) {
     Widgets rows;
-    for (const std::string_view row : letterRows) {
+    for (const std::string_view row : characters) {
         Widgets keys;
-        for (const char character : row) keys.push_back(CharacterKey(keyboard, character, keyWidth));
+        for (const char character : row) keys.push_back(CharacterKey(keyboard, character, width));
         rows.push_back(Row(std::move(keys)).Gap(keyGap));
     }
+    return rows;
+}
+
+Widget Letters(ScreenKeyboard& keyboard) {
+    Widgets rows = KeyRows(keyboard, letterRows, keyWidth);
     rows.push_back(Row({IconKey(
                             "keyboard_capslock", "shift", [&keyboard] { keyboard.Shift(); }, wideKey),
                         KeyFace({Glyph("space_bar")}, "space", [&keyboard] { keyboard.Type(" "); }).Width(0).Grow(),
@@ -69,12 +76,7 @@ Widget Letters(ScreenKeyboard& keyboard) {
 }
 
 Widget Digits(ScreenKeyboard& keyboard) {
-    Widgets rows;
-    for (const std::string_view row : digitRows) {
-        Widgets keys;
-        for (const char character : row) keys.push_back(CharacterKey(keyboard, character, digitWidth));
-        rows.push_back(Row(std::move(keys)).Gap(keyGap));
-    }
+    Widgets rows = KeyRows(keyboard, digitRows, digitWidth);
     rows.push_back(Row({CharacterKey(keyboard, '.', digitWidth), CharacterKey(keyboard, '0', digitWidth),
                         IconKey(
                             "backspace", "backspace", [&keyboard] { keyboard.Erase(); }, digitWidth)})

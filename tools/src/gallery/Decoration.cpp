@@ -24,9 +24,8 @@ const Moment lounge("decoration", [] {
     return Screenshot(player);
 });
 
-/// The office's sign chosen: its name, its colour and the preview over the door.
-const Moment signEditor("sign-editor", [] {
-    Robot player(SavedGame().Cash(9'000).Clock(11).At(plan::InOffice({-3, 0, 3.5f})));
+/// Renames the office's sign in the decoration screen and colours it, unpaid.
+void NameTheSign(Robot& player) {
     Decorating(player);
     player.Press("room 0");
     player.Press("part 3");
@@ -35,6 +34,12 @@ const Moment signEditor("sign-editor", [] {
     player.Type("Starlight Motors");
     player.PressAt("hue", .85f);
     player.PressAt("colour field", .95f);
+}
+
+/// The office's sign chosen: its name, its colour and the preview over the door.
+const Moment signEditor("sign-editor", [] {
+    Robot player(SavedGame().Cash(9'000).Clock(11).At(plan::InOffice({-3, 0, 3.5f})));
+    NameTheSign(player);
     player.Wait(1);
     return Screenshot(player);
 });
@@ -51,14 +56,7 @@ const Moment market("decoration-market", [] {
 
 const Moment signAtNight("sign-night", [] {
     Robot player(SavedGame().Cash(9'000).Clock(21).At(plan::InOffice({-3, 0, 3.5f})));
-    Decorating(player);
-    player.Press("room 0");
-    player.Press("part 3");
-    player.Press("sign name");
-    for (int letter = 0; letter < 16; ++letter) player.TapKey("backspace");
-    player.Type("Starlight Motors");
-    player.PressAt("hue", .85f);
-    player.PressAt("colour field", .95f);
+    NameTheSign(player);
     player.Press("update sign");
     player.Wait(1);
     player.Press("close");

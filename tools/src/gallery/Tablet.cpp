@@ -43,26 +43,30 @@ const Moment site("tablet-sale-site", [] {
     return Screenshot(player);
 });
 
-const Moment camera("tablet-camera", [] {
-    Robot player(WithTheTablet(
-        SavedGame().Clock(11).OwnedCar("Honrda Viciv", OnTheLot({-25.8f, 0, -22}), 90).At(OnTheLot({-24, 0, -14}))));
+/// The tablet's camera zoomed in on a car of the lot.
+void AimAtACar(Robot& player) {
     TakeOutTheTablet(player, {640, 400});
     player.Press("camera app");
     player.LookAt(OnTheLot({-25.8f, .7f, -22}));
     player.PressAt("zoom", .7f);
     player.Wait(1);
+}
+
+SavedGame BesideACar() {
+    return WithTheTablet(
+        SavedGame().Clock(11).OwnedCar("Honrda Viciv", OnTheLot({-25.8f, 0, -22}), 90).At(OnTheLot({-24, 0, -14})));
+}
+
+const Moment camera("tablet-camera", [] {
+    Robot player(BesideACar());
+    AimAtACar(player);
     return Screenshot(player);
 });
 
 /// The picture just taken of the car, to keep for its advert or to throw away.
 const Moment photo("tablet-photo", [] {
-    Robot player(WithTheTablet(
-        SavedGame().Clock(11).OwnedCar("Honrda Viciv", OnTheLot({-25.8f, 0, -22}), 90).At(OnTheLot({-24, 0, -14}))));
-    TakeOutTheTablet(player, {640, 400});
-    player.Press("camera app");
-    player.LookAt(OnTheLot({-25.8f, .7f, -22}));
-    player.PressAt("zoom", .7f);
-    player.Wait(1);
+    Robot player(BesideACar());
+    AimAtACar(player);
     // Drawn from here on, so that the shutter has a picture to take.
     Settle(player);
     player.Press("shutter");

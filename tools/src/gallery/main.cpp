@@ -2,6 +2,7 @@
 // gallery --fit [NAME...]: plays them and tells which texts on their screens do not fit, in any language or size.
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,16 +26,18 @@ bool Write(const files::Path& file, const Image& picture) {
     return static_cast<bool>(written);
 }
 
-bool Render(const files::Path& folder, const std::string& name) {
+/// Plays the moment, and says whether all went well; what went wrong is printed.
+bool Play(const std::string& name, const std::function<bool(const Moment::Play&)>& use) {
     try {
-        return Write(folder / (name + ".png"), Moment::All().at(name)()) && !testing::Test::HasFailure();
+        return use(Moment::All().at(name)) && !testing::Test::HasFailure();
     } catch (const std::exception& error) {
         fmt::print("{}: {}\n", name, error.what());
         return false;
     }
 }
 
-bool RenderAll(const files::Path& folder, const Names& names) {
+/// Plays each moment in a process of its own, a few side by side, and says whether all went well.
+bool PlayEach(const Names& names, const std::function<bool(const std::string&)>& play) {
     constexpr int sideBySide = 3;
     int running = 0;
     bool allWell = true;
@@ -47,7 +50,7 @@ bool RenderAll(const files::Path& folder, const Names& names) {
         if (running == sideBySide) awaitOne();
         ++running;
         if (fork() != 0) continue;
-        const bool isWell = Render(folder, name);
+        const bool isWell = play(name);
         std::fflush(stdout);
         std::_Exit(isWell ? EXIT_SUCCESS : EXIT_FAILURE);
     }
@@ -55,35 +58,22 @@ bool RenderAll(const files::Path& folder, const Names& names) {
     return allWell;
 }
 
-/// Plays each moment in a process of its own, and tells what does not fit on its screens.
+bool RenderAll(const files::Path& folder, const Names& names) {
+    return PlayEach(names, [&](const std::string& name) {
+        return Play(name, [&](const Moment::Play& play) { return Write(folder / (name + ".png"), play()); });
+    });
+}
+
+/// Tells what does not fit on each moment's screens.
 bool CheckFitAll(const Names& names) {
-    constexpr int sideBySide = 3;
-    int running = 0;
-    bool allWell = true;
-    const auto awaitOne = [&] {
-        int status = 0;
-        allWell &= wait(&status) > 0 && status == 0;
-        --running;
-    };
-    for (const std::string& name : names) {
-        if (running == sideBySide) awaitOne();
-        ++running;
-        if (fork() != 0) continue;
-        bool isWell = true;
-        try {
+    return PlayEach(names, [](const std::string& name) {
+        return Play(name, [&](const Moment::Play& play) {
             TheFitCheck().isOn = true;
-            Moment::All().at(name)();
+            play();
             for (const std::string& misfit : TheFitCheck().misfits) fmt::print("{}: {}\n", name, misfit);
-            isWell = TheFitCheck().misfits.empty() && !testing::Test::HasFailure();
-        } catch (const std::exception& error) {
-            fmt::print("{}: {}\n", name, error.what());
-            isWell = false;
-        }
-        std::fflush(stdout);
-        std::_Exit(isWell ? EXIT_SUCCESS : EXIT_FAILURE);
-    }
-    while (running > 0) awaitOne();
-    return allWell;
+            return TheFitCheck().misfits.empty();
+        });
+    });
 }
 
 bool WriteContactSheets(const files::Path& folder, const Names& names) {
