@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/system/Preferences.h"
 #include "game/cars/Car.h"
 #include "game/cars/CarsData.h"
 #include "game/core/SceneLoader.h"
@@ -20,10 +21,10 @@ constexpr const char* model = "Honrda Viciv";
 /// An afternoon in town that has just entered a race for cash: the record that the racer made, and the way to the
 /// strip.
 struct RaceDay {
-    Robot player{SavedGame().Cash(5'000)};
+    Robot player;
     std::optional<StripDriver> strip;
 
-    RaceDay() {
+    explicit RaceDay(SavedGame game = SavedGame()) : player(game.Cash(5'000)) {
         DragRaceSceneData& record = DragRaceSceneData::Create();
         record.bet = stake;
         record.myData = CarData::CreateCopyData(*CarsData::Get().GetCarByName(model));
@@ -82,6 +83,19 @@ TEST(Play, DragRaceBacksUpBehindTheLine) {
     player.Release(keyboard.brake);
     player.WaitUntil("the lights", [&] { return strip.State() == StateID::DragRaceStateID::Pending; }, 30);
     EXPECT_FALSE(strip.Manager().dragRaceGameData.generalData.playerEliminated);
+}
+
+TEST(Play, TheFirstRaceOfAPlayerWhoHasNotRatedEndsWithTheRating) {
+    RaceDay day(SavedGame().Preference("RateUsPopup_IsRated", 0));
+    Robot& player = day.player;
+    player.dismissesRating = false;
+    day.strip->RunRace(keyboard, Shifting::ByTheRevs);
+    EXPECT_FALSE(player.Shows("rate us")) << "not during the race";
+    player.WaitUntil("the rating", [&] { return player.Shows("rate us"); }, 5);
+    EXPECT_TRUE(player.Reads("You won the race!"));
+    EXPECT_EQ(Preferences::GetInt("Rate"), 1);
+    player.Press("not now");
+    day.strip->BackToTown();
 }
 
 TEST(Play, DragRaceByGamepad) {

@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "game/core/Layers.h"
+#include "game/monetization/AdsManager.h"
 #include "game/monetization/ImersiveAdsRc.h"
 #include "game/monetization/NativeAdExitHandler.h"
 #include "game/monetization/RateUsPopup.h"
@@ -57,6 +58,10 @@ void AddVideoStore(Node&, UI_Manager& ui) {
     ui.videoAdStore = store.GetNode();
 }
 
-void AddRateUs(Node&, UI_Manager& ui) { MountRuled(ui.GetNode(), RateUsScreen); }
+RateUsPopup& AddRateUs(Node& root, UI_Manager& ui) {
+    RateUsPopup& popup = MountRuled(ui.GetNode(), RateUsScreen);
+    if (auto* ads = root.GetInChildren<AdsManager>()) ads->rateUS = popup.rateUsBG;
+    return popup;
+}
 
 }  // namespace forecourt

@@ -5,6 +5,7 @@
 #include "content/models/Site.h"
 #include "content/models/people/Person.h"
 #include "content/places/Tracks.h"
+#include "content/scenes/AdOffers.h"
 #include "content/scenes/AwayScene.h"
 #include "content/scenes/RaceScenes.h"
 #include "content/screens/DragRaceScreen.h"
@@ -21,6 +22,7 @@
 #include "game/cars/FPS_Cam.h"
 #include "game/cars/NewCameraFollowPlayer.h"
 #include "game/core/EventManager.h"
+#include "game/monetization/RateUsPopup.h"
 #include "game/race/DragRaceInterface.h"
 #include "game/race/DragRaceManager.h"
 #include "game/race/DragRaceSceneObjects.h"
@@ -262,6 +264,8 @@ void BuildDragRaceScene(Node& root) {
     manager._10kRewardVideoBtn = panel.watchVideo10k;
     manager.doubleRewardText = panel.doubleRewardText;
     ui.Serve(EventManager::UIEvents().OpenDragRacePanel, UI_Manager::State::DragRacePanel, panel);
+    // The result view asks for a rating once; the pop-up never comes by itself during a race.
+    AddRateUs(root, ui).timed = false;
 
     DefineLabel(playerLabel);
     DefineLabel(rivalLabel);

@@ -127,6 +127,7 @@ Widget RateUsScreen(RateUsPopup& popup) {
                       .PopUp()
                       .OnCancel([&popup] { popup.Close(); })
                       .Hidden()
+                      .With([&popup](Node& frame) { frame.Add<RateUsFrame>().popup = popup; })
                       .Bind(popup.rateUsBG)})
         .Named("rating")
         .At(anchor::whole);

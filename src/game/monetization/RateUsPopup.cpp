@@ -31,7 +31,7 @@ void RateUsPopup::OnWake() {
 }
 
 void RateUsPopup::OnUpdate() {
-    if (IsRated() || IsShowing(rateUsBG) || IsShowing(thankYouPanel)) return;
+    if (!timed || IsRated() || IsShowing(rateUsBG) || IsShowing(thankYouPanel)) return;
     timerCount += Time::Delta();
     if (!IsFirstTimeRateUsDisplayed() && timerCount >= firstShowingSeconds) {
         SetFirstTimeRateUsDisplayed(true);
@@ -75,6 +75,10 @@ Routine RateUsPopup::Answer(int index) {
 void RateUsPopup::Close() {
     if (rateUsBG) rateUsBG->SetActive(false);
     if (thankYouPanel) thankYouPanel->SetActive(false);
+}
+
+void RateUsFrame::OnEnable() {
+    if (popup) popup->ShowRateUI();
 }
 
 }  // namespace forecourt

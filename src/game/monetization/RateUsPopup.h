@@ -18,6 +18,8 @@ public:
     /// The lit marks of the star buttons.
     std::vector<Ref<Node>> stars;
     float timerCount = 0;
+    /// Off where the pop-up waits to be asked for, as at the end of a race, and never comes by itself.
+    bool timed = true;
 
     static bool IsRated();
     static void SetRated(bool rated);
@@ -34,6 +36,16 @@ private:
     void OnWake() override;
     void OnUpdate() override;
     Routine Answer(int index);
+};
+
+/// On the pop-up's frame: whoever switches the frame on, as `AdsManager::ShowRateUs` does, finds the stars asked
+/// afresh, not the thanks of an earlier answer.
+class RateUsFrame final : public Behaviour {
+public:
+    Ref<RateUsPopup> popup;
+
+private:
+    void OnEnable() override;
 };
 
 }  // namespace forecourt

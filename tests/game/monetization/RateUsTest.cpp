@@ -33,11 +33,12 @@ protected:
     }
     void Launch() {
         AddServices();
-        Root().AddChild("Ads").Add<AdsManager>();
+        auto& ads = Root().AddChild("Ads").Add<AdsManager>();
         AdsManager::EventSent().Add([this](std::string_view event) {
             if (event.starts_with("Rate_US")) events.emplace_back(event);
         });
         popup = MountRuled(AddCanvas(Root(), "Rating", CanvasOrder::Game), RateUsScreen);
+        ads.rateUS = popup->rateUsBG;
     }
     bool IsAsking() const { return popup && popup->rateUsBG->IsActiveSelf() && popup->rateUsPanel->IsActiveSelf(); }
     /// Runs until the pop-up asks, and says after how many seconds, to the half.
@@ -102,6 +103,22 @@ TEST_F(RateUs, HighAnswerRatesForGoodAndOpensTheStoresReview) {
     Launch();
     Frame();
     EXPECT_FALSE(popup) << "a rated game never asks again";
+}
+
+TEST_F(RateUs, AskedForByTheAdsItAsksAfreshAndOffItsTimerNeverByItself) {
+    popup->timed = false;
+    Run(200);
+    EXPECT_FALSE(IsAsking());
+    AdsManager::ShowRateUs();
+    EXPECT_TRUE(IsAsking());
+
+    popup->StarClick(1);
+    Run(.6f);
+    popup->Close();
+    AdsManager::ShowRateUs();
+    EXPECT_TRUE(IsAsking()) << "the stars again, not the thanks of the last answer";
+    EXPECT_FALSE(popup->thankYouPanel->IsActiveSelf());
+    EXPECT_FALSE(popup->stars[0]->IsActiveSelf());
 }
 
 TEST_F(RateUs, FailedReviewRequestOnlySaysSo) {
