@@ -36,6 +36,12 @@ void WakeUpOnTheFirstDay(Robot& player) {
 
 bool AtTheMainMenu() { return Scenes::Root().name == SceneName(KellScenes::MainMenu); }
 
+/// The turning podiums of the square, with their cars.
+bool SuperCarsOnShow() {
+    const Node* shown = Scenes::Root().Find("super cars on show");
+    return shown && shown->IsActive();
+}
+
 /// The guide drawn on the ground, if one shows.
 const LineRenderer* GuideInSight(Robot& player) {
     for (const LineRenderer* line : player.Root().GetAllInChildren<LineRenderer>())
@@ -323,6 +329,7 @@ TEST(Play, SkipTutorial) {
     WakeUpOnTheFirstDay(player);
     EXPECT_TRUE(player.Reads("(0-"));
     EXPECT_NEAR(Clock().Clock(), 7, .01);
+    EXPECT_FALSE(SuperCarsOnShow()) << "the first day goes without them";
 
     player.Press("skip tutorial");
     player.WatchVideo();
@@ -334,6 +341,7 @@ TEST(Play, SkipTutorial) {
     player.WaitForTown();
     EXPECT_FALSE(player.Shows("tutorial"));
     EXPECT_FALSE(EventManager::Get().TutorialManager()->isTutorial);
+    EXPECT_TRUE(SuperCarsOnShow());
     const float from = Clock().Clock();
     player.Wait(3);
     EXPECT_GT(Clock().Clock(), from) << "the day runs";

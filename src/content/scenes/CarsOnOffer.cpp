@@ -79,14 +79,17 @@ SharedMesh Turntable(float radius, float height) {
 /// car moves every collider it has, step after step.
 void AddSuperCars(const Node& town, Node& life, Node& viewer) {
     constexpr float radius = 2.7f, height = .025f, seenWithin = 90;
-    auto& opener = life.AddChild("super cars on show").Add<OpenerByDistance>();
+    // One node for all of them, since the first day goes without them (`InGameAd::envSuperCars`).
+    Node& onShow = life.AddChild("super cars on show");
+    auto& opener = onShow.Add<OpenerByDistance>();
     opener.player = viewer;
     const std::pair<std::string_view, std::string_view> shown[] = {
         {"Lerrari Furia", "Lerrari"}, {"Lamrgoni Toro", "Lamrgoni"}, {"Aoudi Blitz", "Aoudi"}};
     for (int id = 0; const auto& [model, event] : shown) {
         const CarData* entry = CarsData::Get().GetCarByName(model);
-        Node& podium = town.At(fmt::format("super car {}", id++));
-        Node& table = podium.AddChild("turntable").SetLayer(layer::scenery);
+        Node& stand = onShow.AddChild("super car stand");
+        stand.SetPose(town.At(fmt::format("super car {}", id++)).GetPose());
+        Node& table = stand.AddChild("turntable").SetLayer(layer::scenery);
         table.Add<MeshRenderer>(Turntable(radius, height));
         table.Add<RigidBody>().SetKinematic(true);
         table.Add<Collider>(CylinderShape{radius, height}, Vec3(0, height / 2, 0));

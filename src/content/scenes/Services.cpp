@@ -91,6 +91,7 @@ void AddAdBreaks(Node& root) {
     ads.autoSaveSystem = root.GetInChildren<AutoSaveSystem>();
     ads.imersiveAdsRc = root.GetInChildren<ImersiveAdsRc>();
     ads.skipDay = root.At("skip day");
+    ads.envSuperCars = root.Find("super cars on show");
 }
 
 }  // namespace forecourt

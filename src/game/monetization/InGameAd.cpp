@@ -27,6 +27,7 @@ bool IsUnpaused() { return !InternetAvailabilityTestScript::IsPause(); }
 void InGameAd::OnFirstFrame() {
     if (AdsManager::isTutorialEnd()) TM->isTutorial = false;
     skipDay->SetActive(AdsManager::isTutorialEnd());
+    if (envSuperCars) envSuperCars->SetActive(AdsManager::isTutorialEnd());
     CheckScenerio();
 }
 

@@ -22,8 +22,8 @@ public:
     Ref<AutoSaveSystem> autoSaveSystem;
     /// The town's billboard ads.
     Ref<ImersiveAdsRc> imersiveAdsRc;
-    /// Shown only after the tutorial.
-    Ref<Node> skipDay;
+    /// Shown only after the tutorial: the skip-day button and the super cars on show.
+    Ref<Node> skipDay, envSuperCars;
     /// The first day points at these: the chair at the office computer (with an outline) and the sale site's mark.
     Ref<Node> officeChair, webPageTutorialHighlite;
     /// Shown once the first day is over.
