@@ -36,11 +36,12 @@ void WakeUpOnTheFirstDay(Robot& player) {
 
 bool AtTheMainMenu() { return Scenes::Root().name == SceneName(KellScenes::MainMenu); }
 
-/// The turning podiums of the square, with their cars.
-bool SuperCarsOnShow() {
-    const Node* shown = Scenes::Root().Find("super cars on show");
+bool Shown(std::string_view node) {
+    const Node* shown = Scenes::Root().Find(node);
     return shown && shown->IsActive();
 }
+/// The turning podiums of the square with their cars, and the lorry to the tracks.
+bool SuperCarsAndTrackLorryShown() { return Shown("super cars on show") && Shown("track lorry"); }
 
 /// The guide drawn on the ground, if one shows.
 const LineRenderer* GuideInSight(Robot& player) {
@@ -329,7 +330,7 @@ TEST(Play, SkipTutorial) {
     WakeUpOnTheFirstDay(player);
     EXPECT_TRUE(player.Reads("(0-"));
     EXPECT_NEAR(Clock().Clock(), 7, .01);
-    EXPECT_FALSE(SuperCarsOnShow()) << "the first day goes without them";
+    EXPECT_FALSE(Shown("super cars on show") || Shown("track lorry")) << "the first day goes without them";
 
     player.Press("skip tutorial");
     player.WatchVideo();
@@ -341,7 +342,7 @@ TEST(Play, SkipTutorial) {
     player.WaitForTown();
     EXPECT_FALSE(player.Shows("tutorial"));
     EXPECT_FALSE(EventManager::Get().TutorialManager()->isTutorial);
-    EXPECT_TRUE(SuperCarsOnShow());
+    EXPECT_TRUE(SuperCarsAndTrackLorryShown());
     const float from = Clock().Clock();
     player.Wait(3);
     EXPECT_GT(Clock().Clock(), from) << "the day runs";

@@ -92,6 +92,7 @@ void AddAdBreaks(Node& root) {
     ads.imersiveAdsRc = root.GetInChildren<ImersiveAdsRc>();
     ads.skipDay = root.At("skip day");
     ads.envSuperCars = root.Find("super cars on show");
+    ads.speedTestTruck = root.Find("track lorry");
 }
 
 }  // namespace forecourt

@@ -28,6 +28,8 @@ void InGameAd::OnFirstFrame() {
     if (AdsManager::isTutorialEnd()) TM->isTutorial = false;
     skipDay->SetActive(AdsManager::isTutorialEnd());
     if (envSuperCars) envSuperCars->SetActive(AdsManager::isTutorialEnd());
+    // The first day's lessons end by showing it (`TutorialManager`), as the mornings after do.
+    if (speedTestTruck) speedTestTruck->SetActive(AdsManager::isTutorialEnd());
     CheckScenerio();
 }
 

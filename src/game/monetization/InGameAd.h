@@ -26,7 +26,7 @@ public:
     Ref<Node> skipDay, envSuperCars;
     /// The first day points at these: the chair at the office computer (with an outline) and the sale site's mark.
     Ref<Node> officeChair, webPageTutorialHighlite;
-    /// Shown once the first day is over.
+    /// The lorry that takes cars to the tracks, shown once the first day is over.
     Ref<Node> speedTestTruck;
     /// The first day's car has been posted.
     bool isPostDone = false;
