@@ -60,12 +60,15 @@ TEST(Play, Decorate) {
         const PlayerInventory& inventory = *EventManager::PlayerEvents().Inventory();
         return inventory.currentItemID == PlayerInventory::TabletItem && !inventory.switchingItem;
     });
+    ASSERT_TRUE(player.Shows("banner ad"));
     player.Press("decoration app");
+    EXPECT_FALSE(player.Shows("banner ad")) << "the rooms are furnished without the banner";
     player.Press("market");
     player.Press("item 1");
     player.Press("put item away");
     EXPECT_FALSE(Shown(player, "item aquarium"));
     player.Press("close");
+    EXPECT_TRUE(player.Shows("banner ad"));
     player.RestartGame();
     EXPECT_FALSE(Shown(player, "item aquarium"));
 }

@@ -104,8 +104,8 @@ TEST(Play, EditTheOffice) {
     player.Type("Ridge Autos");
     player.Press("update sign");
     EXPECT_EQ(EventManager::OfficeEvents().Office()->officeName, "Ridge Autos");
-    player.TapKey("escape");
-    EXPECT_TRUE(player.Shows("build panel"));
+    EXPECT_TRUE(player.Shows("build panel")) << "the sign paid for, the editor goes back to building";
+    EXPECT_FALSE(player.Shows("sign panel"));
     player.Press("leave edit mode");
     player.WaitUntil("the walk again", [&] { return !editor.isEditMode; }, 3);
     EXPECT_EQ(InputManager::CurrentInput(), InputType::Player);

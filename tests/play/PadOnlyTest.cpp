@@ -236,7 +236,6 @@ TEST(Play, PadOnlyEditsTheOfficeAndNamesItsSign) {
     player.Press("update sign");
     EXPECT_EQ(EventManager::OfficeEvents().Office()->officeName, "Ridge Autos");
 
-    player.Back();
     player.Press("leave edit mode");
     player.WaitUntil("the walk again", [&] { return !editor.isEditMode; }, 3);
     EXPECT_EQ(InputManager::CurrentInput(), InputType::Player);

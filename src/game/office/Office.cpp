@@ -198,6 +198,10 @@ void Office::PayForSign() {
     letterColorHEX = tempColor;
     UpdateSign();
     EventManager::Get().InteractTutorialItem(TutorialID::UpdateSign);
+    // Paid for in the editor's sidebar, the sign is done with and the editor goes back to building. The decoration
+    // panel's sign editor must not start the editor.
+    if (OfficeUpgradeManager* building = OfficeUpgradeManager::Instance(); building && building->isEditMode)
+        building->EnableOfficeEditState();
 }
 
 void Office::RestoreSign() {

@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/EventManager.h"
+#include "game/monetization/AdsManager.h"
 #include "game/monetization/InGameAd.h"
 #include "game/office/Computer.h"
 #include "game/office/OfficeUpgradeManager.h"
@@ -38,6 +39,8 @@ void PanelOpener::OpenPanel(int id) {
     if (id == decorationID) {
         LeaveForAnotherMode();
         EventManager::UIEvents().OpenDecarationPanel(EventManager::Get().DecorationManager());
+        // The panel shows the banner again as it closes.
+        AdsManager::HideBannerAd(AdsManager::BannerAdTypes::BANNER);
         return;
     }
     if (id < 0 || id >= std::ssize(panels)) return;

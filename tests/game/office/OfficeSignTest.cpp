@@ -8,6 +8,7 @@
 #include "game/core/EventManager.h"
 #include "game/office/Office.h"
 #include "game/office/OfficeSign.h"
+#include "game/office/OfficeUpgradeManager.h"
 #include "game/office/SignPanel.h"
 #include "support/Robot.h"
 
@@ -82,6 +83,8 @@ TEST(SignPanel, ShowsAnEditAtOnceAndPutsTheSavedSignBackUnpaid) {
     panelNode.SetActive(false);
     EXPECT_EQ(Spelled(sign), "topcars");
     EXPECT_EQ(player.Cash(), 500 - Office::signFee);
+    EXPECT_FALSE(OfficeUpgradeManager::Instance()->isEditMode)
+        << "paid for beside the decorations, the editor stays shut";
 }
 
 }  // namespace forecourt
