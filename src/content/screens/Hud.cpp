@@ -14,6 +14,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameSaver.h"
 #include "game/monetization/InGameAd.h"
+#include "game/office/Computer.h"
 #include "game/player/Hammer.h"
 #include "game/player/InputReader.h"
 #include "game/player/PlayerInventory.h"
@@ -164,6 +165,7 @@ Widget Hud(UI_Manager& ui) {
                 ToolButton("bedtime", "skip day", "ui_skip_day", [&] { ui.SkipDay(); }).Background(theme::video),
                 ToolButton("back_hand", "items", "circleMenu_open",
                            [] { PerRun<InputReader>().playerInput.playerInventory(); }),
+                ToolButton("construction", "upgrade office", "edit_title", [] { Computer::OpenUpgradeOffice(); }),
                 ToolButton("star", "skills", "skill_title", [&] { ui.ClickSkillPanel(); }),
                 ToolButton("pause", "pause", "ui_pause", [&] { ui.OpenPausePanel(true); }),
             })

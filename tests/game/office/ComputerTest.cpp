@@ -77,9 +77,13 @@ TEST(Computer, PagesOfAnotherModeLeaveTheComputerFirst) {
 }
 
 TEST(Computer, TheUpgradeButtonSaysWhereTheOfficeIsRebuilt) {
-    Robot player(SavedGame().At(plan::InOffice({-3, 0, 3.5f})));
-    Computer::OpenUpgradeOffice();
+    const Vec3 spot = plan::InOffice({-3, 0, 3.5f});
+    Robot player(SavedGame().OwnedCar("Honrda Viciv", spot + Vec3(4, 0, -4)).At(spot));
+    player.Press("upgrade office");
     EXPECT_TRUE(player.Reads("computer on its desk"));
+    player.GetInto("Honrda Viciv");
+    player.Press("upgrade office");
+    EXPECT_TRUE(player.Reads("Get out of the car"));
     AdsManager::isTutorialEnd() = false;
     Computer::OpenUpgradeOffice();
     EXPECT_TRUE(player.Reads("first day's lessons"));
