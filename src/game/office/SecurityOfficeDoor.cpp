@@ -1,5 +1,6 @@
 #include "game/office/SecurityOfficeDoor.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Tween.h"
 
@@ -7,16 +8,20 @@ namespace forecourt {
 
 void SecurityOfficeDoor::Open() {
     isOpen = true;
-    tween::Kill(GetNode());
-    tween::LocalMove(GetNode(), openPos, duration);
+    Slide(openPos);
     interactID = InteractID::Close;
 }
 
 void SecurityOfficeDoor::Close() {
     isOpen = false;
-    tween::Kill(GetNode());
-    tween::LocalMove(GetNode(), closePos, duration);
+    Slide(closePos);
     interactID = InteractID::Open;
+}
+
+void SecurityOfficeDoor::Slide(Vec3 to) {
+    tween::Kill(GetNode());
+    tween::LocalMove(GetNode(), to, duration);
+    if (source && clip) source->PlayOneShot(clip);
 }
 
 void SecurityOfficeDoor::GoOpen() { GetNode().SetLocalPosition(openPos); }

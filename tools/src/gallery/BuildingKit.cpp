@@ -8,6 +8,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "game/office/SecurityOfficeDoor.h"
 #include "support/Rig.h"
 #include "support/Robot.h"
 
@@ -44,6 +45,18 @@ const Moment kit("building-kit", [] {
         rowDepth = std::max(rowDepth, size.z);
     }
     return ViewFrom(rig, {0, 17, 31}, {0, 0, -2}, 58);
+});
+
+/// The steel back door slid open into its wall, beside one still shut.
+const Moment backDoor("back-door", [] {
+    Rig rig;
+    AddGround(rig.Root());
+    const std::vector<PartKind> kinds = office::BuildingKit();
+    const PartKind& kind = *std::ranges::find(kinds, std::string_view("back door"), &PartKind::identifier);
+    for (const float x : {-1.6f, 1.6f}) kind.build(rig.Root().AddChild(kind.name, {x, 0, 0}));
+    rig.Root().Children().back()->GetInChildren<SecurityOfficeDoor>()->Open();
+    rig.Run(1.2f);
+    return ViewFrom(rig, {-1.5f, 1.7f, 5.5f}, {.3f, 1.2f, 0}, 60);
 });
 
 /// The shop's pictures of the kinds, in the order it shows them.

@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/core/Layers.h"
 #include "game/office/OfficeDoor.h"
+#include "game/office/SecurityOfficeDoor.h"
 #include "game/town/Door.h"
 
 namespace forecourt::office {
@@ -36,6 +37,21 @@ void SwingingDoor(Node& part, std::string name, float x, const props::DoorStyle&
     door.source = hinge.Add<AudioSource>(Sound{.spatialBlend = 1});
     door.openClip = sounds::DoorOpen();
     door.closeClip = sounds::DoorClose();
+}
+
+/// A steel leaf that slides into the wall beside its opening, leaving a hand's width of it covered.
+void SlidingSecurityDoor(Node& part, const Hole& hole) {
+    const props::DoorStyle style{.color = palette::steel, .size = hole.to - hole.from};
+    const Vec3 closed{hole.from.x, floorTop, 0};
+    Node& leaf = part.AddChild("security door", closed).SetLayer(layer::interaction);
+    leaf.AddChild("leaf").SetLayer(layer::scenery).Add<MeshRenderer>(props::DoorLeaf(style)).viewDistance =
+        detailDistance;
+    leaf.Add<Collider>(BoxShape{{style.size, leafThickness}}, Vec3(style.size / 2.f, 0));
+    auto& door = leaf.Add<SecurityOfficeDoor>();
+    door.closePos = closed;
+    door.openPos = closed + Vec3(style.size.x - .1f, 0, 0);
+    door.source = leaf.Add<AudioSource>(Sound{.spatialBlend = 1});
+    door.clip = sounds::SlidingDoor();
 }
 
 /// The office's front door: buyers and the employee open it as they come.
@@ -155,8 +171,8 @@ std::vector<PartKind> DoorKinds() {
         WallKind(
             "back door",
             Opening({single}, brick, palette::iron,
-                    [](Node& part, MeshBuilder& pen) {
-                        SwingingDoor(part, "door", -.55f, {.color = palette::steel, .size = {1.1f, 2.25f}});
+                    [single](Node& part, MeshBuilder& pen) {
+                        SlidingSecurityDoor(part, single);
                         pen.Ink(palette::iron).Box({-.15f, 2.45f, face}, {.15f, 2.6f, face + .12f});
                         pen.Ink(palette::bulb, Surface::Lamp).Box({-.1f, 2.4f, face + .02f}, {.1f, 2.45f, face + .1f});
                     })),

@@ -6,12 +6,14 @@
 #include "content/models/office/BuildingKit.h"
 #include "content/models/office/OfficeParts.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Scenery.h"
 #include "engine/system/Files.h"
 #include "engine/system/JsonValue.h"
 #include "game/core/Layers.h"
+#include "game/office/SecurityOfficeDoor.h"
 #include "support/Rig.h"
 
 namespace forecourt {
@@ -130,6 +132,31 @@ TEST(BuildingKit, TheCarLiftHasThePlatformsRaysTriggerAndButtonsItIsRiggedBy) {
         const Node& button = part.At(name);
         EXPECT_EQ(button.Layer(), layer::interaction) << name;
         EXPECT_TRUE(button.Get<Collider>()) << name;
+    }
+}
+
+TEST(BuildingKit, TheBackDoorSlidesIntoItsWallToLetPeopleThroughAndBackToShut) {
+    Rig rig;
+    const std::vector<PartKind> kit = office::BuildingKit();
+    const PartKind& kind = *std::ranges::find(kit, std::string_view("back door"), &PartKind::identifier);
+    Node& part = rig.Root().AddChild(kind.name, kind.build);
+    SecurityOfficeDoor& door = *part.GetInChildren<SecurityOfficeDoor>();
+    const Collider& leaf = *door.GetNode().Get<Collider>();
+    const auto blocks = [&] {
+        // Through the middle of the opening at chest height, from outside in.
+        const std::optional<RayHit> hit = Physics::Raycast(part.Position() + Vec3(0, 1.3f, 1), axis::back, 2);
+        return hit && hit->collider.Get() == &leaf;
+    };
+    rig.Frame();
+    EXPECT_EQ(door.GetNode().Layer(), layer::interaction);
+    EXPECT_TRUE(blocks()) << "it starts shut";
+    EXPECT_EQ(door.Interact_ID(), InteractID::Open);
+    for (const bool isOpen : {true, false}) {
+        door.OnInteract();
+        rig.Run(door.duration + .1f);
+        EXPECT_EQ(door.isOpen, isOpen);
+        EXPECT_EQ(door.Interact_ID(), isOpen ? InteractID::Close : InteractID::Open);
+        EXPECT_EQ(blocks(), !isOpen) << (isOpen ? "open" : "shut");
     }
 }
 
