@@ -245,7 +245,7 @@ Routine CarBuyPanel::Think() {
     Say(Line(ID::think), false);
     co_await Seconds{static_cast<float>(Random().Range(1, 3))};
     if (Accepts(price, currentTradePrice, Margin(IsUnlocked(trade1Skill), IsUnlocked(trade2Skill)))) {
-        Stat(SteamStatsID::success_bargain_count);
+        // A successful bargain is counted only when a buyer takes the player's price.
         Start(BuyingCar(currentTradePrice));
         co_return;
     }

@@ -16,6 +16,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/SaveID.h"
 #include "game/core/SkillData.h"
+#include "game/core/Statistics.h"
 #include "game/core/TaxManager.h"
 #include "kits/localization/Localization.h"
 #include "support/CanvasRig.h"
@@ -54,6 +55,8 @@ struct Buying : CanvasRig {
     std::vector<Car*> listed;
     Subscription tax = EventManager::TaxEvents().AddTax.Subscribe([this](TaxType, float v) { taxed.push_back(v); });
     Subscription office = EventManager::OfficeEvents().BuyCar.Subscribe([this](Car& car) { listed.push_back(&car); });
+    std::vector<SteamStatsID> stats;
+    Subscription statistics = EventManager::Get().AddStats.Subscribe([this](SteamStatsID id) { stats.push_back(id); });
 
     Buying() {
         Localization::SetLanguage("English");
@@ -124,6 +127,9 @@ TEST_F(Buying, AnOfferAtTheMarginBuysTheCarForTheOffer) {
     EXPECT_EQ(taxed, std::vector<float>{9500});
     EXPECT_EQ(listed, std::vector<Car*>{test.car});
     EXPECT_FLOAT_EQ(test.car->carData.buyPrice, 9500);
+    EXPECT_EQ(std::ranges::count(stats, SteamStatsID::bargain_count), 1);
+    EXPECT_EQ(std::ranges::count(stats, SteamStatsID::success_bargain_count), 0)
+        << "a seller giving way is not a buyer taking the player's price";
     EXPECT_TRUE(seller->isTalking) << "a bought car is not left to the spawners";
     EXPECT_FALSE(seller->GetNode().IsActive());
 }
