@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
+#include "engine/system/Files.h"
 #include "game/cars/Car.h"
 #include "game/cars/CarManager.h"
 #include "game/cars/CarSaveDatas.h"
@@ -101,6 +102,38 @@ TEST(Play, DriveAndPark) {
 }  // namespace forecourt
 
 namespace forecourt {
+
+TEST(Play, TheRespawnButtonBringsTheDrivenCarBackAtRest) {
+    const Vec3 aisle = Lot({-8, 0, -10});
+    Robot player(SavedGame().OwnedCar("Honrda Viciv", aisle, plan::east).At(aisle + Vec3(-2, 0, 4)));
+    Car& car = OnlyCar();
+    const Vec3 respawn = player.Root().At("Player Respawn Pos").Position();
+    const auto journal = [] { return files::Read(files::UserPath("analytics.jsonl")).ValueOr(""); };
+    const auto respawns = [&] {
+        const std::string events = journal();
+        int count = 0;
+        for (std::size_t at = events.find(R"("event":"Respawn_clk")"); at != std::string::npos;
+             at = events.find(R"("event":"Respawn_clk")", at + 1))
+            ++count;
+        return count;
+    };
+
+    player.Back();
+    player.Press("respawn");
+    EXPECT_LT(glm::distance(player.Position(), respawn), .2f);
+    EXPECT_EQ(respawns(), 1);
+
+    player.GetInto(car);
+    player.DriveThrough({Lot({4, 0, -10}), Lot({10, 0, -5}), InTown({{13, 25}})[0]}, 30);
+    ASSERT_GT(car.vehicleController->Speed(), 10);
+    player.Back();
+    player.Press("respawn");
+    player.Wait(1);
+    EXPECT_EQ(player.DrivenCar(), &car) << "the player stays at the wheel";
+    EXPECT_LT(glm::distance(Flat(car.GetNode().Position()), Flat(respawn)), 1.5f);
+    EXPECT_LT(car.vehicleController->Speed(), 3) << "the car does not go on at the speed it had";
+    EXPECT_EQ(respawns(), 1) << "bringing a car back is not reported";
+}
 
 TEST(Play, Crash) {
     constexpr float brokenFrom = 70;

@@ -3,8 +3,10 @@
 #include "engine/audio/Audio.h"
 #include "engine/canvas/Label.h"
 #include "engine/input/Input.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "game/cars/Car.h"
 #include "game/cars/CarBuyPanel.h"
 #include "game/cars/CarPanel.h"
 #include "game/cars/CarSellPanel.h"
@@ -147,6 +149,7 @@ void ViewCover::OnDisable() {
 }
 
 void UI_Manager::ClosePanel() {
+    // Already in the game there is nothing to close, and taking the game panel down would leave the HUD hidden.
     if (state == State::Game) return;
     if (mainState == MainState::Pause) OpenPausePanel(false);
     mainState = MainState::Game;
@@ -254,10 +257,24 @@ void UI_Manager::ClickDeveloperPanel() {
 void UI_Manager::ResetMyPos() {
     InternetAvailabilityTestScript::SetPause(false);
     OpenPausePanel(false);
-    const Node* point = Scenes::Root().Find("Player Respawn Pos");
-    if (point && player && player->IsActive()) player->SetPose(point->GetPose());
+    // The pause hid the billboards, and a car brought back would otherwise leave them hidden for good.
     ImersiveAdsRc::Hide(false);
+    const Node* point = Scenes::Root().Find("Player Respawn Pos");
+    if (point && player && player->IsActive()) {
+        if (player->Get<Car>()) return BringBack(*player, *point);
+        player->SetPose(point->GetPose());
+    }
     Report("Respawn_clk", "tutorial_Respawn_clk");
+}
+
+void UI_Manager::BringBack(Node& car, const Node& point) {
+    // A teleported body keeps its speed, and the car would go on at it from the lot.
+    if (auto* body = car.Get<RigidBody>()) {
+        body->SetInterpolated(false);
+        body->SetVelocity({});
+        body->SetAngularVelocity({});
+    }
+    car.SetPose(point.GetPose());
 }
 
 void UI_Manager::TurnCityFromTopSpeed() {

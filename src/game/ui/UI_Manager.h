@@ -163,7 +163,7 @@ public:
     void OpenAdStore();
     /// The developer control: opens or closes the developer panel, from the game only.
     void ClickDeveloperPanel();
-    /// Puts the player back on the lot.
+    /// Puts the player back on the lot, or the car that the player drives, at rest.
     void ResetMyPos();
     static void TurnCityFromTopSpeed();
 
@@ -187,6 +187,7 @@ private:
     void OpensFor(Event<Subject*>& event, State itsState, const Ref<Panel>& panel);
     void MakeCurrent(UI_PanelBase& panel, State itsState);
     void ShowHud();
+    static void BringBack(Node& car, const Node& point);
 
     int sightsCovers = 0, hudCovers = 0;
     State state = State::None;
