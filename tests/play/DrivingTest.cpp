@@ -3,6 +3,7 @@
 
 #include "content/places/TownPlan.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/system/Files.h"
@@ -132,6 +133,7 @@ TEST(Play, TheRespawnButtonBringsTheDrivenCarBackAtRest) {
     EXPECT_EQ(player.DrivenCar(), &car) << "the player stays at the wheel";
     EXPECT_LT(glm::distance(Flat(car.GetNode().Position()), Flat(respawn)), 1.5f);
     EXPECT_LT(car.vehicleController->Speed(), 3) << "the car does not go on at the speed it had";
+    EXPECT_TRUE(car.GetNode().Get<RigidBody>()->IsInterpolated()) << "and moves smoothly again";
     EXPECT_EQ(respawns(), 1) << "bringing a car back is not reported";
 }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/system/Log.h"
 #include "game/cars/Car.h"
 #include "game/cars/CarBuyPanel.h"
 #include "game/cars/CarPanel.h"
@@ -275,6 +276,20 @@ void UI_Manager::BringBack(Node& car, const Node& point) {
         body->SetAngularVelocity({});
     }
     car.SetPose(point.GetPose());
+    // Left uninterpolated, the car would judder for as long as it is driven on.
+    CarInterModeInSpeedTest();
+}
+
+void UI_Manager::CarInterModeInSpeedTest() {
+    if (player)
+        if (auto* body = player->Get<RigidBody>()) Start(InterpolateAgain(*body));
+}
+
+Routine UI_Manager::InterpolateAgain(Ref<RigidBody> body) {
+    co_await Seconds{interpolateAgainAfter};
+    if (!body) co_return;
+    body->SetInterpolated(true);
+    Log::Info("Interpolation mode");
 }
 
 void UI_Manager::TurnCityFromTopSpeed() {

@@ -22,6 +22,7 @@ class HomelessPanel;
 class InfoPanel;
 class Label;
 class PausePanel;
+class RigidBody;
 class SkillPanel;
 class SleepVideoPanel;
 class Tablet;
@@ -165,6 +166,8 @@ public:
     void ClickDeveloperPanel();
     /// Puts the player back on the lot, or the car that the player drives, at rest.
     void ResetMyPos();
+    /// Half a second on, the body of what the player is (a car, as a rule) moves smoothly between physics steps again.
+    void CarInterModeInSpeedTest();
     static void TurnCityFromTopSpeed();
 
     /// What a game that holds the view takes off the screen while it is played: the cross-hair and the prompt, or
@@ -187,7 +190,10 @@ private:
     void OpensFor(Event<Subject*>& event, State itsState, const Ref<Panel>& panel);
     void MakeCurrent(UI_PanelBase& panel, State itsState);
     void ShowHud();
-    static void BringBack(Node& car, const Node& point);
+    void BringBack(Node& car, const Node& point);
+    Routine InterpolateAgain(Ref<RigidBody> body);
+
+    static constexpr float interpolateAgainAfter = .5f;
 
     int sightsCovers = 0, hudCovers = 0;
     State state = State::None;
