@@ -82,6 +82,15 @@ TEST(Play, TopSpeed) {
     EXPECT_TRUE(player.Reads(fmt::format("{}", static_cast<int>(records.topSpeedRecord))));
     EXPECT_EQ(car.carData.damageValue, 0);
 
+    // The pause menu's respawn puts the car back at the start.
+    const Vec3 start = player.Root().At("start").Position();
+    ASSERT_GT(glm::distance(car.GetNode().Position(), start), 100);
+    player.TapKey("escape");
+    player.Press("respawn");
+    player.Wait(1);
+    EXPECT_EQ(player.DrivenCar(), &car);
+    EXPECT_LT(glm::distance(Flat(car.GetNode().Position()), Flat(start)), 1.5f);
+
     // Back by the pause menu: the save made before the track brings the town back as it was.
     player.TapKey("escape");
     player.Press("back to town");

@@ -17,6 +17,8 @@ void BuildTrackVisit(Node& root, const char* name, void (*buildTrack)(const Site
     Node& track = root.AddChild(name, [buildTrack](Node& node) { buildTrack(Site(node)); });
     auto& manager = root.AddChild("track visit").Add<TopSpeedPistManager>();
     manager.myStartPos = track.At("start");
+    // Where the pause menu's respawn brings the car back to.
+    track.At("start").AddChild("Player Respawn Pos");
     Mount(ui.GetNode(), TopSpeedRecords(manager));
 }
 
