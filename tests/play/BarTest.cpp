@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/places/TownPlan.h"
+#include "engine/input/Input.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
@@ -73,6 +74,17 @@ TEST(Play, DrinkAndFaint) {
     EXPECT_TRUE((*free)->onInteract);
     EXPECT_FALSE(Walker().IsActiveSelf());
     EXPECT_TRUE((*free)->cam->IsActiveSelf());
+    // The mouse looks round the room from the stool, but not right behind.
+    const Node& seatView = *(*free)->cam;
+    const float along = seatView.LocalEuler().y;
+    Input::Push(input::PointerMovedBy{{200, 0}});
+    player.Wait(.5f);
+    EXPECT_GT(DeltaAngle(along, seatView.LocalEuler().y), 20);
+    for (int shove = 0; shove < 10; ++shove) {
+        Input::Push(input::PointerMovedBy{{800, 0}});
+        player.Wait(.1f);
+    }
+    EXPECT_NEAR(DeltaAngle(0, seatView.LocalEuler().y), 120, 1);
     player.TapKey("e");
     player.Wait(.5f);
     EXPECT_FALSE((*free)->onInteract);

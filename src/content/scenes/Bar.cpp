@@ -19,6 +19,7 @@
 #include "game/bar/FaintingManager.h"
 #include "game/bar/RedBar.h"
 #include "game/core/Layers.h"
+#include "game/player/FreeLookCamera.h"
 #include "game/player/PlayerInventory.h"
 #include "game/ui/UI_Manager.h"
 
@@ -74,7 +75,14 @@ BarChair& AddChair(Node& point, Node& standUp) {
     auto& chair = point.Add<BarChair>();
     chair.sitPoint = point.AddChild("guest");
     chair.loadGuest = SeatGuest;
-    chair.cam = AddView(point, "seat camera", {0, seatedEyes, .05f}, {8, 0, 0}, handHeld);
+    constexpr float lookingDown = 8;
+    Node& view = AddView(point, "seat camera", {0, seatedEyes, .05f}, {lookingDown, 0, 0}, handHeld);
+    // Seated, the mouse looks round the room: along the bar and over the shoulder, never right behind.
+    auto& look = view.Add<FreeLookCamera>();
+    look.velocity = {0, -lookingDown};
+    look.xMinMax = {-120, 120};
+    look.yMinMax = {-45, 35};
+    chair.cam = view;
     chair.standUp = standUp;
     return chair;
 }
