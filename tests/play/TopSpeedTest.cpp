@@ -8,6 +8,7 @@
 #include "game/cars/Car.h"
 #include "game/core/EventManager.h"
 #include "game/core/SceneLoader.h"
+#include "game/core/TimeManager.h"
 #include "game/office/Office.h"
 #include "game/race/TopSpeedPistManager.h"
 #include "kits/vehicle/VehicleController.h"
@@ -30,7 +31,21 @@ Car& OwnedCar() {
 
 TopSpeedPistManager& Visit() { return *Scenes::Root().GetInChildren<TopSpeedPistManager>(); }
 
+const Node& Lorry() { return Scenes::Root().At("track lorry"); }
+
 }  // namespace
+
+TEST(Play, TheTrackLorryIsThereByDayOnly) {
+    Robot player(SavedGame().Clock(19));
+    EXPECT_TRUE(Lorry().IsActiveSelf());
+    player.WaitUntil("nightfall", [] { return EventManager::TimeEvents().TimeManager()->IsNight(); }, 90);
+    EXPECT_FALSE(Lorry().IsActiveSelf());
+
+    player.WalkToAndUse("container bed");
+    player.WaitUntil("the morning", [&] { return player.CanPress("next day"); });
+    player.Press("next day");
+    EXPECT_TRUE(Lorry().IsActiveSelf());
+}
 
 TEST(Play, TopSpeed) {
     Robot player(SavedGame()

@@ -11,6 +11,7 @@
 #include "game/core/Report.h"
 #include "game/core/SaveID.h"
 #include "game/monetization/AdsManager.h"
+#include "game/monetization/InGameAd.h"
 #include "game/player/InputManager.h"
 #include "game/ui/UI_Manager.h"
 
@@ -31,6 +32,11 @@ float TakeDaily(std::string_view key) {
     const float amount = Preferences::GetFloat(key);
     Preferences::SetFloat(key, 0);
     return amount;
+}
+
+/// The top-speed lorry leaves the town for the night and is back with the morning.
+void ShowSpeedTestTruck(bool shown) {
+    if (const InGameAd* ads = InGameAd::Instance()) SetActive(ads->speedTestTruck, shown);
 }
 
 }  // namespace
@@ -93,6 +99,7 @@ void TimeManager::FallNight() {
     isNight = true;
     EventManager::TimeEvents().checkNight(true);
     if (!IsTutorial()) AutoSaveSystem::SaveGame();
+    ShowSpeedTestTruck(false);
     Tell(InfoType::Night, &Checks::CheckNight, nightHour);
     Report("Day_End", "Tutorial_Day_End");
 }
@@ -127,6 +134,7 @@ void TimeManager::NewDay() {
     totalDay = KellHelper::Whole(totalDay + 1.);
     day = day % daysInMonth + 1;
     currentDayIndex = currentDayIndex % daysInWeek + 1;
+    ShowSpeedTestTruck(true);
     Dawn();
     After(newDaySeconds, [this] {
         newDayLoadingText->SetActive(false);
