@@ -20,19 +20,11 @@
 #include "kits/vehicle/PhoneControls.h"
 #include "kits/vehicle/VehicleController.h"
 #include "support/DragStrip.h"
+#include "support/Lot.h"
 #include "support/Robot.h"
 
 namespace forecourt {
 namespace {
-
-Vec3 OnTheLot(Vec3 point) { return plan::origin + plan::dealership.ToTown(point); }
-
-const PlayerInventory& Inventory() { return *EventManager::PlayerEvents().Inventory(); }
-
-bool Holds(int item) {
-    return Inventory().currentItemID == item && Inventory().inventoryList[item]->IsActiveSelf() &&
-           !Inventory().switchingItem;
-}
 
 Car& OnlyCar() { return *EventManager::OfficeEvents().Office()->allCars.front(); }
 
@@ -141,12 +133,7 @@ TEST(Play, ByTouchDragRaceStart) {
 }
 
 TEST(Play, ByTouchOnFoot) {
-    SavedGame game = SavedGame().Cash(5'000).Clock(11);
-    CarSaveDatas dry = SavedGame::TidyCar("Honrda Viciv", OnTheLot({8, 0, -12}), 90);
-    dry.fuelValue = 30;
-    game.OwnedCar(dry).At(OnTheLot({8, 0, -7}));
-    game.data.inventorySave.tabletCount = 1;
-    Robot player(game);
+    Robot player(DryCarAndTablet());
     player.hand = Robot::Hand::Finger;
     Car& car = OnlyCar();
 
@@ -165,10 +152,7 @@ TEST(Play, ByTouchOnFoot) {
     EXPECT_FLOAT_EQ(car.vehicleController->fuelTank, 100);
 
     // The tablet from the item wheel, and away again.
-    player.Trigger("Player/OpenInventory");
-    player.WaitUntil("the item wheel", [&] { return player.Shows("item wheel"); });
-    player.Press("tablet");
-    player.WaitUntil("the tablet in hand", [] { return Holds(PlayerInventory::TabletItem); });
+    TakeOutTheTablet(player);
     EXPECT_EQ(InputManager::CurrentInput(), InputType::Tablet);
     player.Press("camera app");
     player.WaitUntil("the viewfinder", [&] { return player.Shows("shutter"); });

@@ -15,8 +15,7 @@ bool Shown(Robot& player, std::string_view look) { return player.Root().At("offi
 }  // namespace
 
 TEST(Play, Decorate) {
-    SavedGame game = SavedGame().Cash(5'000).Clock(10).At(plan::InOffice({-3, 0, 3.5f}));
-    game.data.inventorySave.tabletCount = 1;
+    SavedGame game = SavedGame().Cash(5'000).Clock(10).At(plan::InOffice({-3, 0, 3.5f})).Tablet();
     Robot player(game);
     player.WalkToAndUse("office computer");
     player.Press("decoration");

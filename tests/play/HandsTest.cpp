@@ -7,6 +7,7 @@
 #include "game/player/Hammer.h"
 #include "game/player/PlayerInventory.h"
 #include "game/ui/UI_Manager.h"
+#include "support/Lot.h"
 #include "support/Robot.h"
 
 namespace forecourt {
@@ -15,11 +16,6 @@ namespace {
 const PlayerInventory& Inventory() { return *EventManager::PlayerEvents().Inventory(); }
 const Node& HammerInHand() { return *Inventory().inventoryList[PlayerInventory::HammerItem]; }
 std::string_view HammerMove() { return HammerInHand().Get<Animator>()->StateName(); }
-
-bool Holds(int item) {
-    return Inventory().currentItemID == item && Inventory().inventoryList[item]->IsActiveSelf() &&
-           !Inventory().switchingItem;
-}
 
 void OpenTheWheel(Robot& player) {
     player.TapKey("tab");

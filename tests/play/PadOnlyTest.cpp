@@ -15,6 +15,7 @@
 #include "game/town/FastTravelObj.h"
 #include "kits/building/BuildingPlacer.h"
 #include "kits/vehicle/VehicleController.h"
+#include "support/Lot.h"
 #include "support/Robot.h"
 
 namespace forecourt {
@@ -23,7 +24,6 @@ namespace forecourt {
 
 namespace {
 
-Vec3 OnTheLot(Vec3 point) { return plan::origin + plan::dealership.ToTown(point); }
 Vec3 Workshops(Vec3 point) { return plan::origin + plan::workshops.ToTown(point); }
 
 const Office& TheOffice() { return *EventManager::OfficeEvents().Office(); }
@@ -32,11 +32,6 @@ Car& CarNamed(std::string_view model) {
     for (const Ref<Car>& car : TheOffice().allCars)
         if (car && car->carData.model == model) return *car;
     throw RobotStuck(fmt::format("the office has no {}", model));
-}
-
-bool Holds(int item) {
-    const PlayerInventory& inventory = *EventManager::PlayerEvents().Inventory();
-    return inventory.currentItemID == item && inventory.inventoryList[item]->IsActiveSelf() && !inventory.switchingItem;
 }
 
 /// Moves a slider by the direction pad, a step a tap.
@@ -48,12 +43,7 @@ void Slide(Robot& player, std::string_view slider, const std::string& way, int t
 }  // namespace
 
 TEST(Play, PadOnlyWorksACarsRadialMenuAndTakesOutTheTablet) {
-    SavedGame game = SavedGame().Cash(5'000).Clock(11);
-    CarSaveDatas dry = SavedGame::TidyCar("Honrda Viciv", OnTheLot({8, 0, -12}), 90);
-    dry.fuelValue = 30;
-    game.OwnedCar(dry).At(OnTheLot({8, 0, -7}));
-    game.data.inventorySave.tabletCount = 1;
-    Robot player(game);
+    Robot player(DryCarAndTablet());
     player.hand = Robot::Hand::Gamepad;
     Car& car = CarNamed("Viciv");
 
@@ -65,10 +55,7 @@ TEST(Play, PadOnlyWorksACarsRadialMenuAndTakesOutTheTablet) {
     EXPECT_FALSE(player.Shows("item wheel"));
 
     // The tablet from the item wheel.
-    player.Trigger("Player/OpenInventory");
-    player.WaitUntil("the item wheel", [&] { return player.Shows("item wheel"); });
-    player.Press("tablet");
-    player.WaitUntil("the tablet in hand", [] { return Holds(PlayerInventory::TabletItem); });
+    TakeOutTheTablet(player);
     EXPECT_EQ(InputManager::CurrentInput(), InputType::Tablet);
     // The pad steps through the apps: the camera takes a photo, which is kept.
     player.Press("camera app");

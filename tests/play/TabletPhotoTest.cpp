@@ -11,27 +11,22 @@
 #include "game/office/Tablet_CarSlot.h"
 #include "game/player/InputManager.h"
 #include "game/player/PlayerInventory.h"
+#include "support/Lot.h"
 #include "support/Robot.h"
 
 namespace forecourt {
 namespace {
-
-Vec3 OnTheLot(Vec3 point) { return plan::origin + plan::dealership.ToTown(point); }
-const PlayerInventory& Inventory() { return *EventManager::PlayerEvents().Inventory(); }
-
-bool Holds(int item) {
-    return Inventory().currentItemID == item && Inventory().inventoryList[item]->IsActiveSelf() &&
-           !Inventory().switchingItem;
-}
 
 std::size_t PhotosKept() { return files::List(EventManager::GetPhotoDataPath(), ".jpg").size(); }
 
 }  // namespace
 
 TEST(Play, PhotoOnAPost) {
-    SavedGame game =
-        SavedGame().Clock(11).OwnedCar("Honrda Viciv", OnTheLot({-25.8f, 0, -22}), 90).At(OnTheLot({-25.8f, 0, -14}));
-    game.data.inventorySave.tabletCount = 1;
+    SavedGame game = SavedGame()
+                         .Clock(11)
+                         .OwnedCar("Honrda Viciv", OnTheLot({-25.8f, 0, -22}), 90)
+                         .At(OnTheLot({-25.8f, 0, -14}))
+                         .Tablet();
     Robot player(game);
     Car& car = *EventManager::OfficeEvents().Office()->allCars.front();
     player.Wait(1);

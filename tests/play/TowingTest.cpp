@@ -12,12 +12,12 @@
 #include "game/office/OfficePanel.h"
 #include "game/town/FastTravelObj.h"
 #include "kits/vehicle/VehicleController.h"
+#include "support/Lot.h"
 #include "support/Robot.h"
 
 namespace forecourt {
 namespace {
 
-Vec3 OnTheLot(Vec3 point) { return plan::origin + plan::dealership.ToTown(point); }
 Vec3 AtThePump() { return plan::origin + plan::fuelStation.ToTown({0, 0, -9.2f}); }
 const Office& TheOffice() { return *EventManager::OfficeEvents().Office(); }
 

@@ -101,6 +101,11 @@ SavedGame& SavedGame::OfficeLevel(int level) {
     return *this;
 }
 
+SavedGame& SavedGame::Tablet() {
+    data.inventorySave.tabletCount = 1;
+    return *this;
+}
+
 SavedGame& SavedGame::File(std::string name, std::string content) {
     otherFiles[std::move(name)] = std::move(content);
     return *this;

@@ -38,6 +38,8 @@ public:
     SavedGame& Building(const std::vector<office::KitPlacement>& parts);
     /// The office's upgrade level, which decides the plot it may build on.
     SavedGame& OfficeLevel(int level);
+    /// A tablet in the inventory.
+    SavedGame& Tablet();
     /// The settings of a player who chose that language.
     SavedGame& Speaking(Language language);
     /// Another file of the player's folder, such as "remote-config.json".

@@ -22,6 +22,7 @@
 #include "kits/building/BuildingPlacer.h"
 #include "kits/building/LayoutSaver.h"
 #include "kits/building/PartRegistry.h"
+#include "support/BuildingPlot.h"
 #include "support/Robot.h"
 
 namespace forecourt {
@@ -36,8 +37,7 @@ protected:
     static constexpr Vec3 computerSpot{-6, 0, 0};
 
     OfficeLot() {
-        Root().AddChild("ground", {0, -.5f, 0}).Add<Collider>(BoxShape{{80, 1, 80}});
-        camera = &Root().AddChild("camera", {0, 40, 0}).SetEulerAngles({90, 0, 0}).Add<Camera>();
+        camera = &AddGroundSeenFromAbove(Root());
         CashManager::InitCash(1000);
         Templates::Define("office computer", [this](Node& node) {
             registry->Register(node.Add<BuildingPart>(Kind("office computer")));
@@ -56,7 +56,7 @@ protected:
             parts = &node.AddChild("office parts");
             office = &node.AddChild("office").Add<Office>();
             registry = &node.Add<PartRegistry>();
-            registry->kinds = {Foundation(), Crate(), Desk()};
+            registry->kinds = {Foundation(), CrateKind(), Desk()};
             registry->parent = parts;
             placer = &node.Add<BuildingPlacer>();
             placer->camera = camera;
@@ -96,8 +96,7 @@ protected:
         return part;
     }
     void AimAt(Vec3 point) {
-        camera->GetNode().SetPosition(point + Vec3(0, 40, 0));
-        placer->aim = Vec2(camera->WorldToScreenPoint(point));
+        AimFromAbove(*camera, *placer, point);
         Frame();
     }
     /// Buys the shop's first item (the foundation) and sets it down there.
@@ -144,7 +143,6 @@ protected:
     BuildingPart* computer = nullptr;
 
 private:
-    static void Box(Node& node, Vec3 centre, Vec3 size) { node.Add<Collider>(BoxShape{size}, centre); }
     static PartKind Foundation() {
         return {.identifier = "foundation",
                 .name = "Foundation",
@@ -152,15 +150,7 @@ private:
                 .gridStep = 3,
                 .storeyStep = 3.7f,
                 .room = {{-1.48f, -.5f, -1.48f}, {1.48f, .03f, 1.48f}},
-                .build = [](Node& node) { Box(node, {0, -.235f, 0}, {3, .53f, 3}); }};
-    }
-    static PartKind Crate() {
-        return {.identifier = "crate",
-                .name = "Crate",
-                .type = "Interior objects",
-                .gridStep = .25f,
-                .room = {{-.5f, 0, -.5f}, {.5f, 1, .5f}},
-                .build = [](Node& node) { Box(node, {0, .5f, 0}, Vec3(1)); }};
+                .build = [](Node& node) { AddSolidBox(node, {0, -.235f, 0}, {3, .53f, 3}); }};
     }
     static PartKind Desk() {
         return {.identifier = "office computer",
@@ -168,7 +158,7 @@ private:
                 .type = "Interior objects",
                 .gridStep = .25f,
                 .room = {{-.7f, 0, -.4f}, {.7f, .8f, .4f}},
-                .build = [](Node& node) { Box(node, {0, .4f, 0}, {1.4f, .8f, .8f}); }};
+                .build = [](Node& node) { AddSolidBox(node, {0, .4f, 0}, {1.4f, .8f, .8f}); }};
     }
 };
 

@@ -4,11 +4,11 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "kits/building/BuildingPlacer.h"
 #include "kits/building/LayoutSaver.h"
 #include "kits/building/PartRegistry.h"
+#include "support/BuildingPlot.h"
 #include "support/Rig.h"
 
 namespace forecourt {
@@ -21,13 +21,12 @@ protected:
     static constexpr int previewLayer = 7;
 
     Plot() {
-        Root().AddChild("ground", {0, -.5f, 0}).Add<Collider>(BoxShape{{80, 1, 80}});
+        camera = &AddGroundSeenFromAbove(Root());
         site = &Root().AddChild("site");
         registry = &Root().AddChild("registry").Add<PartRegistry>();
-        registry->kinds = {Floor(), Wall(), Hall(), Crate()};
+        registry->kinds = {Floor(), Wall(), Hall(), CrateKind()};
         registry->parent = site;
         saver = &Root().AddChild("saver").Add<LayoutSaver>();
-        camera = &Root().AddChild("camera", {0, 40, 0}).SetEulerAngles({90, 0, 0}).Add<Camera>();
         placer = &Root().AddChild("placer").Add<BuildingPlacer>();
         placer->camera = camera;
         placer->previewLayer = previewLayer;
@@ -38,10 +37,7 @@ protected:
         return registry->Place(Kind(identifier), {site->ToWorld(position), site->Rotation() * Yaw(yaw)});
     }
     /// Aims the placer from the camera at a point of the world.
-    void AimAt(Vec3 point) {
-        camera->GetNode().SetPosition(point + Vec3(0, 40, 0));
-        placer->aim = Vec2(camera->WorldToScreenPoint(point));
-    }
+    void AimAt(Vec3 point) { AimFromAbove(*camera, *placer, point); }
     /// Enters PLACE with that kind, and has its preview follow the aim.
     BuildingPart& PreviewAt(std::string_view identifier, Vec3 point) {
         placer->Select(Kind(identifier));
@@ -65,12 +61,6 @@ protected:
     BuildingPlacer* placer = nullptr;
 
 private:
-    static void Box(Node& node, Vec3 centre, Vec3 size) {
-        node.Add<Collider>(BoxShape{size}, centre);
-        MeshBuilder pen;
-        pen.Box(centre - size / 2.f, centre + size / 2.f);
-        node.Add<MeshRenderer>(pen.Build());
-    }
     static void Socket(Node& node, Vec3 at, float yaw) {
         node.AddChild("wall socket", at, yaw).Add<PartSocket>().fitting = "wall";
     }
@@ -82,7 +72,7 @@ private:
                 .storeyStep = 3.7f,
                 .room = {{-1.48f, -.3f, -1.48f}, {1.48f, .03f, 1.48f}},
                 .build = [](Node& node) {
-                    Box(node, {0, -.135f, 0}, {3, .33f, 3});
+                    AddSolidBox(node, {0, -.135f, 0}, {3, .33f, 3});
                     Socket(node, {0, 0, 1.5f}, 0);
                     Socket(node, {1.5f, 0, 0}, 90);
                     Socket(node, {0, 0, -1.5f}, 180);
@@ -95,7 +85,7 @@ private:
                 .type = "Wall",
                 .socket = "wall",
                 .room = {{-1.45f, 0, -.1f}, {1.45f, 3.4f, .1f}},
-                .build = [](Node& node) { Box(node, {0, 1.7f, 0}, {3, 3.4f, .2f}); }};
+                .build = [](Node& node) { AddSolidBox(node, {0, 1.7f, 0}, {3, 3.4f, .2f}); }};
     }
     static PartKind Hall() {
         return {.identifier = "hall",
@@ -104,15 +94,7 @@ private:
                 .gridStep = 3,
                 .storeyStep = 3.7f,
                 .room = {{-2.98f, -.3f, -1.48f}, {2.98f, .03f, 1.48f}},
-                .build = [](Node& node) { Box(node, {0, -.135f, 0}, {6, .33f, 3}); }};
-    }
-    static PartKind Crate() {
-        return {.identifier = "crate",
-                .name = "Crate",
-                .type = "Interior objects",
-                .gridStep = .25f,
-                .room = {{-.5f, 0, -.5f}, {.5f, 1, .5f}},
-                .build = [](Node& node) { Box(node, {0, .5f, 0}, Vec3(1)); }};
+                .build = [](Node& node) { AddSolidBox(node, {0, -.135f, 0}, {6, .33f, 3}); }};
     }
 };
 

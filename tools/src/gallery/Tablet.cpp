@@ -1,16 +1,11 @@
 #include "Moment.h"
 #include "content/places/TownPlan.h"
 #include "engine/input/Input.h"
+#include "support/Lot.h"
 #include "support/Robot.h"
 
 namespace forecourt {
 namespace {
-
-Vec3 OnTheLot(Vec3 point) { return plan::origin + plan::dealership.ToTown(point); }
-SavedGame WithTheTablet(SavedGame game) {
-    game.data.inventorySave.tabletCount = 1;
-    return game;
-}
 
 /// Takes the tablet out through the item wheel, and rests the pointer on the screen at that pixel.
 Robot& TakeOutTheTablet(Robot& player, Vec2 pointer) {
@@ -24,18 +19,19 @@ Robot& TakeOutTheTablet(Robot& player, Vec2 pointer) {
 }
 
 const Moment home("tablet-home", [] {
-    Robot player(WithTheTablet(SavedGame().Cash(14'350).Clock(10).At(plan::InOffice({-3, 0, 3.5f}))));
+    Robot player(SavedGame().Cash(14'350).Clock(10).At(plan::InOffice({-3, 0, 3.5f})).Tablet());
     player.LookAt(plan::InOffice({-3, 1.4f, -2}));
     return Screenshot(TakeOutTheTablet(player, {830, 430}));
 });
 
 const Moment site("tablet-sale-site", [] {
-    Robot player(WithTheTablet(SavedGame()
-                                   .Cash(14'350)
-                                   .Clock(15)
-                                   .OwnedCar("Honrda Viciv", OnTheLot({-25.8f, 0, -22}), 90)
-                                   .OwnedCar("Honrda Viciv", OnTheLot({-6, 0, -30}), 0)
-                                   .At(OnTheLot({-24, 0, -13}))));
+    Robot player(SavedGame()
+                     .Cash(14'350)
+                     .Clock(15)
+                     .OwnedCar("Honrda Viciv", OnTheLot({-25.8f, 0, -22}), 90)
+                     .OwnedCar("Honrda Viciv", OnTheLot({-6, 0, -30}), 0)
+                     .At(OnTheLot({-24, 0, -13}))
+                     .Tablet());
     player.LookAt(OnTheLot({-25.8f, .8f, -22}));
     TakeOutTheTablet(player, {760, 470});
     player.Press("sale site app");
@@ -53,8 +49,11 @@ void AimAtACar(Robot& player) {
 }
 
 SavedGame BesideACar() {
-    return WithTheTablet(
-        SavedGame().Clock(11).OwnedCar("Honrda Viciv", OnTheLot({-25.8f, 0, -22}), 90).At(OnTheLot({-24, 0, -14})));
+    return SavedGame()
+        .Clock(11)
+        .OwnedCar("Honrda Viciv", OnTheLot({-25.8f, 0, -22}), 90)
+        .At(OnTheLot({-24, 0, -14}))
+        .Tablet();
 }
 
 const Moment camera("tablet-camera", [] {

@@ -5,12 +5,12 @@
 #include "game/cars/CarSettings.h"
 #include "game/core/EventManager.h"
 #include "game/office/Office.h"
+#include "support/Lot.h"
 #include "support/Robot.h"
 
 namespace forecourt {
 namespace {
 
-Vec3 OnTheLot(Vec3 point) { return plan::origin + plan::dealership.ToTown(point); }
 /// Beside the pump's island, where the attendant takes a car, and behind the attendant on the island.
 Vec3 AtThePump() { return plan::origin + plan::fuelStation.ToTown({0, 0, -9.2f}); }
 Vec3 BehindTheAttendant() { return plan::origin + plan::fuelStation.ToTown({-3.1f, 0, -13.8f}); }
