@@ -22,17 +22,12 @@
 #include "support/DragStrip.h"
 #include "support/Lot.h"
 #include "support/Robot.h"
+#include "support/TownRoutes.h"
 
 namespace forecourt {
 namespace {
 
 Car& OnlyCar() { return *EventManager::OfficeEvents().Office()->allCars.front(); }
-
-std::vector<Vec3> InTown(const std::vector<Vec2>& route) {
-    std::vector<Vec3> points;
-    for (const Vec2& point : route) points.push_back(plan::origin + Vec3(point.x, 0, point.y));
-    return points;
-}
 
 /// Off the lot and along the High Street, then stopped by the kerb and left there, driven in the stored style.
 void DriveDownTheHighStreet(int style, PhoneControls::Mode mode) {

@@ -14,6 +14,7 @@
 #include "game/office/Office.h"
 #include "kits/vehicle/VehicleController.h"
 #include "support/Robot.h"
+#include "support/TownRoutes.h"
 
 namespace forecourt {
 namespace {
@@ -25,27 +26,12 @@ constexpr float deckBack = 4.75f, upperDeck = 2.97f;
 
 Vec3 Town(float x, float z, float up = 0) { return plan::origin + Vec3(x, up, z); }
 
-std::vector<Vec3> InTown(const std::vector<Vec2>& route) {
-    std::vector<Vec3> points;
-    for (const Vec2& point : route) points.push_back(Town(point.x, point.y));
-    return points;
-}
-
 /// On along High Street, once round the ring road keeping to the right, and back along High Street the other way.
 std::vector<Vec3> RingRoadLap() {
-    constexpr float lane = 2, laneRadius = plan::bendRadius + plan::roadWidth / 2 + lane;
-    constexpr float inset = plan::bendRadius + plan::roadWidth / 2;
-    const float east = plan::eastRoad + lane;
+    const float east = plan::eastRoad + laneOffset;
     std::vector<Vec2> route{{east - 8, eastbound}, {east, eastbound + 6}};
-    const Vec2 bends[] = {{plan::eastRoad - inset, plan::northRoad - inset},
-                          {plan::westRoad + inset, plan::northRoad - inset},
-                          {plan::westRoad + inset, plan::southRoad + inset},
-                          {plan::eastRoad - inset, plan::southRoad + inset}};
-    for (int bend = 0; bend < 4; ++bend)
-        for (int step = 0; step <= 3; ++step) {
-            const float angle = glm::radians(90.f * bend + 30.f * step);
-            route.push_back(bends[bend] + laneRadius * Vec2(std::cos(angle), std::sin(angle)));
-        }
+    const std::vector<Vec2> bends = RingRoadBends();
+    route.insert(route.end(), bends.begin(), bends.end());
     // Into High Street on a truck's turning circle.
     constexpr float turning = 11;
     const Vec2 turn{east - turning, westbound - turning};
