@@ -20,6 +20,7 @@
 #include "kits/vehicle/PhoneControls.h"
 #include "kits/vehicle/VehicleController.h"
 #include "support/DragStrip.h"
+#include "support/ItemInHand.h"
 #include "support/Lot.h"
 #include "support/Robot.h"
 #include "support/TownRoutes.h"
@@ -147,7 +148,7 @@ TEST(Play, ByTouchOnFoot) {
     EXPECT_FLOAT_EQ(car.vehicleController->fuelTank, 100);
 
     // The tablet from the item wheel, and away again.
-    TakeOutTheTablet(player);
+    TakeOut(player, "tablet", PlayerInventory::TabletItem);
     EXPECT_EQ(InputManager::CurrentInput(), InputType::Tablet);
     player.Press("camera app");
     player.WaitUntil("the viewfinder", [&] { return player.Shows("shutter"); });

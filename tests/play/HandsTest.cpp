@@ -7,7 +7,7 @@
 #include "game/player/Hammer.h"
 #include "game/player/PlayerInventory.h"
 #include "game/ui/UI_Manager.h"
-#include "support/Lot.h"
+#include "support/ItemInHand.h"
 #include "support/Robot.h"
 
 namespace forecourt {

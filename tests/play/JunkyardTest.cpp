@@ -13,6 +13,7 @@
 #include "game/player/PlayerInventory.h"
 #include "game/town/RustMetalPart.h"
 #include "game/town/RustObject.h"
+#include "support/ItemInHand.h"
 #include "support/Robot.h"
 
 namespace forecourt {
@@ -44,12 +45,7 @@ std::vector<T*> Standing() {
 
 void TakeTheHammer(Robot& player) {
     if (Inventory().currentItemID == PlayerInventory::HammerItem) return;
-    player.TapKey("tab");
-    player.WaitUntil("the item wheel", [&] { return player.Shows("item wheel"); });
-    player.Press("hammer");
-    player.WaitUntil("the hammer in hand", [] {
-        return Inventory().currentItemID == PlayerInventory::HammerItem && !Inventory().switchingItem;
-    });
+    TakeOut(player, "hammer", PlayerInventory::HammerItem);
     player.Wait(.5f);
 }
 

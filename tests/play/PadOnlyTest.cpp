@@ -15,6 +15,7 @@
 #include "game/town/FastTravelObj.h"
 #include "kits/building/BuildingPlacer.h"
 #include "kits/vehicle/VehicleController.h"
+#include "support/ItemInHand.h"
 #include "support/Lot.h"
 #include "support/Robot.h"
 
@@ -55,7 +56,7 @@ TEST(Play, PadOnlyWorksACarsRadialMenuAndTakesOutTheTablet) {
     EXPECT_FALSE(player.Shows("item wheel"));
 
     // The tablet from the item wheel.
-    TakeOutTheTablet(player);
+    TakeOut(player, "tablet", PlayerInventory::TabletItem);
     EXPECT_EQ(InputManager::CurrentInput(), InputType::Tablet);
     // The pad steps through the apps: the camera takes a photo, which is kept.
     player.Press("camera app");

@@ -11,6 +11,7 @@
 #include "game/office/Tablet_CarSlot.h"
 #include "game/player/InputManager.h"
 #include "game/player/PlayerInventory.h"
+#include "support/ItemInHand.h"
 #include "support/Lot.h"
 #include "support/Robot.h"
 

@@ -8,14 +8,6 @@ namespace forecourt {
 /// A point of the dealership's lot, given in the lot's own space, where it stands in the town.
 Vec3 OnTheLot(Vec3 point);
 
-/// Whether the player has that item of the inventory in hand, done switching to it.
-bool Holds(int item);
-
-class Robot;
-
-/// Opens the item wheel by the hand in use, picks the tablet and waits until it is in hand.
-void TakeOutTheTablet(Robot& player);
-
 /// Late morning with 5,000 in cash and a tablet, and a tidy car on the lot whose tank is at 30, the player beside it.
 SavedGame DryCarAndTablet();
 

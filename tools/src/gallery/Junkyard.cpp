@@ -8,6 +8,7 @@
 #include "game/player/Hammer.h"
 #include "game/player/PlayerInventory.h"
 #include "game/town/RustObject.h"
+#include "support/ItemInHand.h"
 #include "support/Robot.h"
 
 namespace forecourt {
@@ -61,12 +62,7 @@ const Moment smash("smash", [] {
     game.data.inventorySave.hammerCount = 1;
     Robot player(game);
     player.WaitUntil("the yard's stock", [] { return Scenes::Root().GetAllInChildren<RustObject>().size() >= 2; });
-    player.TapKey("tab");
-    player.WaitUntil("the item wheel", [&] { return player.Shows("item wheel"); });
-    player.Press("hammer");
-    player.WaitUntil("the hammer in hand", [] {
-        return Inventory().currentItemID == PlayerInventory::HammerItem && !Inventory().switchingItem;
-    });
+    TakeOut(player, "hammer", PlayerInventory::HammerItem);
     player.Wait(.5f);
 
     const Node& car = Scenes::Root().GetAllInChildren<RustObject>()[0]->GetNode();
