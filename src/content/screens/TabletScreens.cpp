@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "content/models/Palette.h"
+#include "content/models/props/HandItems.h"
 #include "content/screens/Canvases.h"
 #include "content/screens/ComputerScreens.h"
 #include "content/screens/MoneyPages.h"
@@ -17,7 +17,6 @@
 #include "engine/canvas/TextField.h"
 #include "engine/canvas/Toggle.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/VirtualCamera.h"
@@ -45,10 +44,9 @@ using namespace theme;
 
 using web::navy, web::red, web::green, web::track;
 
-/// The screen, in canvas units and in metres, inside a slab with a thin bezel.
+/// The screen, in canvas units and in metres.
 constexpr Vec2 screenUnits{1280, 800};
-constexpr float screenWidth = .232f, screenHeight = screenWidth * 800 / 1280;
-constexpr float slabWidth = .25f, slabHeight = .168f, slabDepth = .009f, slabCorner = .014f;
+constexpr float screenWidth = props::tabletScreen.x, screenHeight = props::tabletScreen.y;
 constexpr float stripHeight = 56;
 
 enum Page { Home, Site, Taxes, Camera, Gallery, Browser, FeedbackForm };
@@ -369,39 +367,6 @@ Widget TabletFace(Tablet& tablet, TabletMainPanel& screen, PanelOpener& opener) 
 
 // The things in hand
 
-SharedMesh SlabMesh() {
-    std::vector<Vec2> outline;
-    const Vec2 half(slabWidth / 2 - slabCorner, slabHeight / 2 - slabCorner);
-    constexpr int steps = 5;
-    for (int quarter = 0; quarter < 4; ++quarter) {
-        const Vec2 centre(quarter == 0 || quarter == 3 ? half.x : -half.x, quarter < 2 ? half.y : -half.y);
-        for (int step = 0; step <= steps; ++step) {
-            const float angle = glm::radians(90.f * (static_cast<float>(quarter) + static_cast<float>(step) / steps));
-            outline.push_back(centre + slabCorner * Vec2(std::cos(angle), std::sin(angle)));
-        }
-    }
-    MeshBuilder pen;
-    pen.Ink(0x1b1f26, Surface::Indoor).Prism(outline, 0, slabDepth);
-    // The dark glass round the lit screen, and the lens on the back.
-    pen.Ink(0x0c0e12, Surface::Indoor)
-        .Wall({-screenWidth / 2 - .003f, -screenHeight / 2 - .003f},
-              {screenWidth / 2 + .003f, screenHeight / 2 + .003f}, -.0005f);
-    pen.Ink(0x30343c, Surface::Indoor).Disc({slabWidth / 2 - .02f, slabHeight / 2 - .02f, slabDepth + .0005f}, .006f);
-    return pen.Build();
-}
-
-SharedMesh HandMesh() {
-    MeshBuilder pen;
-    pen.Ink(0xe0a882, Surface::Indoor);
-    // The finger's tip rests just off the glass at the node: the hand reaches from below and behind.
-    constexpr Vec3 tip{0, 0, -.006f};
-    pen.Ball(tip, Vec3(.0055f), 8).Tube(tip, {.004f, -.05f, -.028f}, .0055f, .0068f, 8);
-    pen.Lump({.012f, -.08f, -.048f}, {.026f, .034f, .013f}, 2);
-    pen.Tube({-.01f, -.07f, -.043f}, {-.026f, -.056f, -.038f}, .0062f, .007f, 6);
-    pen.Ink(0x2a64b0, Surface::Indoor).Tube({.014f, -.112f, -.058f}, {.02f, -.2f, -.09f}, .024f, .03f, 8);
-    return pen.Build();
-}
-
 /// The finger presses into the glass while the button is held.
 const AnimatorController& HandController() {
     static const AnimatorController hand{
@@ -449,7 +414,7 @@ void AddTablet(Node& item, UI_Manager& ui) {
     // Held still, unlike the item's own moving part, so that its buttons stay where the pointer is.
     Node& holder = item;
     Node& model = holder.AddChild("tablet model").SetLayer(layer::handItems);
-    model.Add<MeshRenderer>(SlabMesh()).castsShadow = false;
+    model.Add<MeshRenderer>(props::TabletInHand()).castsShadow = false;
     auto& tablet = model.Add<Tablet>();
     tablet.tabletLayer = layer::tabletScreen;
     tablet.defPos = AddPose(item, holder, "tablet held", {0, -.018f, .22f}, 4);
@@ -471,7 +436,7 @@ void AddTablet(Node& item, UI_Manager& ui) {
     ui.tablet = tablet;
 
     Node& hand = model.AddChild("pointing hand").SetLayer(layer::handItems);
-    hand.AddChild("finger").SetLayer(layer::handItems).Add<MeshRenderer>(HandMesh()).castsShadow = false;
+    hand.AddChild("finger").SetLayer(layer::handItems).Add<MeshRenderer>(props::PointingHand()).castsShadow = false;
     hand.Add<Animator>(HandController());
     tablet.handPos = hand;
     // The finger keeps within a key's width of the pointer on a screen this small.

@@ -253,3 +253,45 @@ SharedMesh PickGripPiece() {
 }
 
 }  // namespace forecourt::props
+
+namespace forecourt::props {
+namespace {
+
+constexpr float slabWidth = .25f, slabHeight = .168f, slabDepth = .009f, slabCorner = .014f;
+
+}  // namespace
+
+SharedMesh TabletInHand() {
+    std::vector<Vec2> outline;
+    const Vec2 half(slabWidth / 2 - slabCorner, slabHeight / 2 - slabCorner);
+    constexpr int steps = 5;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const Vec2 centre(quarter == 0 || quarter == 3 ? half.x : -half.x, quarter < 2 ? half.y : -half.y);
+        for (int step = 0; step <= steps; ++step) {
+            const float angle = glm::radians(90.f * (static_cast<float>(quarter) + static_cast<float>(step) / steps));
+            outline.push_back(centre + slabCorner * Vec2(std::cos(angle), std::sin(angle)));
+        }
+    }
+    MeshBuilder pen;
+    pen.Ink(0x1b1f26, Surface::Indoor).Prism(outline, 0, slabDepth);
+    // The dark glass round the lit screen, and the lens on the back.
+    pen.Ink(0x0c0e12, Surface::Indoor)
+        .Wall({-tabletScreen.x / 2 - .003f, -tabletScreen.y / 2 - .003f},
+              {tabletScreen.x / 2 + .003f, tabletScreen.y / 2 + .003f}, -.0005f);
+    pen.Ink(0x30343c, Surface::Indoor).Disc({slabWidth / 2 - .02f, slabHeight / 2 - .02f, slabDepth + .0005f}, .006f);
+    return pen.Build();
+}
+
+SharedMesh PointingHand() {
+    MeshBuilder pen;
+    pen.Ink(0xe0a882, Surface::Indoor);
+    // The finger's tip rests just off the glass at the node: the hand reaches from below and behind.
+    constexpr Vec3 tip{0, 0, -.006f};
+    pen.Ball(tip, Vec3(.0055f), 8).Tube(tip, {.004f, -.05f, -.028f}, .0055f, .0068f, 8);
+    pen.Lump({.012f, -.08f, -.048f}, {.026f, .034f, .013f}, 2);
+    pen.Tube({-.01f, -.07f, -.043f}, {-.026f, -.056f, -.038f}, .0062f, .007f, 6);
+    pen.Ink(0x2a64b0, Surface::Indoor).Tube({.014f, -.112f, -.058f}, {.02f, -.2f, -.09f}, .024f, .03f, 8);
+    return pen.Build();
+}
+
+}  // namespace forecourt::props

@@ -30,4 +30,11 @@ SharedMesh PickGripPiece();
 /// A folded local paper held open in both hands, its page facing the eye.
 SharedMesh NewspaperInHands();
 
+/// The tablet, in its own space rather than a hand's: a dark slab with round corners lying from z = 0 back to its
+/// depth, the glass of its screen facing -z at the origin in a thin bezel, and the camera's lens on its back.
+inline constexpr Vec2 tabletScreen{.232f, .232f * 800 / 1280};
+SharedMesh TabletInHand();
+/// A right hand that points at a screen facing -z, from below and behind: the tip of its forefinger at the origin.
+SharedMesh PointingHand();
+
 }  // namespace forecourt::props
