@@ -33,6 +33,16 @@ TEST(Office, KeepsASavedCarThatThisVersionCannotRebuild) {
     EXPECT_FLOAT_EQ(kept->mileage, 12'345);
 }
 
+TEST(Office, ACarStoredBeyondTheTownComesBackToTheLot) {
+    Robot player(SavedGame().OwnedCar("Honrda Viciv", Vec3(3e38f, 0, -2e4f)).OwnedCar("Rada Brick", Lot(4, -10)));
+    ASSERT_EQ(TheOffice().allCars.size(), 2u);
+    player.Wait(2);
+    const Vec3 rows = TheOffice().carSorting->GetNode().Position();
+    const Vec3 brought = TheOffice().allCars[0]->GetNode().Position();
+    EXPECT_LT(glm::distance(brought, rows), 3) << brought.x << ", " << brought.y << ", " << brought.z;
+    EXPECT_LT(glm::distance(TheOffice().allCars[1]->GetNode().Position(), Lot(4, -10)), 1) << "the other stays";
+}
+
 TEST(Office, AStakedCarLeavesTheLotAndTheSaleList) {
     Robot player(SavedGame().OwnedCar("Honrda Viciv", Lot(4, -10)).OwnedCar("Honrda Viciv", Lot(-8, -10)));
     Office& office = TheOffice();
