@@ -17,6 +17,7 @@
 #include "game/core/GameSaver.h"
 #include "game/core/KellScenes.h"
 #include "game/core/Settings.h"
+#include "kits/localization/Localization.h"
 #include "support/Robot.h"
 
 namespace forecourt {
@@ -225,8 +226,9 @@ Harm Inflict(Vandal& vandal, Target target, Damage damage) {
     return {target, damage, ParseRecord<std::map<std::string, Json>>(written)->at(key).AsText()};
 }
 
-/// From the start screen to walking in the town, whatever the first screens turn out to be.
-void WalkIntoTheTown(Robot& player) {
+/// From the start screen to walking in the town, whatever the first screens turn out to be. Says whether the player
+/// was told on arriving that something was kept aside.
+bool WalkIntoTheTown(Robot& player) {
     player.Frame();
     if (Scenes::Root().name == SceneName(KellScenes::GameEntry)) player.Press("start");
     const auto inTheTown = [] { return Scenes::Root().name == SceneName(KellScenes::City); };
@@ -253,43 +255,47 @@ void WalkIntoTheTown(Robot& player) {
         }
     }
     player.WaitForTown();
+    const bool isTold = player.Reads(Localization::Get("ui_save_kept_aside"));
     player.Hold("<Keyboard>/w");
     player.Wait(1);
     player.Release("<Keyboard>/w");
     const Vec3 at = EventManager::PlayerEvents().Player->Position();
     EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+    return isTold;
 }
 
-void ExpectKeptOrRead(const Harm& harm) {
+/// Says whether it could not be read, and so had to be kept.
+bool ExpectKeptOrRead(const Harm& harm) {
     const files::Path file = FileOf(harm.target);
     // Nothing is lost with an empty file, and nothing needs keeping.
-    if (harm.content.empty()) return;
+    if (harm.content.empty()) return false;
+    bool isUnreadable = false;
+    const auto expectKept = [&](const files::Path& aside, bool unreadable, const char* what) {
+        isUnreadable = unreadable;
+        if (unreadable) EXPECT_TRUE(IsKeptAside(aside, harm.content)) << what;
+    };
     switch (harm.target) {
         case Target::PreferencesFile:
-            if (!ParseRecord<std::map<std::string, Json>>(harm.content))
-                EXPECT_TRUE(IsKeptAside(file, harm.content)) << "the unreadable preferences";
+            expectKept(file, !ParseRecord<std::map<std::string, Json>>(harm.content), "the unreadable preferences");
             break;
         case Target::SavedGame:
-            if (!ParseRecord<GameData>(harm.content))
-                EXPECT_TRUE(IsKeptAside(files::UserPath("GameDataFile"), harm.content)) << "the unreadable game";
+            expectKept(files::UserPath("GameDataFile"), !ParseRecord<GameData>(harm.content), "the unreadable game");
             break;
-        case Target::Layout:
-            if (const Result<Json> layout = Json::Parse(harm.content); !layout || !(*layout)["Data"].IsArray())
-                EXPECT_TRUE(IsKeptAside(files::UserPath("OfficeDataFile"), harm.content)) << "the unreadable layout";
+        case Target::Layout: {
+            const Result<Json> layout = Json::Parse(harm.content);
+            expectKept(files::UserPath("OfficeDataFile"), !layout || !(*layout)["Data"].IsArray(),
+                       "the unreadable layout");
             break;
-        case Target::Settings:
-            if (!ParseRecord<Settings>(harm.content))
-                EXPECT_TRUE(IsKeptAside(file, harm.content)) << "the unreadable settings";
-            break;
+        }
+        case Target::Settings: expectKept(file, !ParseRecord<Settings>(harm.content), "the unreadable settings"); break;
         case Target::RemoteValues:
         case Target::Photo:
             EXPECT_EQ(files::Read(file).ValueOr(""), harm.content) << "what the game only reads stays as it was";
             break;
-        case Target::DeviceId:
-            if (!harm.content.empty()) EXPECT_EQ(files::Read(file).ValueOr(""), harm.content);
-            break;
+        case Target::DeviceId: EXPECT_EQ(files::Read(file).ValueOr(""), harm.content); break;
         case Target::Preference: break;
     }
+    return isUnreadable;
 }
 
 TEST(Fuzz, StoredFiles) {
@@ -322,8 +328,9 @@ TEST(Fuzz, StoredFiles) {
         }
         SCOPED_TRACE(told);
         StartGame();
+        bool isTold = false;
         try {
-            WalkIntoTheTown(run);
+            isTold = WalkIntoTheTown(run);
         } catch (const RobotStuck& stuck) {
             ADD_FAILURE() << stuck.what();
             continue;
@@ -334,11 +341,13 @@ TEST(Fuzz, StoredFiles) {
             return harm.target == Target::PreferencesFile || harm.target == Target::SavedGame ||
                    harm.target == Target::Layout;
         };
+        bool isKept = false;
         for (auto harm = harms.begin(); harm != harms.end(); ++harm)
             if (!inPreferences(*harm) || std::none_of(harm + 1, harms.end(), [](const Harm& later) {
                     return later.target == Target::PreferencesFile;
                 }))
-                ExpectKeptOrRead(*harm);
+                isKept |= ExpectKeptOrRead(*harm);
+        if (isKept) EXPECT_TRUE(isTold) << "the player hears that something was kept aside";
     }
 }
 
