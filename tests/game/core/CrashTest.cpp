@@ -139,18 +139,20 @@ TEST(Crash, KillDuringSave) {
     AutoSaveSystem::SaveGame();
     const Stored saved = StoredOnDisk();
 
-    // How long writing everything takes here, so that the kills fall inside it.
-    Clock::duration longest{};
+    // How long writing everything takes here, so that the kills fall inside it: a busy machine slows some saves.
+    std::vector<Clock::duration> took;
     for (int round = 0; round < 5; ++round) {
         CashManager::AddCash(1);
         player.Frame();
         const Clock::time_point start = Clock::now();
         SaveEverything(round);
-        longest = std::max(longest, Clock::now() - start);
+        took.push_back(Clock::now() - start);
     }
+    std::ranges::sort(took);
+    const Clock::duration typical = took[took.size() / 2];
 
     std::mt19937 lot(20'260'130);
-    std::uniform_int_distribution<Clock::rep> moment(0, longest.count() * 11 / 10);
+    std::uniform_int_distribution<Clock::rep> moment(0, typical.count());
     int cutShort = 0;
     for (int round = 0; round < 200; ++round) {
         CashManager::AddCash(round + 1);
