@@ -34,6 +34,8 @@ constexpr int levels = static_cast<int>(officePlots.size());
 /// The land of each office level, in the office's space, with room up to the highest storey. A wall on the plot's
 /// line stands half over it.
 constexpr float plotBottom = -1, plotTop = 7 * office::storeyPitch, overTheLine = office::wallThickness / 2 + .05f;
+/// How far past the largest plot a stored part may still stand.
+constexpr float offThePlot = 5;
 
 Bounds Plot(int level, Vec3 officeOrigin) {
     const auto& [low, high] = officePlots[static_cast<std::size_t>(std::clamp(level, 0, levels - 1))];
@@ -132,7 +134,13 @@ void AddOfficeBuilding(Node& root, Node& town) {
         placer.previewLayer = layer::ignoreRays;
         placer.aimLayers = layer::rayTargets;
 
-        building.Add<LayoutSaver>();
+        // A stored part well off the largest plot is none that the player could have set down; the sign hangs over
+        // the front line.
+        building.Add<LayoutSaver>().canStand = [](Vec3 position) {
+            Bounds ground = Plot(levels - 1, Vec3(0));
+            ground.Include(Bounds::Around(ground.Centre(), ground.Size() + Vec3(2 * offThePlot)));
+            return ground.Contains(position);
+        };
         auto& rebuilder = building.Add<NavRebuilder>();
         if (auto* walkable = town.Get<NavSurface>()) rebuilder.surfaces.emplace_back(walkable);
 

@@ -17,7 +17,7 @@ public:
         const Result<> loaded = Load();
         if (loaded) return;
         Log::Warning("The preferences are unreadable: {}", loaded.Error());
-        isFileUnreadable = true;
+        isFileUnreadable = wasUnreadable = true;
         std::ignore = MakeRoom();
     }
     Store(const Store&) = delete;
@@ -40,6 +40,8 @@ public:
         hasChanged |= !values.empty();
         values.clear();
     }
+
+    bool WasUnreadable() const { return wasUnreadable; }
 
     Result<> Save() {
         Result<> saved = MakeRoom();
@@ -74,7 +76,7 @@ private:
 
     const files::Path file = files::UserPath("preferences.json");
     Values values;
-    bool hasChanged = false, hasSaveFailed = false, isFileUnreadable = false;
+    bool hasChanged = false, hasSaveFailed = false, isFileUnreadable = false, wasUnreadable = false;
 };
 
 }  // namespace
@@ -107,5 +109,7 @@ void Preferences::DeleteKey(std::string_view key) { PerRun<Store>().Delete(key);
 void Preferences::DeleteAll() { PerRun<Store>().DeleteAll(); }
 
 Result<> Preferences::Save() { return PerRun<Store>().Save(); }
+
+bool Preferences::WasUnreadable() { return PerRun<Store>().WasUnreadable(); }
 
 }  // namespace forecourt

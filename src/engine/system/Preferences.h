@@ -27,6 +27,8 @@ public:
     /// Writes everything, or nothing. A failure is logged as a warning; after one, the end of the run writes nothing
     /// either, so a player who was told that saving failed finds the earlier game.
     static Result<> Save();
+    /// Whether the store on the disk could not be read when this run began, and was set aside.
+    static bool WasUnreadable();
 };
 
 }  // namespace forecourt

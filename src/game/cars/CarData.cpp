@@ -38,6 +38,9 @@ std::vector<T> Known(const std::vector<T>& saved) {
 
 int Within(int value, int count) { return value >= 0 && value < count ? value : 0; }
 
+/// Wear, fuel, money and distance are never below nothing: a negative one would pay the player for a repair or a sale.
+float NoneBelowZero(float stored) { return std::max(stored, 0.f); }
+
 void NotifyDamaged(std::string_view key, std::string_view partKey) {
     EventManager::Get().NewNotification(Localization::Get(key, Localization::Get(partKey)), partNoticeSeconds);
 }
@@ -80,18 +83,18 @@ CarData CarData::Load(const CarSaveDatas& save) const {
     car.maxYear = maxYear;
     car.prefabAddress = prefabAddress;
 
-    car.mileage = save.mileage;
+    car.mileage = NoneBelowZero(save.mileage);
     car.year = save.year;
     car.gearType = save.gearType == GearType::Automatic ? GearType::Automatic : GearType::Manuel;
-    car.damageValue = save.damageValue;
-    car.paintValue = save.paintValue;
-    car.dirtyValue = save.dirtyValue;
-    car.fuelValue = save.fuelValue;
-    car.expenseIncurred = save.expenseIncurred;
-    car.modifiedIncurred = save.modifiedIncurred;
-    car.customerSellPrice = save.customerSellPrice;
-    car.buyPrice = save.buyPrice;
-    car.sellPrice = save.sellPrice;
+    car.damageValue = NoneBelowZero(save.damageValue);
+    car.paintValue = NoneBelowZero(save.paintValue);
+    car.dirtyValue = NoneBelowZero(save.dirtyValue);
+    car.fuelValue = NoneBelowZero(save.fuelValue);
+    car.expenseIncurred = NoneBelowZero(save.expenseIncurred);
+    car.modifiedIncurred = NoneBelowZero(save.modifiedIncurred);
+    car.customerSellPrice = NoneBelowZero(save.customerSellPrice);
+    car.buyPrice = NoneBelowZero(save.buyPrice);
+    car.sellPrice = NoneBelowZero(save.sellPrice);
     car.currentColorHex = save.currentColorHex;
     car.factoryColorHex = save.factoryColorHex;
     // A car saved before it had a headlight colour takes its model's.

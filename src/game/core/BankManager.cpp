@@ -1,5 +1,7 @@
 #include "game/core/BankManager.h"
 
+#include <algorithm>
+
 #include "game/core/CashManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameData.h"
@@ -42,9 +44,10 @@ void BankManager::Save(GameData& game) {
 }
 
 void BankManager::Load(const GameData& game) {
-    requestTotalPayment = game.bankSave.requestTotalPayment;
-    totalPayment = game.bankSave.totalPayment;
-    nextPayment = game.bankSave.nextPayment;
+    // A debt below nothing would pay the player at each instalment.
+    requestTotalPayment = std::max(game.bankSave.requestTotalPayment, 0);
+    totalPayment = std::max(game.bankSave.totalPayment, 0);
+    nextPayment = std::max(game.bankSave.nextPayment, 0);
 }
 
 }  // namespace forecourt

@@ -32,7 +32,7 @@ namespace forecourt {
 namespace {
 
 constexpr std::string_view rewardKey = "rewardedCash";
-constexpr float secondsBetweenLoads = .3f, settlingSeconds = 2, savingSignSeconds = 1;
+constexpr float secondsBetweenLoads = .3f, settlingSeconds = 2, savingSignSeconds = 1, keptAsideSeconds = 8;
 
 /// How long a resumed game waits behind the loading screen: longer when the market sets out its first cars.
 constexpr float marketDaysSeconds = 6, otherDaysSeconds = 1;
@@ -141,6 +141,7 @@ void GameSaver::PlacePlayer(bool isNewGame) {
 void GameSaver::EndLoading() {
     isLoading = false;
     SceneLoader::CloseLoadingPanel();
+    if (SaveManager::TakeKeptAside()) Notify("ui_save_kept_aside", keptAsideSeconds);
     Log::Info("START GAME!");
 }
 

@@ -6,6 +6,7 @@
 #include "engine/system/Files.h"
 #include "engine/system/Json.h"
 #include "engine/system/Log.h"
+#include "engine/system/PerRun.h"
 #include "engine/system/Preferences.h"
 #include "game/core/EventManager.h"
 #include "game/core/ServiceSettings.h"
@@ -15,9 +16,15 @@ namespace {
 
 constexpr std::string_view gameKey = "GameDataFile", layoutKey = "OfficeDataFile";
 
+struct KeptAsideThisRun {
+    bool isUntold = false, isPreferencesTold = false;
+};
+
 /// Keeps a text that cannot be read beside the saved game, where it can still be looked into.
 void KeepAside(std::string_view key, std::string text) {
-    if (!text.empty() && !files::KeepAside(files::UserPath(key), text))
+    if (text.empty()) return;
+    SaveManager::NoteKeptAside();
+    if (!files::KeepAside(files::UserPath(key), text))
         Preferences::SetString(std::string(key) + ".unreadable", std::move(text));
 }
 
@@ -70,6 +77,14 @@ void SaveManager::KeepLayoutAside(std::string_view text) { KeepAside(layoutKey, 
 Result<> SaveManager::RemoveAllData() {
     Preferences::DeleteAll();
     return SaveGameData({});
+}
+
+void SaveManager::NoteKeptAside() { PerRun<KeptAsideThisRun>().isUntold = true; }
+
+bool SaveManager::TakeKeptAside() {
+    KeptAsideThisRun& kept = PerRun<KeptAsideThisRun>();
+    const bool preferences = Preferences::WasUnreadable() && !std::exchange(kept.isPreferencesTold, true);
+    return std::exchange(kept.isUntold, false) || preferences;
 }
 
 std::string SaveManager::LockFile(std::string_view text) {

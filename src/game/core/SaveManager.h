@@ -19,6 +19,11 @@ public:
     /// Forgets every preference and stores a new game.
     static Result<> RemoveAllData();
 
+    /// Marks that something of the player's that could not be read was kept aside in this run.
+    static void NoteKeptAside();
+    /// Whether anything was kept aside in this run that the player has not been told of yet; asking tells.
+    static bool TakeKeptAside();
+
     /// Scrambles a text as early versions stored it, or unscrambles it.
     static std::string LockFile(std::string_view text);
 };

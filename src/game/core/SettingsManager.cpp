@@ -7,6 +7,7 @@
 #include "engine/system/Screen.h"
 #include "game/core/EventManager.h"
 #include "game/core/Language.h"
+#include "game/core/SaveManager.h"
 #include "game/core/SettingsHelper.h"
 #include "game/ui/Feedback.h"
 #include "kits/vehicle/VehicleController.h"
@@ -62,7 +63,10 @@ Settings SettingsManager::Load() {
     if (stored) return Mended(*stored);
 
     Log::Warning("The settings cannot be read: {}", stored.Error());
-    if (const auto moved = files::SetAside(file); !moved) Log::Warning("{}", moved.Error());
+    if (const auto moved = files::SetAside(file); !moved)
+        Log::Warning("{}", moved.Error());
+    else
+        SaveManager::NoteKeptAside();
     return FirstRunSettings();
 }
 

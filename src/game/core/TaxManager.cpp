@@ -1,5 +1,7 @@
 #include "game/core/TaxManager.h"
 
+#include <algorithm>
+
 #include "engine/scene/Node.h"
 #include "game/core/BankManager.h"
 #include "game/core/DataContainer.h"
@@ -51,11 +53,12 @@ void TaxManager::Save(GameData& game) {
 
 void TaxManager::Load(const GameData& game) {
     const TaxDataSave& saved = game.taxSave;
-    noAddedCarTax = saved.noAddedCarTax;
-    tax.officeTax = saved.officeTax;
-    tax.carTax = saved.carTax;
-    tax.bankTax = saved.bankTax;
-    tax.employeeTax = saved.employeeTax;
+    // A tax below nothing would pay the player when it falls due.
+    noAddedCarTax = std::max(saved.noAddedCarTax, 0);
+    tax.officeTax = std::max(saved.officeTax, 0);
+    tax.carTax = std::max(saved.carTax, 0);
+    tax.bankTax = std::max(saved.bankTax, 0);
+    tax.employeeTax = std::max(saved.employeeTax, 0);
     haveEmployee = game.officeData.haveEmployee != 0;
     FollowTheDay(*this);
     ShowIndicator();

@@ -42,6 +42,8 @@ namespace {
 
 constexpr float noBuyerTime = 100'000;
 constexpr float employeeShowsAfterLoad = 3, highestSavedHeight = 1000, heightInstead = 1;
+/// Further from the office than the town reaches; a car stored there is brought back to the lot.
+constexpr float furthestSavedDistance = 1000;
 constexpr int partsSettleFrames = 2;
 /// The hour from which a resumed game shows the sign lit.
 constexpr float nightFrom = 20;
@@ -293,6 +295,11 @@ void Office::CreateLoadCars() {
         if (carData) {
             Vec3 position = record->pos;
             if (std::abs(position.y) > highestSavedHeight) position.y = heightInstead;
+            if (const Vec3 office = GetNode().Position();
+                glm::distance(Vec2(position.x, position.z), Vec2(office.x, office.z)) > furthestSavedDistance) {
+                const Vec3 lot = carSorting ? carSorting->GetNode().Position() : office;
+                position = {lot.x, lot.y + heightInstead, lot.z};
+            }
             car = CarTemplates::Create(*CarsData::Get().GetCarByName(record->name), position, record->rot);
         }
         if (!car) {

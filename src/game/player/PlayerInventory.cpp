@@ -1,5 +1,7 @@
 #include "game/player/PlayerInventory.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/animation/Animator.h"
@@ -241,12 +243,12 @@ void PlayerInventory::Load(const GameData& game) {
     isWorkingData = true;
     Log::Info("loading inventory");
     data = game.inventorySave;
-    tabletCount = data.tabletCount;
-    hammerCount = data.hammerCount;
-    beerCount = data.beerCount;
-    metalCount = data.metalCount;
-    lockPickCount = data.lockPickCount;
-    auctionTicket = data.auctionTicket;
+    tabletCount = std::max(data.tabletCount, 0);
+    hammerCount = std::max(data.hammerCount, 0);
+    beerCount = std::max(data.beerCount, 0);
+    metalCount = std::max(data.metalCount, 0);
+    lockPickCount = std::max(data.lockPickCount, 0);
+    auctionTicket = std::max(data.auctionTicket, 0);
     Start(SwitchItem(Empty));
     Log::Info("loading inventory is done");
     isWorkingData = false;

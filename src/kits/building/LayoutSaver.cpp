@@ -69,6 +69,10 @@ bool LayoutSaver::LoadFromText(std::string_view text) {
             continue;
         }
         const PartKind* kind = registry->FindKind(identifier.AsText());
+        if (kind && !canStand(*position)) {
+            Log::Warning("A building layout holds a part where none can stand: {}", entry.Write());
+            kind = nullptr;
+        }
         if (!kind) {
             unknown.push_back(entry);
             continue;

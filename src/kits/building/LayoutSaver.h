@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,9 @@ class LayoutSaver final : public Behaviour, public Single<LayoutSaver> {
 public:
     /// Parts set down in each frame while loading.
     int partsPerFrame = 40;
+    /// Whether a part may be set down at a place relative to the registry's parent. One that may not is skipped as a
+    /// part of an unknown kind is.
+    std::function<bool(Vec3)> canStand = [](Vec3) { return true; };
 
     /// Raised with the text in `Save`, before it returns.
     Event<const std::string&> saved;

@@ -104,6 +104,23 @@ TEST(SavedCar, WhatThisVersionCannotShowIsLeftOutAndTheCarStillLoads) {
     EXPECT_EQ(loaded->damagedParts.front().id, CarPartID::Hood);
 }
 
+TEST(SavedCar, NoWearMoneyOrDistanceIsReadAsBelowNothing) {
+    Rig rig;
+    CarSaveDatas save = Stored(CarData::CreateBuyableData(CarsData::Get().GetRandomMidCar()));
+    float CarSaveDatas::* const amounts[] = {&CarSaveDatas::mileage,          &CarSaveDatas::damageValue,
+                                             &CarSaveDatas::paintValue,       &CarSaveDatas::dirtyValue,
+                                             &CarSaveDatas::fuelValue,        &CarSaveDatas::expenseIncurred,
+                                             &CarSaveDatas::modifiedIncurred, &CarSaveDatas::customerSellPrice,
+                                             &CarSaveDatas::buyPrice,         &CarSaveDatas::sellPrice};
+    for (float CarSaveDatas::* amount : amounts) save.*amount = -3e38f;
+    save.damageValue = -40;
+    const std::optional<CarData> loaded = CarsData::Get().carCreator.GetLoadData(save);
+    ASSERT_TRUE(loaded);
+    const CarSaveDatas back = Stored(*loaded);
+    for (float CarSaveDatas::* amount : amounts) EXPECT_EQ(back.*amount, 0);
+    EXPECT_EQ(loaded->totalDamageValue, 0);
+}
+
 TEST(SavedCar, OfAModelTheCatalogueDoesNotKnowGivesNoRecord) {
     Rig rig;
     CarSaveDatas save = Stored(CarData::CreateBuyableData(CarsData::Get().GetRandomMidCar()));

@@ -51,6 +51,25 @@ TEST(SavedGame, AnUnreadableOneIsCopiedAsideWithItsLayout) {
     EXPECT_EQ(files::Read(files::UserPath("OfficeDataFile.unreadable-1")).ValueOr(""), "walls");
 }
 
+TEST(SavedGame, NoCountTaxOrDebtIsReadAsBelowNothing) {
+    SavedGame game;
+    game.data.taxSave = {-1, -2'000, std::numeric_limits<int>::min(), -5, -60};
+    game.data.bankSave = {-10'000, -9'000, -1};
+    game.data.inventorySave = {-1, -2, -3, -4, -5, -6};
+    Robot player(game);
+    player.QuitAndStartAgain();
+    const GameData saved = SaveManager::LoadGameData();
+    const auto none = [](auto record) {
+        bool isNone = true;
+        auto check = [&](std::string_view, int value) { isNone &= value == 0; };
+        record.Fields(check);
+        return isNone;
+    };
+    EXPECT_TRUE(none(saved.taxSave)) << WriteRecord(saved.taxSave);
+    EXPECT_TRUE(none(saved.bankSave)) << WriteRecord(saved.bankSave);
+    EXPECT_TRUE(none(saved.inventorySave)) << WriteRecord(saved.inventorySave);
+}
+
 TEST(LegacyFile, IsScrambledBySixteenBitUnits) {
     Rig rig;  // The key begins 4, 7, 1, 8, 2.
     EXPECT_EQ(SaveManager::LockFile("{ş🚗a"), "O\u0168\U000132afS");

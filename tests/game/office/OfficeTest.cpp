@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "content/models/office/BuildingKit.h"
 #include "content/places/TownPlan.h"
 #include "engine/scene/Node.h"
 #include "engine/system/Json.h"
+#include "engine/system/Preferences.h"
 #include "game/cars/Car.h"
 #include "game/cars/CarSaveDatas.h"
 #include "game/core/EventManager.h"
 #include "game/core/SaveManager.h"
 #include "game/office/Office.h"
+#include "kits/building/PartRegistry.h"
 #include "support/Robot.h"
 
 namespace forecourt {
@@ -31,6 +34,38 @@ TEST(Office, KeepsASavedCarThatThisVersionCannotRebuild) {
     EXPECT_EQ(kept->name, "Pejot Nowhere");
     EXPECT_EQ(kept->plateNumber, "KEEPME1");
     EXPECT_FLOAT_EQ(kept->mileage, 12'345);
+}
+
+TEST(Office, ACarStoredBeyondTheTownComesBackToTheLot) {
+    Robot player(SavedGame().OwnedCar("Honrda Viciv", Vec3(3e38f, 0, -2e4f)).OwnedCar("Rada Brick", Lot(4, -10)));
+    ASSERT_EQ(TheOffice().allCars.size(), 2u);
+    player.Wait(2);
+    const Vec3 rows = TheOffice().carSorting->GetNode().Position();
+    const Vec3 brought = TheOffice().allCars[0]->GetNode().Position();
+    EXPECT_LT(glm::distance(brought, rows), 3) << brought.x << ", " << brought.y << ", " << brought.z;
+    EXPECT_LT(glm::distance(TheOffice().allCars[1]->GetNode().Position(), Lot(4, -10)), 1) << "the other stays";
+}
+
+TEST(Office, APartStoredOffTheLotIsNotSetDownYetKept) {
+    std::vector<office::KitPlacement> parts = office::DefaultOffice();
+    parts.push_back({"wall", {1e30f, 0, 0}});
+    parts.push_back({"wall", {0, -400, 0}});
+    Robot player(SavedGame().Building(parts));
+    const auto isAway = [](const Ref<BuildingPart>& part) {
+        return glm::length(part->GetNode().LocalPosition()) > 100;
+    };
+    EXPECT_EQ(PartRegistry::Instance()->Parts().size(), office::DefaultOffice().size() + 3) << "and the fixed assets";
+    EXPECT_TRUE(std::ranges::none_of(PartRegistry::Instance()->Parts(), isAway));
+
+    player.QuitAndStartAgain();
+    const Json layout = Json::Parse(Preferences::GetString("OfficeDataFile")).ValueOr(Json());
+    EXPECT_EQ(std::ranges::count_if(layout["Data"].AsArray(),
+                                    [](const Json& part) {
+                                        return part["position"]["x"].AsDouble() > 1e29 ||
+                                               part["position"]["y"].AsDouble() == -400;
+                                    }),
+              2)
+        << "written back as they came";
 }
 
 TEST(Office, AStakedCarLeavesTheLotAndTheSaleList) {
