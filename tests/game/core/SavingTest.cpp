@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "content/scenes/Game.h"
@@ -9,6 +10,7 @@
 #include "game/core/CashManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameSaver.h"
+#include "game/core/Language.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SettingsManager.h"
 #include "support/FullDisk.h"
@@ -161,11 +163,14 @@ TEST(Settings, AreWrittenWithExactlyTheseKeysInTheDevicesLanguage) {
 }
 
 TEST(Settings, WhatCannotBeUsedGivesItsDefault) {
+    // The last language is kept, and the number after it is none.
+    const int languages = static_cast<int>(languageNames.size());
     const struct {
-        const char* stored;
+        std::string stored;
         int quality, language, resolution;
-    } cases[] = {{R"({"qualityIndex":-1,"languageIndex":21,"resolutionIndex":2})", 3, 21, 2},
-                 {R"({"qualityIndex":4,"languageIndex":22,"resolutionIndex":3})", 0, 0, 0},
+    } cases[] = {{fmt::format(R"({{"qualityIndex":-1,"languageIndex":{},"resolutionIndex":2}})", languages - 1), 3,
+                  languages - 1, 2},
+                 {fmt::format(R"({{"qualityIndex":4,"languageIndex":{},"resolutionIndex":3}})", languages), 0, 0, 0},
                  {R"({"qualityIndex":2,"languageIndex":-5,"musicVolume":0,"mouseSensitivity":-3})", 2, 0, 0},
                  {R"({"qualityIndex":2,"langu)", 0, 0, 0}};
     for (const auto& [stored, quality, language, resolution] : cases) {
