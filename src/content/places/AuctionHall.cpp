@@ -128,7 +128,7 @@ void Seats(const Site& site) {
         .Flat({-1.3f, -12.4f}, {1.3f, -.2f}, .038f)
         .Ink(velvet, Surface::Floor)
         .Flat({-1.2f, -12.4f}, {1.2f, -.2f}, .041f);
-    props::Viewpoint(site, "auction camera", {4.4f, 3.5f, -2.4f}, {0, .9f, -17});
+    props::Viewpoint(site, "auction camera", {4.6f, 4.3f, -1.6f}, {.6f, .4f, -16});
 }
 
 void Rostrum(const Site& site) {

@@ -1,5 +1,7 @@
 #include "content/places/Countryside.h"
 
+#include <algorithm>
+
 #include "content/models/props/Fences.h"
 #include "content/models/props/Plants.h"
 #include "content/places/TownPlan.h"
@@ -48,18 +50,26 @@ Vec3 Land(int spoke, int ring) {
     return point + axis::up * (out * (.13f + .012f * step + .055f * swell) - .05f);
 }
 
-void Hills(const Site& site) {
+/// The hillsides come in a few steps from meadow to wood, so that snow can find each of their inks.
+constexpr int woodSteps = 6;
+
+float Haze(int ring) { return InverseLerp(3, 9, static_cast<float>(ring)); }
+
+Color HillInk(int woods, int ring) {
     constexpr Color meadow = Rgb(0xa9b85c), wood = Rgb(0x5f9455), haze = Rgb(0x3f6f94);
+    const Color color = Lerp(Lerp(meadow, wood, static_cast<float>(woods) / (woodSteps - 1)), haze, Haze(ring));
+    return ring == 0 ? Lerp(palette::grass, color, .5f) : color;
+}
+
+void Hills(const Site& site) {
     for (int spoke = 0; spoke < spokes; ++spoke) {
         MeshBuilder& pen = site.FlatBody();
         for (int ring = 0; ring < rings; ++ring) {
             const Vec3 a = Land(spoke, ring), b = Land(spoke + 1, ring), c = Land(spoke + 1, ring + 1),
                        d = Land(spoke, ring + 1);
             const float woodedness = .5f + .3f * std::sin(a.x * .03f + a.z * .023f) + .5f * (Scatter(a) - .5f);
-            const Color color = Lerp(Lerp(meadow, wood, woodedness), haze, InverseLerp(3, 9, static_cast<float>(ring)));
-            pen.Ink(ring == 0 ? Lerp(palette::grass, color, .5f) : color)
-                .Polygon({a, b, c}, axis::up)
-                .Polygon({a, c, d}, axis::up);
+            const int woods = std::clamp(static_cast<int>(std::lround(woodedness * (woodSteps - 1))), 0, woodSteps - 1);
+            pen.Ink(HillInk(woods, ring)).Polygon({a, b, c}, axis::up).Polygon({a, c, d}, axis::up);
             if (ring > 4 || woodedness < .5f) continue;
             for (float tree = 0; tree < 4; ++tree) {
                 const float luck = Scatter(a + tree), size = 1 + .12f * static_cast<float>(ring) + .5f * luck;
@@ -87,6 +97,16 @@ void Clouds(const Site& site) {
 }
 
 }  // namespace
+
+std::vector<std::pair<Color, Color>> HillsUnderSnow(Color snow, Color farSnow) {
+    std::vector<std::pair<Color, Color>> inks;
+    for (int ring = 0; ring < rings; ++ring)
+        for (int woods = 0; woods < woodSteps; ++woods)
+            if (const Color ink = HillInk(woods, ring);
+                std::ranges::find(inks, ink, &std::pair<Color, Color>::first) == inks.end())
+                inks.emplace_back(ink, Lerp(snow, farSnow, Haze(ring)));
+    return inks;
+}
 
 void BuildCountryside(const Site& town) {
     const Site site = town.Part("countryside", centre);

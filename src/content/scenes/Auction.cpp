@@ -90,13 +90,31 @@ void AddRooms(Node& hall, CarAuctionManager& manager) {
     }
 }
 
-/// A figure on every seat, and groups standing along the walls and at the back, all hidden until they come in.
+/// A figure on every seat, and groups standing along the walls and at the back, all hidden until they come in. Most
+/// bidders come in company, and a party takes its seats together, so that the hall is busy by the sale's hour though
+/// only one single bidder and one party come in at a time.
 void AddCrowd(Node& hall, CarAuctionManager& manager) {
-    for (int seat = 0; Node* place = hall.Find(fmt::format("auction seat {}", seat)); ++seat)
-        manager.peoples.emplace_back(AddSeatedTownsperson(*place, "bidder", {}).GetNode());
+    // Seats counted from the aisle, in each half of a row: singles on the aisle and in the middle, a couple and a
+    // party of three between them.
+    constexpr int seatsInHalfRow = 7;
+    constexpr int partyOf[seatsInHalfRow] = {0, 1, 1, 0, 2, 2, 2};
+    Node& seats = *hall.At("auction seat 0").Parent();
+    Node* party = nullptr;
+    for (int seat = 0; Node* place = hall.Find(fmt::format("auction seat {}", seat)); ++seat) {
+        const int kind = partyOf[seat % seatsInHalfRow];
+        if (kind == 0) {
+            manager.peoples.emplace_back(AddSeatedTownsperson(*place, "bidder", {}).GetNode());
+            continue;
+        }
+        if (seat % seatsInHalfRow == 0 || partyOf[seat % seatsInHalfRow - 1] != kind) {
+            party = &seats.AddChild(fmt::format("seated party {}", manager.groups.size()));
+            manager.groups.emplace_back(*party);
+        }
+        AddSeatedTownsperson(*party, "bidder", {place->LocalPosition(), place->LocalRotation()});
+    }
     const std::pair<Vec3, float> standing[] = {{{-10.5f, 0, -5}, 90},  {{10.5f, 0, -7}, -90}, {{-10.8f, 0, -10.5f}, 60},
                                                {{10.6f, 0, -11}, -60}, {{-7, 0, -1.6f}, 170}, {{7.5f, 0, -1.8f}, 190}};
-    Node& floor = hall.At("auction seat 0").Parent()->AddChild("standing crowd");
+    Node& floor = seats.AddChild("standing crowd");
     for (int id = 0; const auto& [position, yaw] : standing) {
         Node& group = floor.AddChild(fmt::format("standing group {}", id++), position, yaw);
         AddChattingGroup(group);

@@ -7,6 +7,7 @@
 #include "content/models/Palette.h"
 #include "content/models/people/Person.h"
 #include "content/models/props/Festive.h"
+#include "content/places/Countryside.h"
 #include "content/places/TownPlan.h"
 #include "content/scenes/CarFactory.h"
 #include "content/screens/GiftHuntScreens.h"
@@ -245,6 +246,9 @@ void AddChristmas(Node& events, Node& town) {
         {"slate roofs", Surface::Matte, palette::roofs[1], roofSnow},
         {"brown roofs", Surface::Matte, palette::roofs[2], roofSnow},
     };
+    // The hills round the town whiten too, bluer as they fade into the distance.
+    for (const auto& [hillside, snowed] : HillsUnderSnow(snow, Rgb(0xb4c4d8)))
+        christmas.objectsMaterialsDatas.push_back({"hills", Surface::Matte, hillside, snowed});
 
     Node& square = node.AddChild("christmas square", plan::square.ToTown({0, 0, -13}), plan::square.yaw);
     square.SetActive(false);

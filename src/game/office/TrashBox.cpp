@@ -8,6 +8,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/SkillData.h"
 #include "game/office/TrashObj.h"
+#include "game/player/PlayerInventory.h"
 
 namespace forecourt {
 namespace {
@@ -18,6 +19,11 @@ constexpr float turnSeconds = .3f, jumpHeight = 1.1f, jumpSeconds = .5f;
 constexpr float recountSeconds = 1;
 
 }  // namespace
+
+bool TrashBox::IsInteractable() const {
+    const PlayerInventory* inventory = EventManager::PlayerEvents().Inventory();
+    return isInteractable && inventory && inventory->currentTrash;
+}
 
 void TrashBox::OnInteract() { EventManager::PlayerEvents().TrashToBox(*this); }
 

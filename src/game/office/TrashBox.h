@@ -11,7 +11,8 @@ namespace forecourt {
 class AudioClip;
 class TrashObj;
 
-/// The office's trash bin. Using it throws in what the player carries; its lid opens and shuts for each piece.
+/// The office's trash bin. Using it throws in what the player carries; its lid opens and shuts for each piece. It
+/// offers itself to the player only while the player carries a piece, so that its prompt always leads somewhere.
 class TrashBox final : public Behaviour, public IInteractable {
 public:
     TrashBox() : IInteractable(InteractID::TrashBox) {}
@@ -23,6 +24,7 @@ public:
     /// Where a thrown piece lands, inside the bin.
     Ref<Node> point;
 
+    bool IsInteractable() const override;
     void OnInteract() override;
     /// Only the lid moves when there is no piece. The employee's throws earn nothing.
     void ThrowTrash(TrashObj* item, bool isEmployee);

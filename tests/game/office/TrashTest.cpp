@@ -12,6 +12,7 @@
 #include "game/office/TrashBox.h"
 #include "game/office/TrashManager.h"
 #include "game/office/TrashObj.h"
+#include "game/player/PlayerInventory.h"
 #include "game/ui/TutorialManager.h"
 #include "support/Robot.h"
 
@@ -134,6 +135,21 @@ TEST_F(OfficeTrash, AnEmptyBinThrowOnlyMovesTheLid) {
     Run(1.2f);
     EXPECT_TRUE(earned.empty());
     EXPECT_EQ(TrashManager::CountTrash(), 1);
+}
+
+TEST_F(OfficeTrash, TheBinOffersItselfOnlyToAPlayerCarryingAPiece) {
+    EXPECT_FALSE(bin.IsInteractable()) << "no player";
+    PlayerInventory& inventory = Root().AddChild("player").Add<PlayerInventory>();
+    Frame();
+    EXPECT_FALSE(bin.IsInteractable()) << "empty hands";
+    TrashObj& piece = Piece();
+    piece.OnInteract();
+    ASSERT_TRUE(inventory.currentTrash);
+    EXPECT_TRUE(bin.IsInteractable());
+    bin.OnInteract();
+    EXPECT_FALSE(bin.IsInteractable()) << "thrown in";
+    Run(1.2f);
+    EXPECT_EQ(earned, (std::vector{ExpType::throwOneTrash, ExpType::clearAllOffice}));
 }
 
 TEST_F(OfficeTrash, TheOfficeReportsItCleanFromTheSecondEmptyRecountOnAndNeverInTheTutorial) {

@@ -27,10 +27,13 @@ const Moment close("office-trash-close", [] {
     return Screenshot(player);
 });
 
-/// Aiming at the bin by the door.
+/// A piece of trash in hand, aiming at the bin by the door.
 const Moment bin("office-bin", [] {
     Robot player(Morning().At(plan::InOffice({1.5f, 0, 4.5f})));
     player.Wait(1);
+    player.WalkToAndUse(*EventManager::OfficeEvents().Office()->trashManager->trashParents->Children().front());
+    player.Wait(.6f);
+    player.WalkTo(plan::InOffice({1.5f, 0, 4.5f}));
     player.LookAt(player.Root().At("trash bin").Position() + Vec3(0, .6f, 0));
     player.Wait(.3f);
     return Screenshot(player);
