@@ -23,7 +23,7 @@ const Moment giftHunt("gift-hunt", [] {
     player.WaitUntil("the case", [] { return TheCase().car; }, 10);
     const Node& caseNode = *TheCase().caseObj;
     const Vec3 front = caseNode.Forward(), side = caseNode.Right();
-    const Vec3 stand = caseNode.Position() + front * 7.f + side * 6.f;
+    const Vec3 stand = caseNode.Position() + front * 7.5f + side * 4.5f;
     player.WalkTo(stand);
     // One of the gifts still to find, set down on the way for the picture.
     Pumpkin& gift = *PumpkinSpawner::Instance()->pumpkins.back();

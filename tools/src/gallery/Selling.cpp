@@ -43,6 +43,11 @@ const Moment arrives("customer-door", [] {
     Robot player(CarOnSale());
     const Customer& buyer = FirstBuyer(player);
     const Node& door = player.Root().At("office door");
+    // A step aside from the sign, so that it does not stand between the player and the door.
+    const Vec3 towardsDoor = Flat(door.Position() - player.Position()),
+               towardsSign = Flat(player.Root().At("open board").Position() - player.Position());
+    const Vec3 aside = glm::normalize(glm::cross(axis::up, towardsDoor));
+    player.WalkTo(player.Position() - aside * (glm::dot(towardsSign, aside) > 0 ? 3.6f : -3.6f), .25f);
     player.WaitUntil(
         "the buyer at the door", [&] { return glm::distance(buyer.GetNode().Position(), door.Position()) < 2.5f; },
         120);

@@ -66,9 +66,12 @@ const Moment lorry("track-lorry", [] {
     Robot player(AtTheLorry(15));
     return ViewFrom(player, AtStand(9, 13) + Vec3(0, 3.2f, 0), AtStand(-1, -1) + Vec3(0, 1.2f, 0), 52);
 });
+/// Using the lorry from behind it, under the stand's sign, with the car in the bay beside it.
 const Moment entry("track-entry", [] {
     Robot player(AtTheLorry(15).Preference("desert", 0));
-    player.WalkToAndUse("track truck");
+    player.WalkTo(AtStand(-.4f, -8.3f), .25f);
+    player.LookAt(AtStand(-1.2f, -5.1f) + Vec3(0, 1.5f, 0));
+    player.TapKey("e");
     return Screenshot(player);
 });
 
