@@ -171,7 +171,8 @@ PlayerInventory& AddHands(Node& player, Node& eyes) {
     inventory.inventoryList.front()->SetActive(true);
     inventory.currentItem = inventory.inventoryList.front();
 
-    inventory.trashParent = eyes.AddChild("trash carry", {.05f, -.38f, .62f});
+    // Low in the view, yet where the player sees what is carried.
+    inventory.trashParent = eyes.AddChild("trash carry", {.1f, -.27f, .64f});
     inventory.trashParent->SetActive(false);
     inventory.currentPaper = AddNewspaper(inventory, eyes);
 
