@@ -15,6 +15,8 @@
 #include "game/office/AreaInteracter.h"
 #include "game/office/PaintArea.h"
 #include "game/office/PaintPanel.h"
+#include "game/player/OrbitDrag.h"
+#include "game/player/TPS_Cam.h"
 #include "game/ui/UIEvents.h"
 #include "game/ui/UI_Manager.h"
 
@@ -62,6 +64,38 @@ void AddSpray(Node& bay, PaintArea& booth) {
     booth.workSound = nozzles.Add<AudioSource>(Sound{.clip = sounds::PaintSpray(), .spatialBlend = 1});
 }
 
+/// While the panel is open the player turns round the car to judge the paint, and draws the view in to look closer.
+/// Untouched, the view is the booth's own framing: the orbit turns about the point on its line of sight nearest the
+/// car's middle, and zooms out no further than the framing.
+Node& AddShowCarOrbit(Node& bay) {
+    constexpr Vec3 carMiddle{0, .8f, 0};
+    constexpr float nearest = 3.2f;
+    /// The booth's walls and ceiling, and the gate's line, with room for the lens.
+    constexpr Vec3 roomLow{-3.85f, .4f, -5.35f}, roomHigh{3.85f, 4.1f, 5.65f};
+    Node& eye = bay.At("show car cam");
+    eye.Add<VirtualCamera>().priority = 1;
+    const Vec3 from = eye.LocalPosition(), looking = eye.LocalRotation() * axis::forward;
+    const float distance = glm::dot(carMiddle - from, looking);
+    Node& pivot = bay.AddChild("show car orbit", from + looking * distance);
+    pivot.SetLocalRotation(eye.LocalRotation());
+    eye.SetParent(pivot, Node::Keep::LocalPose);
+    eye.SetLocalPose({{0, 0, -distance}, Quat(1, 0, 0, 0)});
+
+    pivot.SetActive(false);
+    auto& orbit = pivot.Add<TPS_Cam>();
+    orbit.defRotation = ToEuler(pivot.LocalRotation());
+    orbit.defZoom = distance;
+    orbit.zoomLimit = {-distance, -nearest};
+    orbit.xLimit = {4, 55};
+    orbit.zoomCam = eye;
+    // It turns only while dragged, which the drag sees to; a pad's shoulders turn it without a press.
+    orbit.useInput = false;
+    auto& drag = pivot.Add<OrbitDrag>();
+    drag.orbit = orbit;
+    drag.room = {roomLow, roomHigh};
+    return pivot;
+}
+
 }  // namespace
 
 void AddPaintShop(Node& root, UI_Manager& ui) {
@@ -74,10 +108,7 @@ void AddPaintShop(Node& root, UI_Manager& ui) {
     booth.colors.colors.assign(palette::paints.begin(), palette::paints.end());
     booth.colors.colors.push_back(Rgb(0x2b2f36));
 
-    Node& camera = bay->At("show car cam");
-    camera.Add<VirtualCamera>().priority = 1;
-    camera.SetActive(false);
-    booth.showCarCam = camera;
+    booth.showCarCam = AddShowCarOrbit(*bay);
 
     AddMaster(bay->At("master"), booth);
     AddTrigger(*bay, booth);

@@ -27,8 +27,15 @@ void TPS_Cam::OnLateUpdate() {
     const float seconds = Time::Delta();
     usable = !useInput || Input::IsPrimaryHeld();
     if (usable) TurnByLook(GetNode(), xLimit, seconds);
-    curZoom = std::clamp(curZoom + PointerAxes::ScrollRate() * zoomSpeed * seconds, zoomLimit.x, zoomLimit.y);
+    curZoom = std::clamp(curZoom + ZoomRate() * zoomSpeed * seconds, zoomLimit.x, zoomLimit.y);
     if (zoomCam) zoomCam->SetLocalPosition({0, 0, curZoom});
+}
+
+float TPS_Cam::ZoomRate() {
+    // The wheel, or what a pinch or a pad feeds the zoom axis: whichever is turned further, so that a wheel bound to
+    // the axis as well does not count twice.
+    const float wheel = PointerAxes::ScrollRate(), fed = Axes::Get("Mouse ScrollWheel");
+    return std::abs(fed) > std::abs(wheel) ? fed : wheel;
 }
 
 }  // namespace forecourt

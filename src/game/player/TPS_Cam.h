@@ -34,6 +34,7 @@ public:
 
 private:
     void OnLateUpdate() override;
+    static float ZoomRate();
 };
 
 }  // namespace forecourt
