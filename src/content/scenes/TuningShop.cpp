@@ -16,6 +16,7 @@
 #include "game/office/AreaInteracter.h"
 #include "game/office/TuningArea.h"
 #include "game/office/TuningPanel.h"
+#include "game/player/CameraController.h"
 #include "game/ui/UI_Manager.h"
 
 namespace forecourt {
@@ -29,10 +30,50 @@ const std::vector<float> wheelPrices{120, 220, 260, 320, 360, 420, 480, 560};
 /// Above the walker's eyes, below the cameras of a talk.
 constexpr int bayCameraPriority = 10;
 
+/// The bay camera's lens looks this far to the right of the way its node faces, so that what the orbit turns round
+/// stands clear of the panel at the screen's right; the fixed views turn as far back.
+constexpr float lensTurn = 15;
+
 /// The car's camera stands off its right front corner and looks past it, so that the car stands clear of the panel.
-void FrameTheCar(Node& eye) {
+Pose FrameTheCar() {
     constexpr Vec3 from{-2.6f, 1.9f, -5.2f}, towards{1.1f, .55f, .2f};
-    eye.SetLocalPose({from, LookRotation(towards - from)});
+    return {from, LookRotation(towards - from)};
+}
+
+/// A view from `from` of `subject`, looking that far to its right so that it stands clear of the panel.
+Pose LookPast(Vec3 from, Vec3 subject, float shift) {
+    const Vec3 towards = subject - from;
+    return {from, LookRotation(towards + glm::normalize(glm::cross(axis::up, towards)) * shift)};
+}
+
+/// The views that the panel's camera button steps through: the panel's framing, the car from behind, each right-hand
+/// wheel close up, then the car turned round with the right mouse button and drawn in with the wheel. The car stands
+/// nose inwards, so its front is towards the back wall and its right is at negative x.
+void AddViews(Node& bay, Node& eye) {
+    constexpr Vec3 carMiddle{0, .7f, 0}, frontWheel{-.8f, .35f, -1.35f}, rearWheel{-.8f, .35f, 1.4f};
+    auto& views = eye.Add<CameraController>();
+    views.CamType = CameraController::FrontFixed;
+    const auto point = [&bay](std::string name, const Pose& pose) {
+        Node& view = bay.AddChild(std::move(name));
+        view.SetLocalPose({pose.position, pose.rotation * Yaw(-lensTurn)});
+        return Ref<Node>(view);
+    };
+    views.FixCamPointFront = point("front view", FrameTheCar());
+    views.FixCamPointRear = point("rear view", LookPast({2.5f, 1.8f, 4.6f}, carMiddle, 1.2f));
+    views.FixCamPointWheelFront = point("front wheel view", LookPast({-2.5f, .75f, -3}, frontWheel, .45f));
+    views.FixCamPointWheelRear = point("rear wheel view", LookPast({-2.6f, .75f, 3.1f}, rearWheel, .45f));
+    views.target = bay.AddChild("car middle", carMiddle);
+    eye.SetPose(views.FixCamPointFront->GetPose());
+    // The orbit starts as the framing faces, and stays clear of the hall's walls and the car's ends.
+    views.rotX = bay.EulerAngles().y + 34;
+    views.rotY = 18;
+    views.MinDistance = 3.4f;
+    views.MaxDistance = views.DistanceCam = views.DistanceCam1 = 4.3f;
+
+    auto& switcher = eye.Add<CameraModeSwitch>();
+    switcher.controller = views;
+    using Mode = CameraController::Mode;
+    switcher.modes = {Mode::FrontFixed, Mode::RearFixed, Mode::FrontWheel, Mode::RearWheel, Mode::Free};
 }
 
 void AddCamera(Node& eye) {
@@ -82,8 +123,12 @@ void AddTuningShop(Node& root) {
     auto& bay = bayNode->Add<TuningArea>();
     bay.carParent = bayNode->At("snap point");
     bay.showCarCam = bayNode->At("show car cam");
-    FrameTheCar(*bay.showCarCam);
-    AddCamera(*bay.showCarCam);
+    Node& lens = bay.showCarCam->AddChild("lens");
+    lens.SetLocalRotation(Yaw(lensTurn));
+    AddCamera(lens);
+    lens.SetActive(true);
+    bay.showCarCam->SetActive(false);
+    AddViews(*bayNode, *bay.showCarCam);
     AddCarTrigger(bay, *bayNode);
     AddMaster(bay, bayNode->At("master"));
     AddDisplayPlate(bay, *bayNode);

@@ -13,11 +13,14 @@
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/TextField.h"
 #include "engine/render/Overlay.h"
+#include "engine/scene/Node.h"
 #include "game/cars/CarNames.h"
 #include "game/cars/CarTuning.h"
 #include "game/office/RC_BuyKit.h"
+#include "game/office/TuningArea.h"
 #include "game/office/TuningPanel.h"
 #include "game/office/TuningSlot.h"
+#include "game/player/CameraController.h"
 
 namespace forecourt {
 namespace {
@@ -270,6 +273,18 @@ Widget WheelsPage(TuningPanel& panel) {
     });
 }
 
+/// Steps the bay's camera on to its next view of the car.
+Widget ViewButton(TuningPanel& panel) {
+    return IconButton("videocam",
+                      [&panel] {
+                          if (!panel.area || !panel.area->showCarCam) return;
+                          if (auto* views = panel.area->showCarCam->Get<CameraModeSwitch>()) views->Next();
+                      })
+        .Named("next view")
+        .Background(theme::panel)
+        .Shadowed();
+}
+
 }  // namespace
 
 Widget TuningScreen(TuningPanel& panel) {
@@ -293,7 +308,8 @@ Widget TuningScreen(TuningPanel& panel) {
                                 pages,
                             })
                       .Width(panelWidth),
-                  CashPill().At(anchor::top).Margin(theme::margin)})
+                  CashPill().At(anchor::top).Margin(theme::margin),
+                  ViewButton(panel).At(anchor::bottomLeft).Margin(theme::margin)})
         .Named("tuning")
         .At(anchor::whole)
         .Modal()

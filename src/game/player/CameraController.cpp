@@ -43,4 +43,14 @@ void CameraController::StandAt(const Ref<Node>& point) {
     if (point) GetNode().SetPose(point->GetPose());
 }
 
+void CameraModeSwitch::OnEnable() { Set(0); }
+
+void CameraModeSwitch::Next() { Set(current + 1); }
+
+void CameraModeSwitch::Set(std::size_t index) {
+    if (modes.empty() || !controller) return;
+    current = index % modes.size();
+    controller->CamType = modes[current];
+}
+
 }  // namespace forecourt

@@ -36,4 +36,19 @@ private:
     void StandAt(const Ref<Node>& point);
 };
 
+/// Steps a camera controller through the modes that its place offers, and starts it at the first whenever it shows.
+class CameraModeSwitch final : public Behaviour {
+public:
+    Ref<CameraController> controller;
+    std::vector<int> modes;
+
+    void Next();
+
+private:
+    void OnEnable() override;
+    void Set(std::size_t index);
+
+    std::size_t current = 0;
+};
+
 }  // namespace forecourt

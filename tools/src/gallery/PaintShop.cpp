@@ -1,6 +1,9 @@
 #include "Moment.h"
 #include "content/places/TownPlan.h"
+#include "engine/input/Input.h"
 #include "engine/system/Json.h"
+#include "engine/system/PerRun.h"
+#include "engine/system/Screen.h"
 #include "support/Robot.h"
 
 namespace forecourt {
@@ -24,6 +27,27 @@ const Moment paint("paint", [] {
     Robot player(CarInTheBooth());
     player.WalkToAndUse(player.Root().At("paint bay").At("master"));
     player.Press("library colour 0");
+    return Screenshot(player);
+});
+
+/// The booth's view turned round to the car's other side and drawn in, as a drag and the wheel leave it.
+const Moment turned("paint-turned", [] {
+    Robot player(CarInTheBooth());
+    player.WalkToAndUse(player.Root().At("paint bay").At("master"));
+    player.Press("library colour 2");
+    Input::Push(input::PointerMovedTo{Vec2(PerRun<Screen>().size) * Vec2(.2f, .5f)});
+    player.Wait(.05f);
+    player.Hold("<Mouse>/leftButton");
+    for (int frame = 0; frame < 16; ++frame) {
+        Input::Push(input::PointerMovedBy{{-30, -3}});
+        player.Wait(.03f);
+    }
+    player.Release("<Mouse>/leftButton");
+    for (int notch = 0; notch < 2; ++notch) {
+        Input::Push(input::Scrolled{{0, 1}});
+        player.Wait(.03f);
+    }
+    player.Wait(.6f);
     return Screenshot(player);
 });
 

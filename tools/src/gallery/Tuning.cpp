@@ -1,5 +1,6 @@
 #include "Moment.h"
 #include "content/places/TownPlan.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "support/Robot.h"
 
@@ -37,6 +38,33 @@ const Moment wheels("tuning", [] {
     player.Press("tab 4");
     player.Press("wheel 4");
     player.Wait(.6f);
+    return Screenshot(player);
+});
+
+/// The bay's camera stepped on to the front wheel's close view, with new wheels fitted.
+const Moment wheelView("tuning-wheel-view", [] {
+    Robot player(CarInTheBay());
+    AtTheTuningBay(player);
+    player.Press("tab 4");
+    player.Press("wheel 7");
+    player.Press("next view");
+    player.Press("next view");
+    player.Wait(.6f);
+    return Screenshot(player);
+});
+
+/// The bay's camera turning round the car from behind, as the right mouse button leaves it.
+const Moment orbitView("tuning-orbit", [] {
+    Robot player(CarInTheBay());
+    AtTheTuningBay(player);
+    for (int press = 0; press < 4; ++press) player.Press("next view");
+    player.Hold("<Mouse>/rightButton");
+    for (int frame = 0; frame < 10; ++frame) {
+        Input::Push(input::PointerMovedBy{{40, -3}});
+        player.Wait(.03f);
+    }
+    player.Release("<Mouse>/rightButton");
+    player.Wait(1);
     return Screenshot(player);
 });
 
