@@ -34,7 +34,8 @@ void OrbitDrag::OnDisable() {
 
 void OrbitDrag::Follow() {
     const float seconds = Time::Delta();
-    const float perPixel = unitsPerScreenHeight / static_cast<float>(PerRun<Screen>().size.y);
+    const float height = static_cast<float>(PerRun<Screen>().size.y);
+    const float perPixel = height > 0 ? unitsPerScreenHeight / height : 0;
     Vec2 look;
     float zoom = 0;
     const auto fingers = Input::Fingers();
