@@ -1,10 +1,12 @@
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <random>
 #include <thread>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -105,15 +107,26 @@ void SaveEverything(int round) {
     std::ignore = files::Replace(PhotoFile(), EncodeJpeg(photo));
 }
 
-/// Runs the save in a copy of this process and kills the copy once `delay` has passed since it began to write.
-/// Says whether the copy had finished by then.
-bool KillWhileSaving(int round, Clock::duration delay) {
+/// How a copy of the game is stopped while it saves: after a while, or as soon as a file it writes would pass a
+/// size. The second needs no clock: the kernel stops the copy at that byte with SIGXFSZ, as a kill would.
+struct Kill {
+    Clock::duration after{};
+    std::optional<rlim_t> atByte;
+};
+
+/// Runs the save in a copy of this process and stops it as `stop` says. Says whether the copy had finished by then.
+bool KillWhileSaving(int round, Kill stop) {
     int ready[2];
     EXPECT_EQ(pipe(ready), 0);
     const pid_t copy = fork();
     if (copy == 0) {
         close(ready[0]);
         std::ignore = write(ready[1], "s", 1);
+        if (stop.atByte) {
+            std::signal(SIGXFSZ, SIG_DFL);
+            const rlimit limit{*stop.atByte, RLIM_INFINITY};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
         SaveEverything(round);
         std::ignore = write(ready[1], "d", 1);
         for (;;) pause();
@@ -121,12 +134,18 @@ bool KillWhileSaving(int round, Clock::duration delay) {
     close(ready[1]);
     char began = 0;
     EXPECT_EQ(read(ready[0], &began, 1), 1);
-    std::this_thread::sleep_for(delay);
-    kill(copy, SIGKILL);
+    char done = 0;
+    bool finished = false;
+    if (stop.atByte) {
+        finished = read(ready[0], &done, 1) == 1;
+        kill(copy, SIGKILL);
+    } else {
+        std::this_thread::sleep_for(stop.after);
+        kill(copy, SIGKILL);
+    }
     int status = 0;
     waitpid(copy, &status, 0);
-    char done = 0;
-    const bool finished = read(ready[0], &done, 1) == 1;
+    if (!stop.atByte) finished = read(ready[0], &done, 1) == 1;
     close(ready[0]);
     return finished;
 }
@@ -151,9 +170,13 @@ TEST(Crash, KillDuringSave) {
     std::ranges::sort(took);
     const Clock::duration typical = took[took.size() / 2];
 
+    // Half the kills fall at a byte of the saved game as it is written, the others at a moment of the whole save:
+    // between two files, or while the settings or the photo are written.
+    const auto savedBytes = static_cast<rlim_t>(Contents(PreferencesFile()).size());
     std::mt19937 lot(20'260'130);
     std::uniform_int_distribution<Clock::rep> moment(0, typical.count());
-    int cutShort = 0;
+    std::uniform_int_distribution<rlim_t> byte(0, savedBytes - 1);
+    int cutShort = 0, cutAtAByte = 0;
     for (int round = 0; round < 200; ++round) {
         CashManager::AddCash(round + 1);
         player.Frame();
@@ -161,7 +184,13 @@ TEST(Crash, KillDuringSave) {
         const std::string oldGame = Contents(PreferencesFile()),
                           oldSettings = Contents(EventManager::GetSettingsSaveJson()), oldPhoto = Contents(PhotoFile());
 
-        cutShort += !KillWhileSaving(round, Clock::duration(moment(lot)));
+        const bool atAByte = round % 2 == 0;
+        const rlim_t at = byte(lot);
+        const bool finished = atAByte ? KillWhileSaving(round, {.atByte = at})
+                                      : KillWhileSaving(round, {.after = Clock::duration(moment(lot))});
+        cutShort += !finished;
+        // Stopped at that byte, the saved game's next content stands half written beside it.
+        cutAtAByte += atAByte && !finished && Contents(files::Path(PreferencesFile()) += ".tmp").size() == at;
         const std::string game = Contents(PreferencesFile()), settings = Contents(EventManager::GetSettingsSaveJson()),
                           photo = Contents(PhotoFile());
         const Stored after = StoredOnDisk();
@@ -187,7 +216,8 @@ TEST(Crash, KillDuringSave) {
             EXPECT_EQ(InTheTown(), expected) << "round " << round;
         }
     }
-    EXPECT_GT(cutShort, 100) << "kills that fell inside the writing";
+    EXPECT_EQ(cutAtAByte, 100) << "kills that fell inside the writing of the saved game";
+    EXPECT_GT(cutShort, cutAtAByte) << "kills that fell at a moment of the save";
     EXPECT_TRUE(SetAside(player.UserFolder()).empty());
 }
 
