@@ -120,8 +120,12 @@ bool MakeGallery(const files::Path& folder, Names wanted) {
 
 int main(int count, char** arguments) {
     if (count < 2) {
-        fmt::print(stderr, "usage: gallery FOLDER [NAME...]\n       gallery --fit [NAME...]\n");
+        fmt::print(stderr, "usage: gallery FOLDER [NAME...]\n       gallery --fit [NAME...]\n       gallery --list\n");
         return EXIT_FAILURE;
+    }
+    if (std::string_view(arguments[1]) == "--list") {
+        for (const auto& [name, play] : forecourt::Moment::All()) fmt::print("{}\n", name);
+        return EXIT_SUCCESS;
     }
     if (std::string_view(arguments[1]) == "--fit") {
         const auto chosen = forecourt::Chosen({arguments + 2, arguments + count});
