@@ -4,6 +4,7 @@
 #include "game/cars/BuyCarSpawner.h"
 #include "game/cars/Car.h"
 #include "game/cars/CarBuyingArea.h"
+#include "game/cars/CarDoorController.h"
 #include "game/cars/CarSettings.h"
 #include "game/core/EventManager.h"
 #include "game/office/Office.h"
@@ -59,6 +60,29 @@ TEST(Play, ByTouchTheCarButtonsRingWhileTheEngineAndTheLightsAreOn) {
     player.Wait(.2f);
     EXPECT_NE(controller.lowBeamHeadLightsOn, wereOn);
     EXPECT_EQ(ringed("Car Low Beam Lights"), controller.lowBeamHeadLightsOn);
+}
+
+TEST(Play, TheRepairBayDoorRollsUpForACarAndDownBehindIt) {
+    const auto workshops = [](Vec3 point) { return plan::origin + plan::workshops.ToTown(point); };
+    Robot player(SavedGame().Clock(15).OwnedCar("Honrda Viciv", workshops({16, 0, -8})).At(workshops({8, 0, -4})));
+    const Vec3 carAt = workshops({16, 0, -8});
+    const CarDoorController* nearest = nullptr;
+    for (const CarDoorController* each : player.Root().GetAllInChildren<CarDoorController>())
+        if (!nearest ||
+            glm::distance(each->GetNode().Position(), carAt) < glm::distance(nearest->GetNode().Position(), carAt))
+            nearest = each;
+    const CarDoorController& door = *nearest;
+    const Node& leaf = door.GetNode().At("leaf");
+    player.Wait(1.5f);
+    EXPECT_TRUE(door.isOpen) << "the car stands before it";
+    EXPECT_GT(leaf.LocalPosition().y, 3);
+
+    player.GetInto(*EventManager::OfficeEvents().Office()->allCars.front());
+    player.DriveThrough({workshops({16, 0, -4}), workshops({4, 0, -5}), workshops({-4, 0, -5})}, 12);
+    player.StopCar();
+    player.Wait(1.5f);
+    EXPECT_FALSE(door.isOpen) << "the walker who got in at the wheel has gone with the car";
+    EXPECT_LT(leaf.LocalPosition().y, .1f);
 }
 
 }  // namespace
