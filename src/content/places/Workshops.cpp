@@ -109,7 +109,8 @@ void RollerDoor(const Site& site, std::string name, Color color) {
     pen.Ink(color.Shaded(.8f), Indoor);
     Spread(.1f, gateHeight - .05f, slat, [&](float y) { pen.Box({-half, y - .012f, .02f}, {half, y + .012f, .035f}); });
     pen.Ink(palette::iron, Indoor).Box({-.35f, .12f, .02f}, {.35f, .18f, .06f});
-    Node& leaf = door.AddChild("leaf").SetLayer(layer::scenery);
+    // Solid for bodies, but no part of the ground that people find their way on, as it opens.
+    Node& leaf = door.AddChild("leaf").SetLayer(layer::ignoreRays);
     leaf.Add<MeshRenderer>(pen.Build());
     leaf.Add<Collider>(BoxShape{{gateWidth, gateHeight, .08f}}, Vec3(0, gateHeight / 2 + .02f, 0));
     // From well out on the forecourt to the back of the bay.
