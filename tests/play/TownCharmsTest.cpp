@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/places/TownPlan.h"
+#include "engine/system/Preferences.h"
 #include "game/cars/BuyCarSpawner.h"
 #include "game/cars/Car.h"
 #include "game/cars/CarBuyingArea.h"
@@ -26,6 +27,29 @@ TEST(Play, ThePriceBoardBeforeAnOfferedCarCallsItsSeller) {
     player.WalkToAndUse(board);
     player.WaitUntil("the seller names the price", [&] { return player.CanPress("buy"); }, 10);
     EXPECT_TRUE(seller.Get<CarBuyingArea>()->isTalking);
+}
+
+TEST(Play, TheFirstTalkWithASellerComesWithTipsThatAPressTurnsOver) {
+    Robot player(SavedGame().Cash(60'000).Clock(9).At(plan::origin + Vec3(0, 0, plan::northRoad)));
+    auto& spawner = *player.Root().At("street seller spawner").Get<BuyCarSpawner>();
+    player.WaitUntil("a seller is out", [&] { return !spawner.cars.empty() && spawner.cars.front(); }, 40);
+    const Node& seller = *spawner.cars.front()->carSettings->carSeller;
+    player.WalkToAndUse(seller);
+    player.WaitUntil("the seller names the price", [&] { return player.CanPress("buy"); }, 10);
+    for (const char* tip : {"buy tip 1", "buy tip 2", "buy tip 3"}) {
+        EXPECT_TRUE(player.Shows(tip));
+        player.Tap("<Mouse>/leftButton");
+        EXPECT_FALSE(player.Shows(tip));
+    }
+    EXPECT_FALSE(player.Shows("buy tips"));
+    EXPECT_EQ(Preferences::GetInt("BuyTips"), 1);
+    EXPECT_TRUE(player.CanPress("buy")) << "the tips took nothing from the dialogue";
+
+    player.Back();
+    player.WaitUntil("the talk is over", [&] { return !player.Shows("buy dialogue"); }, 5);
+    player.WalkToAndUse(seller);
+    player.WaitUntil("the seller again", [&] { return player.CanPress("buy"); }, 10);
+    EXPECT_FALSE(player.Shows("buy tip 1")) << "read once, they do not come back";
 }
 
 TEST(Play, TheGardensSunflowersFollowTheWalkerAndTheDucksPaddleRound) {
