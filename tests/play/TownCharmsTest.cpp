@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/places/TownPlan.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/system/Preferences.h"
 #include "game/cars/BuyCarSpawner.h"
 #include "game/cars/Car.h"
@@ -50,6 +51,15 @@ TEST(Play, TheFirstTalkWithASellerComesWithTipsThatAPressTurnsOver) {
     player.WalkToAndUse(seller);
     player.WaitUntil("the seller again", [&] { return player.CanPress("buy"); }, 10);
     EXPECT_FALSE(player.Shows("buy tip 1")) << "read once, they do not come back";
+}
+
+TEST(Play, TheContainerHomesPorchLampGlowsOnlyAtNight) {
+    for (const auto& [hour, glows] : {std::pair{12, false}, {21, true}}) {
+        Robot player(SavedGame().Clock(hour).At(plan::origin + plan::container.ToTown({2, 0, -4})));
+        player.Wait(1);
+        const Color glass = player.Root().Find("porch lamp glass")->Get<MeshRenderer>()->GetMaterial().emission;
+        EXPECT_EQ(glass.r + glass.g + glass.b > 1, glows) << hour;
+    }
 }
 
 TEST(Play, TheGardensSunflowersFollowTheWalkerAndTheDucksPaddleRound) {
