@@ -9,6 +9,8 @@
 #include "content/models/props/Signs.h"
 #include "content/models/props/StreetFurniture.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/cars/Car_Light.h"
 
 namespace forecourt {
 namespace {
@@ -91,7 +93,6 @@ void Home(const Site& site) {
     SteelShell(site, size, paint, front);
     props::WorkingDoor(site.At({.4f, 0, 0}), "container door", {.color = palette::navy});
     props::Awning(site.At({.4f, 2.75f, .06f}), 2.2f, palette::teal);
-    props::WallLamp(site.At({1.6f, 2.3f, .05f}));
     props::SignBoard(site.At({0, height + .55f, -.1f}), {{"HOME SWEET BOX"}, {4.6f, .8f}, palette::navy});
     site.Detail().Ink(palette::iron).Cylinder({3.6f, height, -3}, {3.6f, height + 1.1f, -3}, .12f, 6);
     Interior(site);
@@ -105,13 +106,28 @@ void SpareContainer(const Site& site, Color paint, std::string_view owner) {
 }
 
 /// Lamps that `CityManager` switches on at nightfall.
-void NightLight(const Site& site, std::string name, Vec3 position, float range) {
+Light& NightLight(const Site& site, std::string name, Vec3 position, float range) {
     Node& node = site.Point(std::move(name), position);
     Light& light = node.Add<Light>();
     light.color = palette::lampLight;
     light.intensity = .6f;
     light.range = range;
     node.SetActive(false);
+    return light;
+}
+
+/// The lamp over the door, whose glass glows only while `light` shines.
+void PorchLamp(const Site& site, Light& light) {
+    site.Fine().Ink(palette::iron).Box({-.1f, .12f, 0}, {.1f, .17f, .24f});
+    MeshBuilder glass;
+    glass.Ink(palette::bulb).Box({-.07f, -.08f, .06f}, {.07f, .12f, .2f});
+    Node& bulb = site.Point("porch lamp glass");
+    auto& renderer = bulb.Add<MeshRenderer>(glass.Build());
+    renderer.castsShadow = false;
+    auto& glow = bulb.Add<Car_Light>();
+    glow.light = light;
+    glow.renderer = renderer;
+    glow.multiplier = 1.5f;
 }
 
 void Yard(const Site& site) {
@@ -156,8 +172,10 @@ void Yard(const Site& site) {
 void BuildContainer(const Site& site) {
     Yard(site);
     Home(site.At({.5f, 0, -10}));
-    NightLight(site, "container lights", {1, 2.3f, -8.6f}, 7);
+    Light& porch = NightLight(site, "container lights", {1, 2.3f, -8.6f}, 7);
     NightLight(site, "container pole lights", {-8, 4.5f, -6}, 12);
+    // Where the home's front stands, beside its door.
+    PorchLamp(site.At({2.1f, 2.3f, -9.95f}), porch);
 }
 
 }  // namespace forecourt

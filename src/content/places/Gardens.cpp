@@ -8,6 +8,8 @@
 #include "content/models/props/Signs.h"
 #include "content/models/props/StreetFurniture.h"
 #include "content/places/TownPlan.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/town/Ornaments.h"
 
 namespace forecourt {
 namespace {
@@ -61,8 +63,8 @@ void Paths(const Site& site) {
     }
 }
 
-void Duck(const Site& site) {
-    MeshBuilder& pen = site.Fine();
+/// Facing +z.
+void Duck(MeshBuilder& pen) {
     pen.Ink(palette::trim).Ball({0, .1f, 0}, {.15f, .12f, .25f}, 6).Ball({0, .3f, .18f}, Vec3(.09f), 5);
     pen.Ink(palette::yellow).Tube({0, .29f, .24f}, {0, .27f, .37f}, .04f, .02f, 3);
 }
@@ -87,7 +89,35 @@ void Pond(const Site& site) {
         if (bank.Luck(1) < .4f) site.FlatFine().Ink(palette::leaves[0]).Disc(shore(from, -1.3f, .035f), .35f, 7);
     });
     site.Solid(std::move(water));
-    for (float x : {-2.f, -.8f, 3.f}) Duck(site.At({x, 0, std::sin(x) * 2}, x * 50));
+    // The ducks paddle slowly round the middle, one behind another.
+    MeshBuilder ducks;
+    for (const auto& [yaw, reach] : {std::pair{0.f, 3.2f}, {25.f, 3.6f}, {50.f, 3.1f}, {200.f, 3.8f}})
+        ducks.At(Compose(Yaw(yaw) * Vec3(0, 0, reach), Yaw(yaw + 90)), [&] { Duck(ducks); });
+    Node& flock = site.Point("ducks");
+    flock.Add<MeshRenderer>(ducks.Build()).castsShadow = false;
+    flock.Add<moveObstacle>().speed = 7;
+}
+
+/// Sunflowers by the pond, whose heads follow whoever walks by.
+void Sunflowers(const Site& site) {
+    constexpr float headRadius = .26f;
+    MeshBuilder head;
+    head.At(Compose({}, Euler({90, 0, 0})), [&] {
+        for (float petal = 0; petal < 360; petal += 30)
+            head.Ink(palette::yellow).At(Compose({}, Yaw(petal)), [&] {
+                head.Ball({0, 0, headRadius * .95f}, {.07f, .015f, .13f}, 4);
+            });
+        head.Ink(Rgb(0x5a3a1e)).Ball({}, {headRadius * .7f, .05f, headRadius * .7f}, 8);
+    });
+    const SharedMesh face = head.Build();
+    for (int flower = 0; flower < 5; ++flower) {
+        const float x = static_cast<float>(flower) * .7f, height = 1.6f + .25f * site.Luck(static_cast<float>(flower));
+        site.Fine().Ink(palette::leaves[2]).Tube({x, 0, 0}, {x, height - .1f, 0}, .035f, .025f, 4);
+        site.Fine().Ink(palette::leaves[0]).Ball({x + .12f, height * .5f, 0}, {.14f, .02f, .07f}, 4);
+        Node& bloom = site.Point("sunflower", {x, height, 0});
+        bloom.Add<MeshRenderer>(face).castsShadow = false;
+        bloom.Add<LookAtPlayer>();
+    }
 }
 
 void Playground(const Site& site) {
@@ -142,6 +172,7 @@ void BuildGardens(const Site& site) {
     SellersBays(site.At({20, 0, 0}), 6);
     Paths(site);
     Pond(site.At({19, 0, -43}));
+    Sunflowers(site.At({9.5f, 0, -36}, 20));
     Playground(site.At({-18, 0, -19}));
     Planting(site);
 }

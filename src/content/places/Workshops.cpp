@@ -15,7 +15,13 @@
 #include "content/models/props/StreetFurniture.h"
 #include "content/places/InspectionBay.h"
 #include "content/places/TownPlan.h"
+#include "content/sounds/Cards.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/cars/CarDoorController.h"
+#include "game/core/Layers.h"
 
 namespace forecourt {
 namespace {
@@ -81,6 +87,42 @@ Site RoofOf(const Site& hall, const HallStyle& style, float yaw = 0) {
     return hall.At({0, style.height, -hallDepth / 2}, yaw);
 }
 
+constexpr float doorRise = gateHeight - .35f, doorSeconds = 1.1f;
+
+const AnimatorController& RollerDoor() {
+    static const AnimatorController door{
+        .joints = {"leaf"},
+        .states = {{"shut"}, {"open", Clip::Once({{"leaf", {{.seconds = 0, .shift = {0, doorRise, 0}}}}})}},
+        .transitions = {{"shut", "open", {when::On("open")}, doorSeconds},
+                        {"open", "shut", {when::Off("open")}, doorSeconds}}};
+    return door;
+}
+
+/// A roller door just inside a gate, which rolls up under the lintel for a car that comes to it from the forecourt or
+/// from the bay, and down again once the last car has gone and nobody on foot stands under it. The gate is the only
+/// way in to the mechanic, so it opens for one who walks up to it too.
+void RollerDoor(const Site& site, std::string name, Color color) {
+    constexpr float half = gateWidth / 2, slat = .19f;
+    Node& door = site.Point(std::move(name), {0, 0, -.35f}).SetLayer(layer::ignoreRays);
+    MeshBuilder pen;
+    pen.Ink(color, Indoor).Box({-half, .02f, -.04f}, {half, gateHeight, .02f});
+    pen.Ink(color.Shaded(.8f), Indoor);
+    Spread(.1f, gateHeight - .05f, slat, [&](float y) { pen.Box({-half, y - .012f, .02f}, {half, y + .012f, .035f}); });
+    pen.Ink(palette::iron, Indoor).Box({-.35f, .12f, .02f}, {.35f, .18f, .06f});
+    // Solid for bodies, but no part of the ground that people find their way on, as it opens.
+    Node& leaf = door.AddChild("leaf").SetLayer(layer::ignoreRays);
+    leaf.Add<MeshRenderer>(pen.Build());
+    leaf.Add<Collider>(BoxShape{{gateWidth, gateHeight, .08f}}, Vec3(0, gateHeight / 2 + .02f, 0));
+    // From well out on the forecourt to the back of the bay.
+    constexpr float ahead = 9, behind = hallDepth - 1;
+    door.Add<Collider>(BoxShape{{gateWidth - .4f, gateHeight, ahead + behind}},
+                       Vec3(0, gateHeight / 2, (ahead - behind) / 2))
+        .SetTrigger(true);
+    door.Add<AudioSource>(Sound{.clip = sounds::CoverRoll(), .spatialBlend = 1, .minDistance = 4, .maxDistance = 30});
+    door.Add<Animator>(RollerDoor());
+    door.Add<CarDoorController>().opensForWalkers = true;
+}
+
 /// The place where a car is served, nose inwards, with its master and the camera that watches.
 Site Bay(const Site& hall, std::string name, float x, Townsfolk master, std::string_view pose = "idle") {
     const Site bay = hall.Part(std::move(name), {x, props::roomFloorHeight, -5});
@@ -134,6 +176,7 @@ void RepairHall(const Site& site) {
     site.FlatDetail().Ink(palette::pane, LitWindow).Cylinder({0, 7.2f, 0}, {0, 7.2f, .1f}, .56f, 12);
     int number = 0;
     for (const float x : style.gates) {
+        RollerDoor(site.At({x, 0, 0}), fmt::format("repair bay door {}", number), style.accent);
         Lift(Bay(site, fmt::format("repair bay {}", number++), x, Townsfolk::Mechanic, "mechanic"));
         props::Workbench(back.At({x, 0, .38f}));
         props::Poster(back.At({x, 3.2f, 0}), {2.2f, .9f}, palette::red, fmt::format("LIFT {}", number));

@@ -21,6 +21,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/PerRun.h"
+#include "game/cars/BuyAreaInteract.h"
 #include "game/cars/Car.h"
 #include "game/cars/CarBody.h"
 #include "game/cars/CarBuyingArea.h"
@@ -159,6 +160,30 @@ void AddDoors(Node& car, const CarShape& shape, const CarModel& model, CarSettin
     settings.carRightClickTrigger = aim;
 }
 
+/// An easel board with "FOR SALE" on it before the car's front corner on the seller's side: using it starts the talk
+/// with the seller, for one who comes at the car from the front. It stands clear of the body, so the car's own use
+/// keeps its place, and comes and goes with the seller.
+void AddPriceBoard(Node& car, Node& seller, const CarShape& shape) {
+    constexpr float width = .62f, height = .95f, lean = 12;
+    MeshBuilder pen;
+    for (float yaw : {0, 180})
+        pen.At(Compose({}, Euler({0, yaw, 0})), [&] {
+            pen.At(Compose({0, 0, .2f}, Euler({-lean, 0, 0})), [&] {
+                pen.Ink(palette::plank).Box({-width / 2, 0, -.03f}, {width / 2, height, 0});
+                pen.Ink(palette::cream).Wall({-width / 2 + .05f, .25f}, {width / 2 - .05f, height - .06f}, .005f);
+                pen.Ink(palette::red).Text("FOR", {0, .72f, .01f}, .13f).Text("SALE", {0, .5f, .01f}, .13f);
+            });
+        });
+    const Vec3 beforeTheCorner = car.ToWorld({-shape.width / 2 - .35f, 0, shape.length / 2 + .55f});
+    Node& board = seller.AddChild("price board", seller.ToLocal(beforeTheCorner)).SetLayer(layer::interaction);
+    board.SetRotation(car.Rotation() * Yaw(-25));
+    board.Add<MeshRenderer>(pen.Build()).castsShadow = false;
+    board.Add<Collider>(BoxShape{{width, height, .5f}}, Vec3(0, height / 2, 0)).SetTrigger(true);
+    auto& use = board.Add<BuyAreaInteract>();
+    use.interactID = InteractID::Talk;
+    use.buyArea = seller;
+}
+
 /// The seller, who stands at the driver's door turned half towards the street while the car is on offer, with a
 /// camera that frames the seller for the talk and one that shows the car off. All of it sleeps until the offer.
 void AddSeller(Node& car, const CarShape& shape, const CarModel& model, CarSettings& settings) {
@@ -184,6 +209,7 @@ void AddSeller(Node& car, const CarShape& shape, const CarModel& model, CarSetti
     Node& show = props::Lens(car, "buy cam", corner, middle, sellerCameraPriority, 50);
     settings.cameras.buyCam = show;
 
+    AddPriceBoard(car, seller, shape);
     settings.carSeller = seller;
     seller.SetActive(false);
 }

@@ -1,5 +1,7 @@
 #include "content/screens/BuyScreen.h"
 
+#include <fmt/format.h>
+
 #include "content/screens/CarScreens.h"
 #include "content/screens/ChatView.h"
 #include "content/screens/Hud.h"
@@ -14,6 +16,7 @@
 #include "game/cars/ExpertiseRaport.h"
 #include "game/core/SkillData.h"
 #include "game/ui/DialoguePanel.h"
+#include "game/ui/TutorialPanel.h"
 
 namespace forecourt {
 namespace {
@@ -141,6 +144,38 @@ Widget VideoOffer(const char* title, const char* text, const char* watch, Callba
 
 }  // namespace
 
+/// The first talks with a seller come with a few tips on trading, below the seller, one after another at each press or
+/// tap anywhere. Presses still reach the screen, so the tips never stand in the way.
+Widget BuyTips() {
+    return Widget::RuledBy<TutorialPanel>([](TutorialPanel& tips) {
+        constexpr std::array keys{"ui_buy_tip_1", "ui_buy_tip_2", "ui_buy_tip_3"};
+        tips.key = "BuyTips";
+        Widgets pages;
+        for (int page = 1; const char* key : keys)
+            pages.push_back(Row({Glyph("lightbulb", theme::money), BodyText(key).Grow(),
+                                 QuietText(Literal(fmt::format("{} / {}", page, keys.size())))})
+                                .Named(fmt::format("buy tip {}", page++))
+                                .Gap(theme::gap)
+                                .AlignChildren(Align::Centre)
+                                .Hidden()
+                                .Bind(tips.panels));
+        return Stack({Stack(std::move(pages))
+                          .Named("buy tips")
+                          .At(anchor::bottom)
+                          .Margin({0, 0, 0, theme::margin})
+                          .Width(600)
+                          .Padding({theme::padding, theme::gap})
+                          .Background(theme::panel)
+                          .Rounded(theme::controlRadius)
+                          .Shadowed()
+                          .PassThrough()
+                          .Hidden()
+                          .Bind(tips.image)})
+            .At(anchor::whole)
+            .PassThrough();
+    });
+}
+
 Widget BuyScreen(CarBuyPanel& panel) {
     panel.tradeSkill = &SkillData::Find("buyHaggle");
     panel.trade1Skill = &SkillData::Find("buyMargin1");
@@ -157,7 +192,8 @@ Widget BuyScreen(CarBuyPanel& panel) {
                                     .Named("cash video for the car")})
                    .Gap(12)
                    .At(anchor::top)
-                   .Margin(theme::margin)})
+                   .Margin(theme::margin),
+               BuyTips()})
             .At(anchor::whole)
             .Bind(panel.body);
     const Widget report =

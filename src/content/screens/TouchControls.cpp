@@ -10,14 +10,18 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
+#include "game/cars/Car.h"
+#include "game/cars/CarManager.h"
 #include "game/cars/MobileCarControls.h"
 #include "game/core/EventManager.h"
 #include "game/devtools/DeveloperSettings.h"
 #include "game/player/PlayerInventory.h"
 #include "game/player/PlayerTouchMovement.h"
 #include "game/ui/CommonOnScreenControl.h"
+#include "game/ui/SmallWidgets.h"
 #include "game/ui/UI_Manager.h"
 #include "kits/touch/LookArea.h"
+#include "kits/vehicle/VehicleController.h"
 
 namespace forecourt {
 namespace {
@@ -174,6 +178,10 @@ Widget WalkingControls(UI_Manager& ui, ForFingers& shown) {
                       .Named("walking touch")
                       .At(anchor::whole)
                       .With([](Node& node) { node.Add<LookArea>(); })
+                      // A thumb that was on the stick when the controls went away leaves no knob off-centre.
+                      .With<PlayerTouchMovement>([](PlayerTouchMovement& movement) {
+                          movement.GetNode().Add<GameplayBanner>().joyStickNobe = movement.Joystick.Knob;
+                      })
                       .Bind(shown.controls)})
         .At(anchor::whole);
 }
@@ -320,16 +328,37 @@ Widget Pedals(MobileCarControls& car) {
         .At(anchor::whole);
 }
 
+/// Lights the button with a ring while what it switches on the driven car is on.
+Widget& LitWhile(Widget& button, bool (*isOn)(const VehicleController&)) {
+    return button.Holding({Stack()
+                               .Named("lit")
+                               .At(anchor::whole)
+                               .Border(6, theme::action)
+                               .Rounded(theme::fullyRound)
+                               .PassThrough()
+                               .Hidden()
+                               .With([isOn](Node& ring) {
+                                   auto& press = ring.Parent()->Add<PressBtn>();
+                                   press.pressState = ring;
+                                   press.isOn = [isOn] {
+                                       const CarManager* manager = CarManager::Instance();
+                                       const Car* car = manager ? manager->car.Get() : nullptr;
+                                       return car && car->vehicleController && isOn(*car->vehicleController);
+                                   };
+                               })});
+}
+
 /// What is done now and then: getting out, the engine, the lights and the camera. In a row at the top left under the
 /// status, so that the car in the middle of the view and the lesson at the left stay clear.
 /// On a race the car is left only by the race's own way out.
 Widget CarButtons(bool racing) {
     Widgets buttons;
     if (!racing) buttons.push_back(ActionButton("logout", "Car/ExitCar"));
-    for (auto [icon, action] : {std::pair{"power_settings_new", "Car/Start/Stop Engine"},
-                                {"highlight", "Car/Low Beam Lights"},
-                                {"videocam", "Car/Change Camera"}})
-        buttons.push_back(ActionButton(icon, action));
+    Widget engine = ActionButton("power_settings_new", "Car/Start/Stop Engine");
+    Widget lights = ActionButton("highlight", "Car/Low Beam Lights");
+    buttons.push_back(LitWhile(engine, [](const VehicleController& car) { return car.engineRunning; }));
+    buttons.push_back(LitWhile(lights, [](const VehicleController& car) { return car.lowBeamHeadLightsOn; }));
+    buttons.push_back(ActionButton("videocam", "Car/Change Camera"));
     Widget row = Row(std::move(buttons)).Gap(24);
     return std::move(row.At(anchor::topLeft).Margin({edge, belowTheStatus, 0, 0}));
 }

@@ -12,7 +12,8 @@ void Car_Light::OnWake() {
 
 void Car_Light::OnUpdate() {
     if (!light) return;
-    const bool isOn = light->IsEnabled();
+    // A light switched off with its node is as dark as one switched off itself.
+    const bool isOn = light->IsLive();
     if (isOn == setup) return;
     setup = isOn;
     if (!renderer) return;

@@ -9,8 +9,9 @@
 namespace forecourt {
 namespace {
 
+/// The pad's own press counts too, or one who plays by pad would never see the last page go.
 bool WasPrimaryPressed() {
-    return Input::WasPressed(Input::leftButton) ||
+    return Input::WasPressed(Input::leftButton) || Input::WasPressed("<Gamepad>/buttonSouth") ||
            std::ranges::any_of(Input::Fingers(), [](const Finger& finger) { return finger.wentDown; });
 }
 

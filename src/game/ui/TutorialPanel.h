@@ -7,8 +7,8 @@
 
 namespace forecourt {
 
-/// Hint pages over the view, one after another at each press of the pointer or a tap, shown until they have all been
-/// read once.
+/// Hint pages over the view, one after another at each press of the pointer, a tap or the pad's press, shown until they
+/// have all been read once.
 class TutorialPanel final : public Behaviour {
 public:
     std::vector<Ref<Node>> panels;

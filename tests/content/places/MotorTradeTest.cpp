@@ -4,6 +4,7 @@
 #include "content/places/TownPlan.h"
 #include "content/scenes/OfficeBuilding.h"
 #include "engine/physics/Physics.h"
+#include "game/cars/CarDoorController.h"
 #include "game/core/EventManager.h"
 #include "game/office/OfficeDoor.h"
 #include "support/Rig.h"
@@ -26,6 +27,9 @@ protected:
 };
 
 TEST_F(MotorTrade, ACarDrivesStraightIntoEveryBayAndItsCameraSeesIt) {
+    // As a car that comes finds them: up.
+    for (CarDoorController* door : town.GetAllInChildren<CarDoorController>()) door->OpenDoor();
+    rig.Run(1.5f);
     for (const char* name : {"repair bay 0", "repair bay 1", "wash bay", "paint bay", "tuning bay", "fuel bay"}) {
         const Node* bay = town.Find(name);
         ASSERT_TRUE(bay) << name;

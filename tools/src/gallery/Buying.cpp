@@ -30,6 +30,20 @@ const Moment seller("seller", [] {
     return Screenshot(player);
 });
 
+/// The first talk with a seller, and the first of its tips.
+Image FirstTalk(Language language) {
+    Robot player(SavedGame().Cash(12'480).Clock(10).At(onTheForecourt + Vec3(-4, 0, 5)).Speaking(language));
+    const Car& car = OfferedCar(player, false);
+    player.WalkToAndUse(SellerOf(car).GetNode());
+    player.WaitUntil("the price", [&] { return player.CanPress("buy"); }, 10);
+    player.Wait(1);
+    return Screenshot(player);
+}
+
+const Moment tips("buy-tips", [] { return FirstTalk(Language::English); });
+const Moment tipsInGerman("buy-tips-german", [] { return FirstTalk(Language::German); });
+const Moment tipsInArabic("buy-tips-arabic", [] { return FirstTalk(Language::Arabian); });
+
 /// Haggling with the seller, who has just turned an offer down.
 Image Haggling(Language language) {
     Robot player(SavedGame()
