@@ -18,8 +18,8 @@ const Moment aerial("town-aerial", [] {
 const Moment square("market-square", TownView(8, {87, 1.8f, 46}, {107, 6.5f, 70}));
 const Moment pond("gardens-pond",
                   TownView(11, plan::gardens.ToTown({5, 1.7f, -30}), plan::gardens.ToTown({17, .5f, -42})));
-const Moment porch("container-porch-night", TownView(21, plan::container.ToTown({3.5f, 1.7f, -6.5f}),
-                                                     plan::container.ToTown({1.6f, 2.1f, -10})));
+const Moment porch("container-porch-night",
+                   TownView(21, plan::container.ToTown({-4.5f, 1.7f, -.5f}), plan::container.ToTown({1, 2, -10})));
 const Moment night("town-night", TownView(20, {106, 1.7f, 34.5f}, {140, 4, 27}));
 
 }  // namespace
