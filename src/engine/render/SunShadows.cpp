@@ -15,12 +15,27 @@ constexpr float halfDepth = 130, lowestSun = .2f;
 constexpr float lead = .4f, step = .18f, leap = 1.1f;
 /// The same for the sun, in radians.
 constexpr float sunStep = .004f, sunLeap = .35f;
+/// How much wider than the map casters are watched, so that what stands still has settled before the map reaches it.
+constexpr float watchedWidth = 1.5f;
 
 std::uint64_t KeyOf(const void* thing, const Mat4& matrix) {
     return HashOf(matrix, reinterpret_cast<std::uintptr_t>(thing));
 }
 
-std::uint64_t KeyOf(const Subject& caster) { return KeyOf(caster.owner->GetMesh().get(), caster.matrix); }
+/// A deformed mesh stands still for as long as its deformation does too.
+std::uint64_t KeyOf(const Subject& caster) {
+    return HashOf(caster.owner->DeformationKey(), KeyOf(caster.owner->GetMesh().get(), caster.matrix));
+}
+
+/// The mesh with its vertices as they stand now, for a map that may take a few frames to draw.
+SharedMesh Frozen(const Subject& caster) {
+    if (!caster.owner->IsDeformed()) return caster.mesh;
+    auto frozen = std::make_shared<Mesh>();
+    frozen->vertices = caster.owner->Deformed(*caster.mesh);
+    frozen->indices = caster.mesh->indices;
+    frozen->bounds = caster.mesh->bounds;
+    return frozen;
+}
 
 std::uint64_t KeyOfAllScenery(LayerMask layers) {
     std::uint64_t key = 0;
@@ -90,22 +105,23 @@ void SunShadows::Update(const Shot& shot, Vec3 toSun, float radius) {
     if (isUseless) Begin(wanted, shot);
     if (nextPlan) Continue(isUseless ? allTriangles : trianglesPerFrame);
 
-    std::vector<Subject> casters = shot.Gather(shot.WorldLayers(), Frustum(keptPlan.worldToClip));
+    const Frustum map(keptPlan.worldToClip);
+    const Mat4 widened = Compose({}, {}, Vec3(1 / watchedWidth, 1 / watchedWidth, 1)) * keptPlan.worldToClip;
+    std::vector<Subject> casters = shot.Gather(shot.WorldLayers(), Frustum(widened));
     std::erase_if(casters, [](const Subject& caster) { return !caster.owner || !caster.castsShadow; });
-    const bool hasChanged = Watch(casters);
+    const bool hasChanged = Watch(casters, map);
     if (!nextPlan && (hasChanged || strayed > step || sunMoved > sunStep)) Begin(std::move(wanted), shot);
 
     glEnable(GL_CULL_FACE);
-    AddMovers(casters, shot);
+    AddMovers(casters, map, shot);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-bool SunShadows::Watch(const std::vector<Subject>& casters) {
+bool SunShadows::Watch(const std::vector<Subject>& casters, const Frustum& map) {
     std::unordered_map<Key, int> now;
     std::size_t stillKept = 0;
     bool hasNewcomers = false;
     for (const Subject& caster : casters) {
-        if (caster.owner->IsDeformed()) continue;
         const Key key = KeyOf(caster);
         const auto before = framesStill.find(key);
         const int frames = before == framesStill.end() ? 0 : std::min(before->second + 1, framesToSettle);
@@ -113,7 +129,7 @@ bool SunShadows::Watch(const std::vector<Subject>& casters) {
         if (keptPlan.standing.contains(key))
             ++stillKept;
         else
-            hasNewcomers |= frames == framesToSettle;
+            hasNewcomers |= frames == framesToSettle && map.Touches(caster.bounds);
     }
     framesStill = std::move(now);
     return hasNewcomers || stillKept != keptPlan.standing.size();
@@ -121,7 +137,7 @@ bool SunShadows::Watch(const std::vector<Subject>& casters) {
 
 bool SunShadows::HasSettled(const Subject& caster) const {
     const auto found = framesStill.find(KeyOf(caster));
-    return !caster.owner->IsDeformed() && found != framesStill.end() && found->second == framesToSettle;
+    return found != framesStill.end() && found->second == framesToSettle;
 }
 
 void SunShadows::Begin(Plan plan, const Shot& shot) {
@@ -129,7 +145,9 @@ void SunShadows::Begin(Plan plan, const Shot& shot) {
     undrawn = shot.Gather(shot.WorldLayers(), Frustum(plan.worldToClip), plan.radius * step);
     std::erase_if(undrawn, [&](const Subject& one) { return !one.castsShadow || (one.owner && !HasSettled(one)); });
     for (Subject& caster : undrawn) {
-        if (caster.owner) plan.standing.insert(KeyOf(caster));
+        if (!caster.owner) continue;
+        plan.standing.insert(KeyOf(caster));
+        caster.mesh = Frozen(caster);
         // It may be gone before its turn comes.
         caster.owner = nullptr;
     }
@@ -153,14 +171,14 @@ void SunShadows::Continue(int triangleBudget) {
     stale = {{IVec2(0), IVec2(size)}};
 }
 
-void SunShadows::AddMovers(const std::vector<Subject>& casters, const Shot& shot) {
+void SunShadows::AddMovers(const std::vector<Subject>& casters, const Frustum& map, const Shot& shot) {
     shown.Use();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.framebuffer);
     for (const auto& [min, max] : stale)
         glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     stale.clear();
     for (const Subject& caster : casters) {
-        if (!caster.owner->IsDeformed() && keptPlan.standing.contains(KeyOf(caster))) continue;
+        if (!map.Touches(caster.bounds) || keptPlan.standing.contains(KeyOf(caster))) continue;
         if (!shot.frustum.Touches(WithShadow(caster.bounds, keptPlan.toSun))) continue;
         Draw(caster, keptPlan.worldToClip, 0, allTriangles);
         stale.push_back(AreaOf(caster.bounds));
