@@ -8,15 +8,13 @@
 namespace forecourt {
 namespace {
 
-constexpr int trianglesPerFrame = 5000, allTriangles = std::numeric_limits<int>::max(), framesToSettle = 20;
+constexpr int trianglesPerFrame = 2500, allTriangles = std::numeric_limits<int>::max(), framesToSettle = 20;
 constexpr float halfDepth = 130, lowestSun = .2f;
 /// As shares of the radius: how far ahead of the camera the map is centred, and how far that point may stray before a
 /// new map is begun, or is needed at once.
 constexpr float lead = .4f, step = .18f, leap = 1.1f;
 /// The same for the sun, in radians.
 constexpr float sunStep = .004f, sunLeap = .35f;
-/// How much wider than the map casters are watched, so that what stands still has settled before the map reaches it.
-constexpr float watchedWidth = 1.5f;
 
 std::uint64_t KeyOf(const void* thing, const Mat4& matrix) {
     return HashOf(matrix, reinterpret_cast<std::uintptr_t>(thing));
@@ -105,19 +103,17 @@ void SunShadows::Update(const Shot& shot, Vec3 toSun, float radius) {
     if (isUseless) Begin(wanted, shot);
     if (nextPlan) Continue(isUseless ? allTriangles : trianglesPerFrame);
 
-    const Frustum map(keptPlan.worldToClip);
-    const Mat4 widened = Compose({}, {}, Vec3(1 / watchedWidth, 1 / watchedWidth, 1)) * keptPlan.worldToClip;
-    std::vector<Subject> casters = shot.Gather(shot.WorldLayers(), Frustum(widened));
+    std::vector<Subject> casters = shot.Gather(shot.WorldLayers(), Frustum(keptPlan.worldToClip));
     std::erase_if(casters, [](const Subject& caster) { return !caster.owner || !caster.castsShadow; });
-    const bool hasChanged = Watch(casters, map);
+    const bool hasChanged = Watch(casters);
     if (!nextPlan && (hasChanged || strayed > step || sunMoved > sunStep)) Begin(std::move(wanted), shot);
 
     glEnable(GL_CULL_FACE);
-    AddMovers(casters, map, shot);
+    AddMovers(casters, shot);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-bool SunShadows::Watch(const std::vector<Subject>& casters, const Frustum& map) {
+bool SunShadows::Watch(const std::vector<Subject>& casters) {
     std::unordered_map<Key, int> now;
     std::size_t stillKept = 0;
     bool hasNewcomers = false;
@@ -129,7 +125,7 @@ bool SunShadows::Watch(const std::vector<Subject>& casters, const Frustum& map) 
         if (keptPlan.standing.contains(key))
             ++stillKept;
         else
-            hasNewcomers |= frames == framesToSettle && map.Touches(caster.bounds);
+            hasNewcomers |= frames == framesToSettle;
     }
     framesStill = std::move(now);
     return hasNewcomers || stillKept != keptPlan.standing.size();
@@ -171,14 +167,14 @@ void SunShadows::Continue(int triangleBudget) {
     stale = {{IVec2(0), IVec2(size)}};
 }
 
-void SunShadows::AddMovers(const std::vector<Subject>& casters, const Frustum& map, const Shot& shot) {
+void SunShadows::AddMovers(const std::vector<Subject>& casters, const Shot& shot) {
     shown.Use();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.framebuffer);
     for (const auto& [min, max] : stale)
         glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     stale.clear();
     for (const Subject& caster : casters) {
-        if (!map.Touches(caster.bounds) || keptPlan.standing.contains(KeyOf(caster))) continue;
+        if (keptPlan.standing.contains(KeyOf(caster))) continue;
         if (!shot.frustum.Touches(WithShadow(caster.bounds, keptPlan.toSun))) continue;
         Draw(caster, keptPlan.worldToClip, 0, allTriangles);
         stale.push_back(AreaOf(caster.bounds));

@@ -46,13 +46,12 @@ private:
     };
 
     static Plan Aim(const Shot& shot, Vec3 toSun, float radius);
-    /// Notes how long each has stood, and says whether those in the kept `map` who have settled are not the ones drawn
-    /// in it.
-    bool Watch(const std::vector<Subject>& casters, const Frustum& map);
+    /// Notes how long each has stood, and says whether those who have settled are not the ones in the kept map.
+    bool Watch(const std::vector<Subject>& casters);
     bool HasSettled(const Subject& caster) const;
     void Begin(Plan plan, const Shot& shot);
     void Continue(int triangleBudget);
-    void AddMovers(const std::vector<Subject>& casters, const Frustum& map, const Shot& shot);
+    void AddMovers(const std::vector<Subject>& casters, const Shot& shot);
     Area AreaOf(const Bounds& bounds) const;
     /// Draws at most so many of its triangles from `first` on, and says how many that were.
     int Draw(const Subject& caster, const Mat4& worldToClip, int first, int atMost);
