@@ -8,7 +8,7 @@
 namespace forecourt {
 namespace {
 
-constexpr int trianglesPerFrame = 2500, allTriangles = std::numeric_limits<int>::max(), framesToSettle = 20;
+constexpr int trianglesPerFrame = 1500, allTriangles = std::numeric_limits<int>::max(), framesToSettle = 20;
 constexpr float halfDepth = 130, lowestSun = .2f;
 /// As shares of the radius: how far ahead of the camera the map is centred, and how far that point may stray before a
 /// new map is begun, or is needed at once.
