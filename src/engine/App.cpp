@@ -72,16 +72,17 @@ void App::Frame(float realSeconds, Draw draw) {
     world.RunFirstFrames();
     world.Tick(Hook::LateUpdate);
 
-    // Cameras
+    // Cameras: figures are posed for the picture only, so a run without a renderer poses none.
     CameraDirector::DirectAll();
-    if (const Camera* camera = Camera::Main(); camera && draw == Draw::Yes)
+    Renderer* renderer = draw == Draw::Yes ? FindPerRun<Renderer>() : nullptr;
+    if (const Camera* camera = Camera::Main(); camera && renderer)
         PerRun<AnimationPlayer>().PoseFigures(camera->GetNode().GetPose());
 
     // Sound
     Audio::Update();
 
     // Drawing
-    if (Renderer* renderer = FindPerRun<Renderer>(); renderer && draw == Draw::Yes) renderer->DrawFrame();
+    if (renderer) renderer->DrawFrame();
 
     scheduler.RunEndOfFrame();
     world.FreeDestroyed();

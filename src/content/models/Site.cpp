@@ -29,12 +29,14 @@ struct Site::Works {
         MeshBuilder pen;
         float viewDistance;
         bool castsShadow;
+        std::vector<Bounds> seenFrom;
     };
 
     explicit Works(Scenery& scenery) : scenery(scenery) {}
     ~Works() {
-        for (auto& [pen, viewDistance, castsShadow] : drawings)
-            scenery.Add(Prop{.near = pen.Build(), .viewDistance = viewDistance, .castsShadow = castsShadow});
+        for (auto& [pen, viewDistance, castsShadow, seenFrom] : drawings)
+            scenery.Add(Prop{
+                .near = pen.Build(), .viewDistance = viewDistance, .castsShadow = castsShadow, .seenFrom = seenFrom});
     }
 
     /// The height at which a patch clears all that were laid before it.
@@ -61,6 +63,12 @@ Site Site::At(Vec3 position, float yaw) const {
     return moved;
 }
 
+Site Site::SeenFrom(Vec3 from, Vec3 to) const {
+    Site within = *this;
+    within.seenFrom.push_back(Bounds{glm::min(from, to), glm::max(from, to)}.Transformed(place));
+    return within;
+}
+
 Site Site::Along(Vec2 from, Vec2 to) const {
     return At(OnGround(from), glm::degrees(std::atan2(from.y - to.y, to.x - from.x)));
 }
@@ -78,7 +86,7 @@ Node& Site::Point(std::string name, Vec3 position, float yaw) const {
 }
 
 MeshBuilder& Site::Pen(float viewDistance, bool castsShadow) const {
-    works->drawings.push_back({{}, viewDistance, castsShadow});
+    works->drawings.push_back({{}, viewDistance, castsShadow, seenFrom});
     return works->drawings.back().pen.SetPlace(place);
 }
 
@@ -89,7 +97,11 @@ MeshBuilder& Site::FlatBody() const { return Pen(anyDistance, false); }
 MeshBuilder& Site::FlatDetail() const { return Pen(detailDistance, false); }
 MeshBuilder& Site::FlatFine() const { return Pen(fineDistance, false); }
 
-void Site::Add(const Prop& prop, float size) const { works->scenery.Add(prop, place * Place({}, 0, size)); }
+void Site::Add(const Prop& prop, float size) const {
+    Prop placed = prop;
+    if (!seenFrom.empty()) placed.seenFrom = seenFrom;
+    works->scenery.Add(placed, place * Place({}, 0, size));
+}
 
 Node& Site::Solid(Shape shape, Vec3 position) const {
     Node& solid = Point("solid", position);

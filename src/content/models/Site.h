@@ -39,6 +39,9 @@ public:
     Site At(Vec3 position, float yaw = 0) const;
     /// A site at `from` whose +x points to `to`, for what runs along a line.
     Site Along(Vec2 from, Vec2 to) const;
+    /// The same spot, whose pens and models are seen only from within the box between two opposite corners, or from
+    /// within the boxes named before it: for an inside that its walls hide from everywhere else.
+    Site SeenFrom(Vec3 from, Vec3 to) const;
     /// As `At`, with a node of its own that holds its points and solids.
     Site Part(std::string name, Vec3 position = {}, float yaw = 0) const;
     /// A node for the game to find by name, or to hang behaviours and moving meshes on.
@@ -107,6 +110,8 @@ private:
     /// This frame in the root, and in `node`.
     Mat4 place;
     Pose local;
+    /// In the family's root; none for what is seen from anywhere.
+    std::vector<Bounds> seenFrom;
 };
 
 /// How far the pens of a site are seen, for ready-made models that are to be culled along with them.

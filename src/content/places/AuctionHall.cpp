@@ -25,6 +25,14 @@ constexpr Color brick = Rgb(0xd48466), gold = palette::yellow;
 constexpr std::array windowBays{-3.f, -7.f, -11.f};
 constexpr float stageZ = -16;
 
+/// What stands below the window sills is seen only from inside, through the windows from close by, or through the
+/// glazed door from before it, out over the forecourt and the road.
+Site BelowTheSills(const Site& site) {
+    constexpr float closeBy = 1, beforeTheDoor = 3, overTheRoad = 24;
+    return site.SeenFrom({-size.x / 2 - closeBy, -1, -size.y - closeBy}, {size.x / 2 + closeBy, height, closeBy})
+        .SeenFrom({-beforeTheDoor, -1, 0}, {beforeTheDoor, height, overTheRoad});
+}
+
 void Portico(const Site& site) {
     constexpr float half = 8, depth = 3.6f, top = height + 1.3f;
     Spread(-half, half, 4, [&](float x) {
@@ -203,7 +211,8 @@ void LightingBar(const Site& site, float half) {
 /// Dark boards round a turntable, level with the floor so that a car drives off them.
 void Stage(const Site& site, float half, float back) {
     constexpr float edge = -12.4f, radius = 3.7f;
-    MeshBuilder& pen = site.FlatFine().Ink(gold, Surface::Floor).Flat({-half, edge}, {half, edge + .12f}, .044f);
+    MeshBuilder& pen =
+        BelowTheSills(site).FlatFine().Ink(gold, Surface::Floor).Flat({-half, edge}, {half, edge + .12f}, .044f);
     Divide(back, edge, .5f, [&](float from, float to) {
         pen.Ink(panelling.Shaded(.9f + .15f * site.Luck(from)), Surface::Floor).Flat({-half, from}, {half, to}, .038f);
     });
@@ -228,9 +237,10 @@ void Stage(const Site& site, float half, float back) {
 
 void Interior(const Site& site) {
     const float half = size.x / 2 - .2f, back = -size.y + .2f;
-    Seats(site);
+    const Site below = BelowTheSills(site);
+    Seats(below);
     Stage(site, half, back);
-    Rostrum(site.At({10.4f, 0, -12.6f}, -40));
+    Rostrum(below.At({10.4f, 0, -12.6f}, -40));
     for (int number = 0; number < 4; ++number)
         CarRoom(site.At({8.1f - 5.4f * static_cast<float>(number), 0, back + .04f}), number);
     for (const float z : {-1.f, -5.f, -9.f}) {
@@ -243,8 +253,8 @@ void Interior(const Site& site) {
         for (const float x : {2.4f, 7.8f}) Pilaster(entrance.At({side * x, 0, 0}));
         office::CarPoster(entrance.At({side * 5.1f, 2.8f, .02f}), side < 0 ? palette::navy : palette::teal,
                           side < 0 ? palette::red : gold, "SOLD HERE");
-        props::Sofa(entrance.At({side * 5.1f, 0, .5f}), 2.6f, palette::plum);
-        for (const float z : {-1.4f, -11.6f}) props::HousePlant(site.At({side * 11.5f, 0, z}), 1.8f);
+        props::Sofa(below.At({0, 0, -.2f}, 180).At({side * 5.1f, 0, .5f}), 2.6f, palette::plum);
+        for (const float z : {-1.4f, -11.6f}) props::HousePlant(below.At({side * 11.5f, 0, z}), 1.8f);
         for (const float z : {-3.f, -7.f}) Chandelier(site.At({side * 5, height, z}));
     }
     props::RoomLighting(site, {-half, 0, back}, {half, height, 0});

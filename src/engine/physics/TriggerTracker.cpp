@@ -11,6 +11,11 @@ void TellBoth(const Party& first, const Party& second, Hook hook, void (Behaviou
     second.Send(hook, [&](Behaviour& behaviour) { (behaviour.*call)(*first.collider); });
 }
 
+bool IsHeardAtAll(const Fixture& fixture) {
+    return IsHeard(fixture, Hook::TriggerEnter) || IsHeard(fixture, Hook::TriggerExit) ||
+           IsHeard(fixture, Hook::TriggerStay);
+}
+
 }  // namespace
 
 void TriggerTracker::NoteMoved(Fixture& fixture) {
@@ -68,8 +73,11 @@ void TriggerTracker::Check(Fixture& fixture, Meetings& entries, Meetings& exits)
         Unlink(fixture, other);
     }
 
+    // A meeting that no one would hear of is not looked for: a car's triggers pass a great deal of scenery.
+    const bool isHeard = IsHeardAtAll(fixture);
     const auto meet = [&](Fixture& other) {
-        if (other.awaitsTriggerCheck || std::ranges::count(fixture.touching, &other) || !AreMeeting(fixture, other))
+        if (other.awaitsTriggerCheck || (!isHeard && !IsHeardAtAll(other)) ||
+            std::ranges::count(fixture.touching, &other) || !AreMeeting(fixture, other))
             return;
         entries.try_emplace(KeyOf(fixture, other), Party(fixture), Party(other));
         Link(fixture, other);

@@ -1,5 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/render/HashOf.h"
 #include "engine/scene/Node.h"
 #include "engine/system/Log.h"
 
@@ -50,6 +51,21 @@ float MeshRenderer::GetBlendShapeWeight(int shape) const {
     return shape >= 0 && shape < std::ssize(blendWeights) ? blendWeights[shape] : 0;
 }
 
+std::vector<Mat4> MeshRenderer::JointMoves() const {
+    const Mat4 toMesh = glm::inverse(GetNode().Matrix());
+    std::vector<Mat4> moves;
+    for (const Joint& joint : joints) moves.push_back(joint.node ? toMesh * joint.node->Matrix() * joint.rest : Mat4());
+    return moves;
+}
+
+std::uint64_t MeshRenderer::DeformationKey() const {
+    if (!IsDeformed()) return 0;
+    std::uint64_t key = blendWeights.size() + 1;
+    for (const float weight : blendWeights) key = HashOf(static_cast<double>(weight), key);
+    for (const Mat4& move : JointMoves()) key = HashOf(move, key);
+    return key;
+}
+
 std::vector<Vertex> MeshRenderer::Deformed(const Mesh& mesh) const {
     std::vector<Vertex> vertices = mesh.vertices;
     for (std::size_t shape = 0; shape < std::min(blendWeights.size(), mesh.blendShapes.size()); ++shape)
@@ -57,9 +73,7 @@ std::vector<Vertex> MeshRenderer::Deformed(const Mesh& mesh) const {
             vertices[i].position += mesh.blendShapes[shape][i] * (blendWeights[shape] / fullWeight);
     if (joints.empty()) return vertices;
 
-    const Mat4 toMesh = glm::inverse(GetNode().Matrix());
-    std::vector<Mat4> moves;
-    for (const Joint& joint : joints) moves.push_back(joint.node ? toMesh * joint.node->Matrix() * joint.rest : Mat4());
+    const std::vector<Mat4> moves = JointMoves();
     const auto moveOf = [&](std::size_t joint) -> const Mat4& { return moves[std::min(joint, moves.size() - 1)]; };
     for (Vertex& vertex : vertices) {
         Mat4 move = moveOf(vertex.joint);

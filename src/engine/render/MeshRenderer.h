@@ -46,6 +46,8 @@ public:
     bool IsDeformed() const { return !joints.empty() || !blendWeights.empty(); }
     /// The vertices of one of its meshes as they stand now, in its node's space.
     std::vector<Vertex> Deformed(const Mesh& mesh) const;
+    /// The same for as long as its vertices stand as they do: 0 for one that is not deformed.
+    std::uint64_t DeformationKey() const;
 
     /// The box round its finest mesh; a jointed one is given room to move.
     Bounds WorldBounds() const;
@@ -60,6 +62,9 @@ private:
         /// From the mesh's space to the joint's, at rest.
         Mat4 rest;
     };
+
+    /// For each joint, from the mesh's space at rest to where the joint has taken it.
+    std::vector<Mat4> JointMoves() const;
 
     std::vector<Level> levels;
     std::vector<Material> materials;

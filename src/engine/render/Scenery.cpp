@@ -13,8 +13,13 @@ void Scenery::Add(const Prop& prop, const Mat4& place) {
     const glm::ivec3 cell(glm::floor(bounds.Centre() / chunkSize));
     // A wide prop would keep its small neighbours from ever being culled.
     const int sizeClass = static_cast<int>(glm::length(bounds.Size()) / (2 * chunkSize));
-    waiting[{cell.x, cell.z, sizeClass, prop.far ? prop.farFrom : -1, prop.viewDistance, prop.castsShadow}].push_back(
-        {prop, place});
+    int inside = -1;
+    if (!prop.seenFrom.empty()) {
+        inside = static_cast<int>(std::ranges::find(insides, prop.seenFrom) - insides.begin());
+        if (inside == std::ssize(insides)) insides.push_back(prop.seenFrom);
+    }
+    waiting[{cell.x, cell.z, sizeClass, prop.far ? prop.farFrom : -1, prop.viewDistance, prop.castsShadow, inside}]
+        .push_back({prop, place});
 }
 
 void Scenery::AddLightPool(const Mat4& place, Vec2 halfSize, float blur, Color light) {

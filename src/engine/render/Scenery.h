@@ -19,6 +19,9 @@ struct Prop {
     float farFrom = 45;
     float viewDistance = std::numeric_limits<float>::infinity();
     bool castsShadow = true;
+    /// For an inside behind closed walls: it is seen only while the camera is within one of these boxes, in the
+    /// scenery's own space. With none it is seen from anywhere.
+    std::vector<Bounds> seenFrom;
 };
 
 /// Everything under a node that never moves or changes. Props that stand together and share their distances are
@@ -68,8 +71,8 @@ private:
         Prop prop;
         Mat4 place;
     };
-    /// The cell, and all that its props must share.
-    using Key = std::tuple<int, int, int, float, float, bool>;
+    /// The cell, and all that its props must share: the last is the place in `insides` of their box, or -1.
+    using Key = std::tuple<int, int, int, float, float, bool, int>;
 
     static Chunk Merge(const std::vector<Placed>& props);
     Prop Swapped(const Prop& built) const;
@@ -78,6 +81,7 @@ private:
     std::vector<Prop> asBuilt;
     std::vector<InkSwap> inkSwaps;
 
+    std::vector<std::vector<Bounds>> insides;
     std::map<Key, std::vector<Placed>> waiting;
     std::vector<Chunk> chunks;
     std::vector<Patch> patches;

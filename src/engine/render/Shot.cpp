@@ -55,7 +55,10 @@ std::vector<Subject> Shot::Gather(LayerMask layers, const Frustum& within, float
     for (Scenery* scenery : Scenery::AllLive()) {
         const Node& node = scenery->GetNode();
         if (!IsOn(layers, node)) continue;
+        const Vec3 eyeHere = glm::inverse(node.Matrix()) * Vec4(eye.position, 1);
         for (const auto& [prop, localBounds] : scenery->Chunks()) {
+            const auto holds = [&](const Bounds& box) { return box.Contains(eyeHere); };
+            if (!prop.seenFrom.empty() && std::ranges::none_of(prop.seenFrom, holds)) continue;
             const Bounds bounds = localBounds.Transformed(node.Matrix());
             const float distance = DistanceTo(bounds, closer);
             if (distance > std::min(ReachOf(node), prop.viewDistance * detail) || !within.Touches(bounds)) continue;

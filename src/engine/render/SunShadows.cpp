@@ -8,7 +8,7 @@
 namespace forecourt {
 namespace {
 
-constexpr int trianglesPerFrame = 5000, allTriangles = std::numeric_limits<int>::max(), framesToSettle = 20;
+constexpr int trianglesPerFrame = 1500, allTriangles = std::numeric_limits<int>::max(), framesToSettle = 20;
 constexpr float halfDepth = 130, lowestSun = .2f;
 /// As shares of the radius: how far ahead of the camera the map is centred, and how far that point may stray before a
 /// new map is begun, or is needed at once.
@@ -20,7 +20,20 @@ std::uint64_t KeyOf(const void* thing, const Mat4& matrix) {
     return HashOf(matrix, reinterpret_cast<std::uintptr_t>(thing));
 }
 
-std::uint64_t KeyOf(const Subject& caster) { return KeyOf(caster.owner->GetMesh().get(), caster.matrix); }
+/// A deformed mesh stands still for as long as its deformation does too.
+std::uint64_t KeyOf(const Subject& caster) {
+    return HashOf(caster.owner->DeformationKey(), KeyOf(caster.owner->GetMesh().get(), caster.matrix));
+}
+
+/// The mesh with its vertices as they stand now, for a map that may take a few frames to draw.
+SharedMesh Frozen(const Subject& caster) {
+    if (!caster.owner->IsDeformed()) return caster.mesh;
+    auto frozen = std::make_shared<Mesh>();
+    frozen->vertices = caster.owner->Deformed(*caster.mesh);
+    frozen->indices = caster.mesh->indices;
+    frozen->bounds = caster.mesh->bounds;
+    return frozen;
+}
 
 std::uint64_t KeyOfAllScenery(LayerMask layers) {
     std::uint64_t key = 0;
@@ -105,7 +118,6 @@ bool SunShadows::Watch(const std::vector<Subject>& casters) {
     std::size_t stillKept = 0;
     bool hasNewcomers = false;
     for (const Subject& caster : casters) {
-        if (caster.owner->IsDeformed()) continue;
         const Key key = KeyOf(caster);
         const auto before = framesStill.find(key);
         const int frames = before == framesStill.end() ? 0 : std::min(before->second + 1, framesToSettle);
@@ -121,7 +133,7 @@ bool SunShadows::Watch(const std::vector<Subject>& casters) {
 
 bool SunShadows::HasSettled(const Subject& caster) const {
     const auto found = framesStill.find(KeyOf(caster));
-    return !caster.owner->IsDeformed() && found != framesStill.end() && found->second == framesToSettle;
+    return found != framesStill.end() && found->second == framesToSettle;
 }
 
 void SunShadows::Begin(Plan plan, const Shot& shot) {
@@ -129,7 +141,9 @@ void SunShadows::Begin(Plan plan, const Shot& shot) {
     undrawn = shot.Gather(shot.WorldLayers(), Frustum(plan.worldToClip), plan.radius * step);
     std::erase_if(undrawn, [&](const Subject& one) { return !one.castsShadow || (one.owner && !HasSettled(one)); });
     for (Subject& caster : undrawn) {
-        if (caster.owner) plan.standing.insert(KeyOf(caster));
+        if (!caster.owner) continue;
+        plan.standing.insert(KeyOf(caster));
+        caster.mesh = Frozen(caster);
         // It may be gone before its turn comes.
         caster.owner = nullptr;
     }
@@ -160,7 +174,7 @@ void SunShadows::AddMovers(const std::vector<Subject>& casters, const Shot& shot
         glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     stale.clear();
     for (const Subject& caster : casters) {
-        if (!caster.owner->IsDeformed() && keptPlan.standing.contains(KeyOf(caster))) continue;
+        if (keptPlan.standing.contains(KeyOf(caster))) continue;
         if (!shot.frustum.Touches(WithShadow(caster.bounds, keptPlan.toSun))) continue;
         Draw(caster, keptPlan.worldToClip, 0, allTriangles);
         stale.push_back(AreaOf(caster.bounds));

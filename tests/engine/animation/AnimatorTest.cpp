@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
 #include "support/Rig.h"
 
 namespace forecourt {
@@ -121,6 +122,9 @@ TEST_F(AnimatorTest, AFigureLivesOnUnseenAndIsPosedWhenItIsDrawn) {
     rig.Run(0.75f);
     EXPECT_EQ(heard["hit"], 1);
     EXPECT_EQ(Travel(), 0);
+    rig.Root().AddChild("eye").Add<Camera>();
+    rig.Frame(App::Draw::Yes);
+    EXPECT_EQ(Travel(), 0) << "without a renderer a drawn frame shows nothing";
 
     const Pose farAway{{0, 0, -100}, {}};
     PerRun<AnimationPlayer>().PoseFigures(farAway);

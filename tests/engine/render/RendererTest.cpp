@@ -137,6 +137,24 @@ TEST_F(Drawing, ShadowsFollowWhatMovesAndAreKeptForWhatStands) {
     EXPECT_FALSE(IsShadowed({3, 0, -3}));
 }
 
+TEST_F(Drawing, ADeformedThingThatStandsStillKeepsItsShadowAsItIsDeformed) {
+    LayFloor();
+    MeshBuilder pen;
+    pen.Ink(red).Box(Vec3(-.5f), Vec3(.5f)).BlendShape([](const Vertex&) { return axis::down * 2.f; });
+    MeshRenderer& crate = Show(pen.Build(), {0, 3, 0});
+    crate.SetBlendShapeWeight(0, 100);
+    Draw(30);
+    EXPECT_TRUE(IsShadowed({1, 0, 0}));
+    EXPECT_FALSE(IsShadowed({3, 0, 0}));
+    EXPECT_EQ(Triangles(), 2 + 12) << "nothing is drawn for the shadows any more";
+
+    crate.SetBlendShapeWeight(0, 0);
+    Draw();
+    EXPECT_TRUE(IsShadowed({3, 0, 0}));
+    Draw(3);
+    EXPECT_FALSE(IsShadowed({1, 0, 0}));
+}
+
 TEST_F(Drawing, ShadowsFollowTheSunAndTheCamera) {
     Scenery& scenery = LayFloor();
     for (float x : {0.f, 120.f}) scenery.Add(Cube(red), Place({x, 3, 0}));
@@ -174,6 +192,23 @@ TEST_F(Drawing, WhatIsOutOfViewTooFarOrMaskedIsNotDrawn) {
         Draw();
         EXPECT_EQ(Hue(picture.At(160, 90)), seen) << z << " m, layer " << layer;
         EXPECT_EQ(Triangles(), seen ? 12 : 0) << z << " m, layer " << layer;
+    }
+}
+
+TEST_F(Drawing, AnInsideShowsOnlyFromWithinItsBoxes) {
+    Graphics::SetQualityLevel(3);
+    Scenery& scenery = rig.Root().AddChild("hall", {50, 0, 0}).Add<Scenery>();
+    scenery.Add(Prop{.near = Cube(red, 4), .seenFrom = {{{-52, -1, -1}, {-48, 1, 1}}, {{-51, -1, 2}, {-49, 1, 4}}}},
+                Place({-50, 0, 10}));
+    const struct {
+        float z;
+        std::uint32_t seen;
+    } cases[] = {{0, red}, {3, red}, {1.5f, 0}, {5, 0}};
+    for (const auto& [z, seen] : cases) {
+        camera->GetNode().SetPosition({0, 0, z});
+        Draw();
+        EXPECT_EQ(Hue(picture.At(160, 90)), seen) << z << " m";
+        EXPECT_EQ(Triangles(), seen ? 12 : 0) << z << " m";
     }
 }
 

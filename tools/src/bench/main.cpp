@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <numeric>
 
 #include <fmt/core.h>
@@ -36,6 +37,25 @@ public:
 
 private:
     std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+};
+
+/// The processor time that this thread has spent: what a frame costs, however busy the machine is with others.
+class ThreadClock {
+public:
+    /// Milliseconds since it was made or last read.
+    double Lap() {
+        const double now = Now();
+        return now - std::exchange(last, now);
+    }
+
+private:
+    static double Now() {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+    }
+
+    double last = Now();
 };
 
 void Print(std::string_view name, double value) {
@@ -245,7 +265,9 @@ std::vector<Vec3> ParkingSpots(std::size_t count) {
 
 constexpr const char* parkedCars[] = {"Honrda Viciv", "Rada Brick", "Saz Kaptan", "Rissan Lumo", "Lord Prairie"};
 
-/// Milliseconds of the median undrawn frame of a few seconds in the town, standing among that many owned cars.
+/// Milliseconds of the median undrawn frame of a few seconds in the town, standing among that many owned cars. It is
+/// the game's own thread that is timed, since a frame of a few cars is short enough for others on the machine to
+/// double it by taking the processor away in the middle of it.
 double ParkedFrameMilliseconds(const std::vector<Vec3>& spots) {
     SavedGame game = MarketDay(0);
     for (std::size_t at = 0; at < spots.size(); ++at)
@@ -253,7 +275,7 @@ double ParkedFrameMilliseconds(const std::vector<Vec3>& spots) {
     Robot player(game);
     player.Wait(2);
     std::vector<double> frames;
-    Stopwatch watch;
+    ThreadClock watch;
     const Subscription timer = player.framePlayed.Subscribe([&] { frames.push_back(watch.Lap()); });
     player.Wait(5);
     return Percentile(frames, .5);
@@ -342,10 +364,18 @@ void Measure() {
 
 int main(int argc, char** argv) {
     try {
-        // One part alone, for looking into it: `bench parked`.
-        if (argc > 1 && std::string_view(argv[1]) == "parked")
+        // One part alone, for looking into it: `bench parked`, `bench office`, `bench route` (quality 0, drawn) or
+        // `bench undrawn`.
+        const std::string_view part = argc > 1 ? argv[1] : "";
+        if (part == "parked")
             forecourt::MeasureParkedCars();
-        else if (argc > 1 && std::string_view(argv[1]) == "office") {
+        else if (part == "undrawn")
+            forecourt::MeasureUndrawn();
+        else if (part == "route") {
+            forecourt::Stopwatch sinceStart;
+            forecourt::Window window({.isOffscreen = true});
+            forecourt::MeasureAtBestQuality(window, sinceStart);
+        } else if (part == "office") {
             forecourt::Window window({.isOffscreen = true});
             forecourt::MeasureTheOffice(window);
             forecourt::MeasureSaving();
