@@ -17,6 +17,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/system/Json.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Screen.h"
 #include "game/cars/Car.h"
@@ -148,8 +149,8 @@ bool SellTheCar(Robot& player) {
     // Of those who wait at the car, the nearest, who is the least likely to stand behind another.
     const auto waiting = [&]() -> const Customer* {
         const Customer* nearest = nullptr;
-        for (const Customer* buyer : player.Root().GetAllInChildren<Customer>())
-            if (buyer->isInteractable &&
+        for (const Customer* buyer : CustomerManager::Instance()->customers)
+            if (buyer && buyer->isInteractable &&
                 (!nearest || glm::distance(buyer->GetNode().Position(), player.Position()) <
                                  glm::distance(nearest->GetNode().Position(), player.Position())))
                 nearest = buyer;
@@ -470,6 +471,27 @@ SavedGame WithACar(Vec3 at, float yaw, Vec3 standing) {
 }
 
 constexpr Vec3 paintBay{69.4f, .1f, 4};
+Vec3 Workshops(Vec3 point) { return plan::origin + plan::workshops.ToTown(point); }
+
+/// From the car in the repair bay round its back to the master by the gate.
+void ToTheRepairMaster(Robot& player) {
+    const Node& place = player.Root().At("repair bay 0").At("snap point");
+    const Vec3 back = place.Position() - place.Forward() * 3.8f, side = place.Right() * 2.6f;
+    player.WalkTo(back + side);
+    player.WalkTo(back);
+    player.WalkToAndUse(player.Root().At("repair bay 0").At("master"));
+}
+
+/// From a Tuesday evening: a night's sleep, a ticket on Wednesday morning and a seat at the auction.
+void ToTheAuction(Robot& player) {
+    player.WalkToAndUse("container bed");
+    player.WaitUntil("the morning", [&] { return player.CanPress("next day"); });
+    player.Press("next day");
+    player.WaitForTown();
+    player.RideBusTo(Stop::CarMarket);
+    player.WalkToAndUse("ticket seller");
+    player.WalkToAndUse("auction seat");
+}
 
 const Stage stages[] = {
     {"the main menu", [] { return SavedGame(); },
@@ -498,6 +520,17 @@ const Stage stages[] = {
     {"the paint shop",
      [] { return WithACar(plan::origin + paintBay, plan::south, plan::origin + paintBay + Vec3(-3.4f, 0, 4)); },
      [](Robot& player) { player.WalkToAndUse(player.Root().At("paint bay").At("master")); }},
+    {"the workshop",
+     [] {
+         SavedGame game = WithACar(Workshops({23.3f, 0, -22.5f}), plan::south, Workshops({26.3f, 0, -6}));
+         Result<CarSaveDatas> car = FromJson<CarSaveDatas>(game.data.officeData.carsData.back());
+         car->damageValue = 12;
+         car->damagedParts = {{CarPartID::FrontBumper, CarPartState::Changed}};
+         game.data.officeData.carsData.back() = ToJson(*car);
+         return game;
+     },
+     ToTheRepairMaster},
+    {"the auction", [] { return SavedGame().Day(2).Clock(19).Cash(100'000); }, ToTheAuction},
     {"the bar's blackjack", [] { return SavedGame().Cash(5'000); },
      [](Robot& player) {
          player.RideBusTo(Stop::RedBar);
