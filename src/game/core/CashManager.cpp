@@ -1,7 +1,5 @@
 #include "game/core/CashManager.h"
 
-#include <cmath>
-
 #include "engine/canvas/Label.h"
 #include "game/core/EventManager.h"
 #include "game/core/KellHelper.h"
@@ -38,8 +36,7 @@ void CashManager::AddCash(double amount) {
 
 void CashManager::AddCashInOffice(double amount) {
     if (!cash()) return;
-    // The saved game keeps whole money, and the prices shown are whole: a fraction would be lost at the next save.
-    cash()->cash = std::max(cash()->cash + std::trunc(amount), 0.);
+    cash()->cash = std::max(cash()->cash + amount, 0.);
     UpdateDisplayers();
 }
 

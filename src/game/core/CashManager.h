@@ -31,8 +31,7 @@ public:
     static void InitCash(double amount);
 
     static bool CheckCash(double amount);
-    /// Earns, or with a negative amount pays, down to nothing, in whole money: a fraction is dropped, as the price
-    /// shown drops it. Whoever pays checks first: see `TryPay`.
+    /// Earns, or with a negative amount pays, down to nothing. Whoever pays checks first: see `TryPay`.
     static void AddCash(double amount);
     /// The same without sound or analytics, for the office editor.
     static void AddCashInOffice(double amount);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 #include <string_view>
 
 #include "engine/system/Preferences.h"
@@ -10,9 +9,8 @@ namespace forecourt::SaveID {
 
 inline constexpr std::string_view DailySpend = "DailySpend", DailyEarning = "DailyEarning";
 
-/// Counts whole money only, as the cash does.
 inline void Add(std::string_view key, double amount) {
-    Preferences::SetFloat(key, static_cast<float>(Preferences::GetFloat(key) + std::trunc(amount)));
+    Preferences::SetFloat(key, static_cast<float>(Preferences::GetFloat(key) + amount));
 }
 
 }  // namespace forecourt::SaveID

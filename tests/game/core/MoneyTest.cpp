@@ -8,7 +8,6 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameData.h"
 #include "game/core/KellHelper.h"
-#include "game/core/SaveID.h"
 #include "game/core/SkillManager.h"
 #include "game/core/TaxManager.h"
 #include "game/ui/MoneyPanels.h"
@@ -65,15 +64,6 @@ TEST_F(Money, SmallPaymentsFromAFortuneCountAndNobodyGoesBelowNothing) {
     EXPECT_FALSE(TryPay(1e9));
     CashManager::AddCash(-2e9);
     EXPECT_EQ(Cash(), 0);
-}
-
-TEST_F(Money, FractionsOfPricesAreDroppedAsTheyAreShownSoThatTheSavedCashLosesNothing) {
-    EXPECT_TRUE(TryPay(3'068.93));
-    CashManager::AddCash(4'908.5);
-    SaveID::Add(SaveID::DailySpend, 3'068.93);
-    SaveID::Add(SaveID::DailyEarning, 4'908.5);
-    EXPECT_EQ(Cash(), 10'000 - 3'068 + 4'908);
-    EXPECT_EQ(Preferences::GetFloat(SaveID::DailyEarning) - Preferences::GetFloat(SaveID::DailySpend), 4'908 - 3'068);
 }
 
 TEST_F(Money, ALoanEndsWithItsFifthInstalmentHoweverOftenItIsSaved) {
