@@ -43,6 +43,8 @@ public:
 
     /// Whether an error with `text` in it was logged. Such errors no longer fail the test.
     [[nodiscard]] bool TakeError(std::string_view text);
+    /// The errors logged and not yet taken.
+    const std::vector<std::string>& LoggedErrors() const { return errors; }
     /// Whether a line with `text` in it was logged, at any level.
     bool HasLogged(std::string_view text) const;
 

@@ -3,12 +3,14 @@
 namespace forecourt {
 
 detail::Roster::Member& detail::Roster::Join(std::unique_ptr<Member> member) {
+    ++*tally;
     return *members.emplace_back(std::move(member));
 }
 
 void detail::Roster::Leave(Member& member) {
     member.hasLeft = true;
     ++leavers;
+    --*tally;
     Tidy();
 }
 

@@ -4,9 +4,16 @@
 #include <memory>
 #include <vector>
 
+#include "engine/system/PerRun.h"
+
 namespace forecourt {
 
 namespace detail {
+
+/// How many handlers and providers have joined an event or lookup of this run and not left it.
+struct SubscriptionTally {
+    std::shared_ptr<std::size_t> live = std::make_shared<std::size_t>(0);
+};
 
 /// The ordered members of an event or lookup, who may come and go while they are being called.
 class Roster {
@@ -31,6 +38,10 @@ public:
         std::shared_ptr<Roster> roster;
     };
 
+    Roster() = default;
+    Roster(const Roster&) = delete;
+    ~Roster() { *tally -= Count(); }
+
     Member& Join(std::unique_ptr<Member> member);
     void Leave(Member& member);
     std::size_t Count() const { return members.size() - leavers; }
@@ -42,6 +53,8 @@ private:
 
     int visits = 0;
     std::size_t leavers = 0;
+    // Shared, so that a roster that outlives its run still has something to count down.
+    std::shared_ptr<std::size_t> tally = PerRun<SubscriptionTally>().live;
 };
 
 }  // namespace detail

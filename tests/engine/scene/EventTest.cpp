@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/Census.h"
 #include "engine/scene/Event.h"
 #include "support/Rig.h"
 
@@ -66,6 +67,29 @@ TEST(Event, ASubscriptionLastsAsLongAsTheHookThatMadeItImplies) {
     listener.GetNode().Destroy();
     rig.Frame();
     EXPECT_FALSE(event.IsSet());
+}
+
+TEST(Census, CountsWhatIsHeldAndForgetsWhatIsLetGo) {
+    Rig rig;
+    const Census before = Census::Take();
+    Node& a = rig.Root().AddChild("a");
+    a.AddChild("b");
+    auto event = std::make_unique<Event<>>();
+    Subscription kept = event->Subscribe([] {});
+    {
+        const Subscription brief = event->Subscribe([] {});
+        event->Add([] {});
+        EXPECT_EQ(Census::Take().subscriptions, before.subscriptions + 3);
+    }
+    EXPECT_EQ(Census::Take().subscriptions, before.subscriptions + 2);
+    EXPECT_EQ(Census::Take().nodes, before.nodes + 2);
+    // An event that dies first takes its handlers along, and the subscription left behind counts for nothing.
+    event.reset();
+    kept = {};
+    a.Destroy();
+    rig.Frame();
+    EXPECT_EQ(Census::Take().subscriptions, before.subscriptions);
+    EXPECT_EQ(Census::Take().nodes, before.nodes);
 }
 
 }  // namespace
