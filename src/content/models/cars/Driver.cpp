@@ -1,6 +1,7 @@
 #include "content/models/cars/Driver.h"
 
 #include "content/models/cars/Cabin.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace forecourt {
 namespace {
@@ -39,6 +40,8 @@ Driver AddDriver(const Cabin& cabin, int look) {
 
     driver.person = AddPerson(*cabin.seat, worn, "drive");
     const Person& person = driver.person;
+    // The car's own shadow covers a seated figure's.
+    person.renderer->castsShadow = false;
     person.node->SetLocalScale(Vec3(cabin.figureScale));
     person.node->SetLocalPosition({0, -feetToHips * cabin.figureScale, 0});
     Animator& animator = *person.animator;
