@@ -177,7 +177,10 @@ void AddPriceBoard(Node& car, Node& seller, const CarShape& shape) {
     const Vec3 beforeTheCorner = car.ToWorld({-shape.width / 2 - .35f, 0, shape.length / 2 + .55f});
     Node& board = seller.AddChild("price board", seller.ToLocal(beforeTheCorner)).SetLayer(layer::interaction);
     board.SetRotation(car.Rotation() * Yaw(-25));
-    board.Add<MeshRenderer>(pen.Build()).castsShadow = false;
+    // Its words are read only from close by, and a market's worth of boards must cost nothing from the road.
+    auto& look = board.Add<MeshRenderer>(pen.Build());
+    look.castsShadow = false;
+    look.viewDistance = 22;
     board.Add<Collider>(BoxShape{{width, height, .5f}}, Vec3(0, height / 2, 0)).SetTrigger(true);
     auto& use = board.Add<BuyAreaInteract>();
     use.interactID = InteractID::Talk;
