@@ -10,6 +10,8 @@ namespace {
 
 constexpr int trianglesPerFrame = 1500, allTriangles = std::numeric_limits<int>::max(), framesToSettle = 20;
 constexpr float halfDepth = 130, lowestSun = .2f;
+/// From how far off the eye a moving caster throws the shadow of its coarsest level of detail.
+constexpr float coarseMoversFrom = 15;
 /// As shares of the radius: how far ahead of the camera the map is centred, and how far that point may stray before a
 /// new map is begun, or is needed at once.
 constexpr float lead = .4f, step = .18f, leap = 1.1f;
@@ -176,7 +178,14 @@ void SunShadows::AddMovers(const std::vector<Subject>& casters, const Shot& shot
     for (const Subject& caster : casters) {
         if (keptPlan.standing.contains(KeyOf(caster))) continue;
         if (!shot.frustum.Touches(WithShadow(caster.bounds, keptPlan.toSun))) continue;
-        Draw(caster, keptPlan.worldToClip, 0, allTriangles);
+        // A soft shadow a little way off shows no more of a moving thing than its coarsest shape.
+        if (caster.distance > coarseMoversFrom) {
+            Subject coarse = caster;
+            coarse.mesh = caster.owner->MeshAt(std::numeric_limits<float>::infinity());
+            if (coarse.mesh) Draw(coarse, keptPlan.worldToClip, 0, allTriangles);
+        } else {
+            Draw(caster, keptPlan.worldToClip, 0, allTriangles);
+        }
         stale.push_back(AreaOf(caster.bounds));
     }
 }
