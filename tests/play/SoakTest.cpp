@@ -38,25 +38,17 @@
 #include "game/player/InputManager.h"
 #include "game/race/DragRaceSceneData.h"
 #include "game/town/FastTravelObj.h"
+#include "support/Lot.h"
 #include "support/Robot.h"
 
 namespace forecourt {
 namespace {
 
-Vec3 Lot(Vec3 point) { return plan::origin + plan::dealership.ToTown(point); }
 Vec3 InTown(float x, float z) { return plan::origin + Vec3(x, 0, z); }
 const Office& TheOffice() { return *EventManager::OfficeEvents().Office(); }
 const TimeManager& Clock() { return *EventManager::TimeEvents().TimeManager(); }
 
 // A month of trading
-
-/// The car that the kerbside spawner has put across the road from the lot's west gate, once it is there.
-Car* CarAcrossTheRoad(Robot& player) {
-    const Node& spot = player.Root().At("town car spot 2");
-    for (const Node* child : spot.Children())
-        if (Car* car = child->Get<Car>(); car && car->CurrentStateID() == Car::ID::Buyable) return car;
-    return nullptr;
-}
 
 /// Where each owned car stands, by its plate: what must come back the same after a night or a restart.
 using Whereabouts = std::map<std::string, Vec3>;
@@ -93,7 +85,7 @@ void ExpectTheSameCars(const Whereabouts& before, const Whereabouts& after, std:
 
 /// Buys the car across the road, if one stands there this morning, and parks it under the carport. What it cost.
 std::optional<float> BuyACar(Robot& player) {
-    player.WalkTo(Lot({-20, 0, 4}));
+    player.WalkTo(OnTheLot({-20, 0, 4}));
     Car* found = nullptr;
     if (!player.RunUntil([&] { return (found = CarAcrossTheRoad(player)) != nullptr; }, 30)) return std::nullopt;
     Car& car = *found;
@@ -123,7 +115,7 @@ std::optional<float> BuyACar(Robot& player) {
 /// Posts the one car on the lot at the office computer for a good deal more than it cost.
 void PostTheCar(Robot& player) {
     const Car& car = *TheOffice().allCars.front();
-    player.WalkTo(Lot(plan::dealership.FromTown({}) + Vec3(-3, 0, 3.5f)));
+    player.WalkTo(OnTheLot(plan::dealership.FromTown({}) + Vec3(-3, 0, 3.5f)));
     player.WalkToAndUse("office computer");
     player.Press("site");
     player.Press("car 0");
@@ -222,7 +214,7 @@ bool RestartsAfter(int night) { return night % 7 == 3 || night % 7 == 0; }
 
 TEST(Soak, Month) {
     constexpr int days = 30;
-    Robot player(SavedGame().Cash(60'000).Clock(8).At(Lot({-20, 0, 4})));
+    Robot player(SavedGame().Cash(60'000).Clock(8).At(OnTheLot({-20, 0, 4})));
     Census endOfFirstWeek, endOfFourthWeek;
     std::size_t carsAtFirstWeek = 0, carsAtFourthWeek = 0;
     int bought = 0, sold = 0;
@@ -509,14 +501,14 @@ const Stage stages[] = {
          player.WalkToAndUse("office computer");
          player.Press("build");
      }},
-    {"the tablet", [] { return WithACar(Lot({-25.8f, 0, -22}), 90, Lot({-25.8f, 0, -14})); },
+    {"the tablet", [] { return WithACar(OnTheLot({-25.8f, 0, -22}), 90, OnTheLot({-25.8f, 0, -14})); },
      [](Robot& player) {
          player.TapKey("tab");
          player.WaitUntil("the item wheel", [&] { return player.Shows("item wheel"); });
          player.Press("tablet");
          player.Wait(1);
      }},
-    {"the wheel", [] { return WithACar(Lot({-25.8f, 0, -22}), 90, Lot({-25.8f, 0, -14})); },
+    {"the wheel", [] { return WithACar(OnTheLot({-25.8f, 0, -22}), 90, OnTheLot({-25.8f, 0, -14})); },
      [](Robot& player) { player.GetInto(*TheOffice().allCars.front()); }},
     {"the paint shop",
      [] { return WithACar(plan::origin + paintBay, plan::south, plan::origin + paintBay + Vec3(-3.4f, 0, 4)); },

@@ -19,23 +19,15 @@
 #include "game/core/TaxManager.h"
 #include "game/core/TimeManager.h"
 #include "game/office/Office.h"
+#include "support/Lot.h"
 #include "support/Robot.h"
 
 namespace forecourt {
 namespace {
 
-Vec3 Lot(Vec3 point) { return plan::origin + plan::dealership.ToTown(point); }
 Vec3 InTown(float x, float z) { return plan::origin + Vec3(x, 0, z); }
 const Office& TheOffice() { return *EventManager::OfficeEvents().Office(); }
 const TimeManager& Clock() { return *EventManager::TimeEvents().TimeManager(); }
-
-/// The car that the kerbside spawner has put across the road from the lot's west gate, once it is there.
-Car* CarAcrossTheRoad(Robot& player) {
-    const Node& spot = player.Root().At("town car spot 2");
-    for (const Node* child : spot.Children())
-        if (Car* car = child->Get<Car>(); car && car->CurrentStateID() == Car::ID::Buyable) return car;
-    return nullptr;
-}
 
 int CarTaxToCome() {
     GameData saved;
@@ -47,7 +39,7 @@ int CarTaxToCome() {
 
 TEST(Play, BuyAndSell) {
     constexpr double savings = 120'000;
-    Robot player(SavedGame().Cash(savings).Clock(8).At(Lot({-20, 0, 4})));
+    Robot player(SavedGame().Cash(savings).Clock(8).At(OnTheLot({-20, 0, 4})));
 
     // A seller by the kerb across from the lot.
     Car* found = nullptr;
@@ -76,7 +68,7 @@ TEST(Play, BuyAndSell) {
 
     // Posted at the office computer.
     const float asking = std::round(paid * 1.6f);
-    player.WalkTo(Lot(plan::dealership.FromTown({}) + Vec3(-3, 0, 3.5f)));
+    player.WalkTo(OnTheLot(plan::dealership.FromTown({}) + Vec3(-3, 0, 3.5f)));
     player.WalkToAndUse("office computer");
     player.Press("site");
     player.Press("car 0");

@@ -22,15 +22,19 @@ CarSaveDatas Drifter(Vec3 position) {
     return car;
 }
 
+/// A late morning with 1,000 in cash, the drifter in the tuning bay and the player walking up to it.
+SavedGame DrifterInTheBay() {
+    return SavedGame()
+        .Cash(1'000)
+        .Clock(11)
+        .OwnedCar(Drifter(plan::origin + plan::workshops.ToTown({-22, 0, -21})))
+        .At(plan::origin + plan::workshops.ToTown({-19, 0, -9}));
+}
+
 }  // namespace
 
 TEST(Play, TuneACarInTheBay) {
-    const Vec3 inTheBay = plan::origin + plan::workshops.ToTown({-22, 0, -21});
-    Robot player(SavedGame()
-                     .Cash(1'000)
-                     .Clock(11)
-                     .OwnedCar(Drifter(inTheBay))
-                     .At(plan::origin + plan::workshops.ToTown({-19, 0, -9})));
+    Robot player(DrifterInTheBay());
     const int wheelsBefore = OnlyCar().carData.wheelModelType;
     player.WalkToAndUse(player.Root().At("tuning bay").At("master"));
     player.WaitUntil("the tuning panel", [&] { return player.Shows("tuning"); }, 5);
@@ -66,12 +70,7 @@ TEST(Play, TuneACarInTheBay) {
 }
 
 TEST(Play, LookOverTheCarInTheBayFromEachView) {
-    const Vec3 inTheBay = plan::origin + plan::workshops.ToTown({-22, 0, -21});
-    Robot player(SavedGame()
-                     .Cash(1'000)
-                     .Clock(11)
-                     .OwnedCar(Drifter(inTheBay))
-                     .At(plan::origin + plan::workshops.ToTown({-19, 0, -9})));
+    Robot player(DrifterInTheBay());
     const Node& bay = player.Root().At("tuning bay");
     const Node& eye = bay.At("show car cam");
     const auto seesFrom = [&](std::string_view view) {
